@@ -1,0 +1,33 @@
+#pragma once
+// A 128-bit identifier with the usual text forms. Written as 36 lowercase
+// hexadecimal digits in groups 8-4-4-4-12.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Guid {
+public:
+    Guid() = default;  // all zero
+    explicit Guid(const std::array<std::uint8_t, 16>& bytes) : bytes(bytes) {}
+
+    // Accepts "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", the same in braces or
+    // parentheses, or 32 digits without hyphens; either letter case.
+    static std::optional<Guid> Parse(std::string_view text);
+
+    std::string ToString() const;
+    const std::array<std::uint8_t, 16>& Bytes() const { return bytes; }
+    bool IsEmpty() const;
+
+    friend bool operator==(const Guid&, const Guid&) = default;
+    friend auto operator<=>(const Guid&, const Guid&) = default;
+
+private:
+    std::array<std::uint8_t, 16> bytes{};
+};
+
+}  // namespace Engine
