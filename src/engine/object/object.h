@@ -1,0 +1,37 @@
+#pragma once
+// Base of every engine object (game objects and components). Each object owns
+// a slot in a handle table, so references to it can be checked for staleness
+// in one place instead of dangling.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Engine {
+
+// An index into the handle table plus the generation the slot had when the
+// handle was taken. Index 0 is never used, so a zero handle is "no object".
+struct ObjectHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    friend bool operator==(ObjectHandle, ObjectHandle) = default;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectHandle Handle() const { return handle; }
+
+    // The live object for a handle, or nullptr once that object is gone.
+    static Object* Resolve(ObjectHandle handle);
+    // Number of live objects (for leak checks in tests).
+    static std::size_t LiveCount();
+
+private:
+    ObjectHandle handle;
+};
+
+}  // namespace Engine

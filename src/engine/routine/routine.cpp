@@ -1,0 +1,67 @@
+#include "engine/routine/routine.h"
+
+#include "engine/routine/routine_scheduler.h"
+#include "engine/runtime/async_operation.h"
+#include "engine/runtime/time.h"
+
+namespace Engine {
+
+bool RoutineHandle::IsRunning() const { return id != 0 && RoutineScheduler::Get().IsRunning(id); }
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle) handle.destroy();
+        handle = std::exchange(other.handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle) handle.destroy();
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    if (auto continuation = finished.promise().continuation) return continuation;
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle outer) noexcept {
+    inner.promise().task = outer.promise().task;
+    inner.promise().continuation = outer;
+    return inner;
+}
+
+void Routine::NestedAwaiter::await_resume() {
+    if (inner && inner.promise().error) std::rethrow_exception(inner.promise().error);
+}
+
+bool WaitOperation::await_ready() const noexcept { return operation.IsDone(); }
+
+namespace RoutineWaits {
+namespace {
+RoutineTask& Suspend(Routine::Handle waiting, RoutineWait wait) {
+    RoutineTask& task = *waiting.promise().task;
+    task.current = waiting;
+    task.wait = wait;
+    task.waitFrame = Time::FrameCount();
+    return task;
+}
+}  // namespace
+
+void NextFrame(Routine::Handle waiting) { Suspend(waiting, RoutineWait::NextFrame); }
+void ScaledUntil(Routine::Handle waiting, double scaledTime) { Suspend(waiting, RoutineWait::ScaledTime).until = scaledTime; }
+void RealUntil(Routine::Handle waiting, double realTime) { Suspend(waiting, RoutineWait::RealTime).until = realTime; }
+void Until(Routine::Handle waiting, std::function<bool()> predicate) {
+    Suspend(waiting, RoutineWait::Condition).condition = std::move(predicate);
+}
+void EndOfFrame(Routine::Handle waiting) { Suspend(waiting, RoutineWait::EndOfFrame); }
+void FixedStep(Routine::Handle waiting) { Suspend(waiting, RoutineWait::FixedStep); }
+void Operation(Routine::Handle waiting, const AsyncOperation& operation) {
+    Suspend(waiting, RoutineWait::Operation).operation = &operation;
+}
+void OtherRoutine(Routine::Handle waiting, RoutineHandle other) { Suspend(waiting, RoutineWait::OtherRoutine).other = other; }
+double ScaledNow() { return Time::GetTime(); }
+double RealNow() { return Time::RealtimeSinceStartup(); }
+}  // namespace RoutineWaits
+
+}  // namespace Engine

@@ -1,0 +1,152 @@
+#include "engine/routine/routine_scheduler.h"
+
+#include "engine/log/log.h"
+#include "engine/object/component.h"
+#include "engine/runtime/async_operation.h"
+#include "engine/runtime/time.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+RoutineScheduler& RoutineScheduler::Get() {
+    static RoutineScheduler scheduler;
+    return scheduler;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!owner.GetGameObject().ActiveInHierarchy()) {
+        Log::Error("Routine cannot be started because the object {0} is inactive", owner.Name());
+        return {};
+    }
+    return Launch(&owner, std::move(routine));
+}
+
+RoutineHandle RoutineScheduler::StartUnowned(Routine routine) { return Launch(nullptr, std::move(routine)); }
+
+RoutineHandle RoutineScheduler::Launch(Component* owner, Routine routine) {
+    if (!routine.Valid() || routine.Done()) return {};
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextId++;
+    task->owner = owner;
+    task->ownerKey = owner;
+    task->root = std::move(routine);
+    task->root.GetHandle().promise().task = task.get();
+    task->current = task->root.GetHandle();
+    RoutineTask& started = *task;
+    tasks.push_back(std::move(task));
+    RoutineHandle handle{started.id};
+    Resume(started);  // runs at once up to the first wait
+    if (passDepth == 0) RemoveFinished();
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineTask& task) {
+    task.wait = RoutineWait::Running;
+    task.running = true;
+    std::coroutine_handle<> current = task.current;
+    current.resume();
+    task.running = false;
+    if (task.root.Done()) {
+        if (auto error = task.root.GetHandle().promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Log::Error("A routine ended with an error: {0}", e.what());
+            } catch (...) {
+                Log::Error("A routine ended with an unknown error");
+            }
+        }
+        Finish(task);
+    } else if (task.finished) {
+        Finish(task);  // it was stopped while running; free its frames now
+    }
+}
+
+void RoutineScheduler::Finish(RoutineTask& task) {
+    task.finished = true;
+    task.condition = nullptr;
+    if (task.running) return;  // freed when the routine next yields
+    Routine frames = std::move(task.root);
+    // Destroying the frames may run destructors that start or stop routines.
+}
+
+void RoutineScheduler::Stop(RoutineHandle& handle) {
+    for (auto& task : tasks)
+        if (task->id == handle.id && !task->finished) Finish(*task);
+    handle = {};
+}
+
+void RoutineScheduler::StopAllFor(const Component& owner) {
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        if (tasks[i]->ownerKey == &owner && !tasks[i]->finished) Finish(*tasks[i]);
+}
+
+bool RoutineScheduler::IsRunning(std::uint64_t id) const {
+    for (const auto& task : tasks)
+        if (task->id == id) return !task->finished;
+    return false;
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->finished; }));
+}
+
+template <typename Ready>
+void RoutineScheduler::ResumeWhere(Ready ready) {
+    ++passDepth;
+    const std::size_t count = tasks.size();  // routines started now wait for the next pass
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineTask& task = *tasks[i];
+        if (task.finished || task.running) continue;
+        if (task.ownerKey && !task.owner) {  // owner gone without telling us
+            Finish(task);
+            continue;
+        }
+        if (ready(task)) Resume(task);
+    }
+    --passDepth;
+    if (passDepth == 0) RemoveFinished();
+}
+
+bool RoutineScheduler::ReadyAfterUpdate(const RoutineTask& task, std::uint64_t frame) const {
+    if (task.waitFrame >= frame) return false;  // never resume in the frame that started the wait
+    switch (task.wait) {
+        case RoutineWait::NextFrame: return true;
+        case RoutineWait::ScaledTime: return Time::GetTime() >= task.until;
+        case RoutineWait::RealTime: return Time::RealtimeSinceStartup() >= task.until;
+        case RoutineWait::Condition: return task.condition && task.condition();
+        case RoutineWait::Operation: return task.operation->IsDone();
+        case RoutineWait::OtherRoutine: return !IsRunning(task.other.id);
+        default: return false;
+    }
+}
+
+void RoutineScheduler::ResumeAfterUpdate() {
+    const std::uint64_t frame = Time::FrameCount();
+    ResumeWhere([&](const RoutineTask& task) { return ReadyAfterUpdate(task, frame); });
+}
+
+void RoutineScheduler::ResumeFixedStep() {
+    ResumeWhere([](const RoutineTask& task) { return task.wait == RoutineWait::FixedStep; });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeWhere([](const RoutineTask& task) { return task.wait == RoutineWait::EndOfFrame; });
+}
+
+void RoutineScheduler::RemoveFinished() {
+    std::vector<std::unique_ptr<RoutineTask>> done;
+    auto keep = std::stable_partition(tasks.begin(), tasks.end(),
+                                      [](const auto& t) { return !(t->finished && !t->running); });
+    std::move(keep, tasks.end(), std::back_inserter(done));
+    tasks.erase(keep, tasks.end());
+    // `done` is destroyed here, after the task list is consistent again.
+}
+
+void RoutineScheduler::Reset() {
+    for (auto& task : tasks) Finish(*task);
+    RemoveFinished();
+}
+
+}  // namespace Engine

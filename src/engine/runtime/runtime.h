@@ -1,0 +1,74 @@
+#pragma once
+// The frame loop. One frame runs, in order: input, pending Starts, the fixed
+// steps (FixedUpdate, then physics, then routines waiting for the step),
+// Update, routines, after-update systems, animation, LateUpdate, render,
+// end-of-frame routines and systems, and finally the destroy queue.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class IClock;
+class ManualClock;
+
+enum class FramePhase { Input, FixedUpdateAfterComponents, AfterUpdate, Animation, Render, EndOfFrame };
+
+struct RunLimits {
+    std::int64_t maxFrames = -1;  // -1: no limit
+    double maxSeconds = -1.0;     // wall time; -1: no limit
+};
+
+class Runtime {
+public:
+    using SystemId = std::uint64_t;
+
+    static Runtime& Get();
+
+    // Engine services hook a phase without the loop knowing them.
+    SystemId AddSystem(FramePhase phase, std::function<void()> callback);
+    void RemoveSystem(SystemId id);
+
+    IClock& Clock() const { return *clock; }
+    // Replaces the clock (a ManualClock in tests); time restarts from it.
+    void UseClock(IClock& replacement);
+    void UseSystemClock();
+
+    // Runs one frame; the real time elapsed is read from the clock.
+    void RunFrame();
+    // Advances a manual clock by frameSeconds before each of count frames.
+    void StepFrames(int count, double frameSeconds);
+    // Plays frames paced to the application's frame rate until Quit or a limit.
+    void Run(const RunLimits& limits);
+
+    // The application going to the background (true) or coming back.
+    void SetPaused(bool paused);
+    // Sends the quit notification to every component.
+    void NotifyQuit();
+
+    // Destroys every object and routine and restarts time (tests, shutdown).
+    void Reset();
+
+private:
+    Runtime();
+    void RunSystems(FramePhase phase);
+    void RunFixedSteps(double scaledDelta);
+
+    struct System {
+        SystemId id;
+        FramePhase phase;
+        std::function<void()> callback;
+    };
+    std::vector<System> systems;
+    SystemId nextSystemId = 1;
+    std::unique_ptr<IClock> systemClock;
+    IClock* clock;
+    ManualClock* manualClock = nullptr;
+    double lastFrameRealTime = 0.0;
+    double fixedAccumulator = 0.0;
+    bool quitNotified = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,227 @@
+#include "engine/object/component.h"
+#include "engine/object/world.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/runtime/async_operation.h"
+#include "engine/runtime/time.h"
+#include "engine/log/capture_sink.h"
+#include "engine/engine_fixture.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class Host : public Component {};
+
+class FakeOperation : public AsyncOperation {
+public:
+    float Progress() const override { return done ? 1.0f : 0.5f; }
+    bool IsDone() const override { return done; }
+    bool done = false;
+};
+
+class Routines : public EngineTesting::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        host = &GameObject::Create("Host").AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    std::vector<std::string> trace;
+};
+
+TEST_F(Routines, RunsAtOnceUpToTheFirstWaitThenOncePerFrame) {
+    auto routine = [&]() -> Routine {
+        trace.push_back("start");
+        co_await NextFrame{};
+        trace.push_back("frame " + std::to_string(Time::FrameCount()));
+        co_await NextFrame{};
+        trace.push_back("frame " + std::to_string(Time::FrameCount()));
+    };
+    RoutineHandle handle = host->StartRoutine(routine());
+    EXPECT_EQ(trace, (std::vector<std::string>{"start"}));
+    EXPECT_TRUE(handle.IsRunning());
+    Frames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"start", "frame 1", "frame 2"}));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Routines, ScaledWaitsStopWithTimeScaleZeroButRealTimeWaitsGoOn) {
+    bool scaledDone = false, realDone = false;
+    auto body1 = [&]() -> Routine {
+        co_await Seconds{1.0f};
+        scaledDone = true;
+    };
+    host->StartRoutine(body1());
+    auto body2 = [&]() -> Routine {
+        co_await RealSeconds{1.0f};
+        realDone = true;
+    };
+    host->StartRoutine(body2());
+    Time::SetTimeScale(0.0);
+    Frames(90);  // 1.5 s of real time
+    EXPECT_FALSE(scaledDone);
+    EXPECT_TRUE(realDone);
+    Time::SetTimeScale(1.0);
+    Frames(59);
+    EXPECT_FALSE(scaledDone);
+    Frames(2);
+    EXPECT_TRUE(scaledDone);
+}
+
+TEST_F(Routines, UntilAndWhileAreCheckedEachFrame) {
+    bool flag = false;
+    int untilSteps = 0, whileSteps = 0;
+    auto body3 = [&]() -> Routine {
+        co_await Until{[&] { return flag; }};
+        ++untilSteps;
+    };
+    host->StartRoutine(body3());
+    auto body4 = [&]() -> Routine {
+        co_await While{[&] { return !flag; }};
+        ++whileSteps;
+    };
+    host->StartRoutine(body4());
+    Frames(5);
+    EXPECT_EQ(untilSteps + whileSteps, 0);
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(untilSteps, 1);
+    EXPECT_EQ(whileSteps, 1);
+}
+
+TEST_F(Routines, EndOfFrameAndFixedStepResumeInTheirPhases) {
+    std::vector<std::string> order;
+    class Marker : public Component {
+    public:
+        std::vector<std::string>* order = nullptr;
+        void FixedUpdate() override { order->push_back("FixedUpdate"); }
+        void LateUpdate() override { order->push_back("LateUpdate"); }
+    };
+    host->GetGameObject().AddComponent<Marker>().order = &order;
+    auto body5 = [&]() -> Routine {
+        co_await EndOfFrame{};
+        order.push_back("end of frame");
+        co_await FixedStep{};
+        order.push_back("after fixed step");
+    };
+    host->StartRoutine(body5());
+    Frames(1, 0.01);  // no fixed step in this frame
+    Frames(1, 0.01);  // one fixed step
+    EXPECT_EQ(order, (std::vector<std::string>{"LateUpdate", "end of frame", "FixedUpdate", "after fixed step",
+                                               "LateUpdate"}));
+}
+
+TEST_F(Routines, NestedRoutineResumesOuterWhenItEnds) {
+    auto inner = [&]() -> Routine {
+        trace.push_back("inner start");
+        co_await NextFrame{};
+        trace.push_back("inner end");
+    };
+    auto body6 = [&]() -> Routine {
+        trace.push_back("outer start");
+        co_await inner();
+        trace.push_back("outer end");
+    };
+    host->StartRoutine(body6());
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start"}));
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+}
+
+TEST_F(Routines, WaitsForAnotherStartedRoutineAndAnOperation) {
+    FakeOperation operation;
+    auto body7 = [&]() -> Routine { co_await Seconds{0.5f}; };
+    RoutineHandle first = host->StartRoutine(body7());
+    bool afterFirst = false, afterOperation = false;
+    auto body8 = [&]() -> Routine {
+        co_await WaitFor{first};
+        afterFirst = true;
+        co_await operation;
+        afterOperation = true;
+    };
+    host->StartRoutine(body8());
+    Frames(20);
+    EXPECT_FALSE(afterFirst);
+    Frames(12);
+    EXPECT_TRUE(afterFirst);
+    Frames(3);
+    EXPECT_FALSE(afterOperation);
+    operation.done = true;
+    Frames(1);
+    EXPECT_TRUE(afterOperation);
+}
+
+TEST_F(Routines, StopOnDeactivateDestroyAndRequest) {
+    int ticks = 0;
+    auto ticker = [&]() -> Routine {
+        while (true) {
+            co_await NextFrame{};
+            ++ticks;
+        }
+    };
+    RoutineHandle handle = host->StartRoutine(ticker());
+    Frames(2);
+    EXPECT_EQ(ticks, 2);
+    host->StopRoutine(handle);
+    Frames(2);
+    EXPECT_EQ(ticks, 2);
+
+    handle = host->StartRoutine(ticker());
+    host->GetGameObject().SetActive(false);
+    host->GetGameObject().SetActive(true);
+    Frames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FALSE(handle.IsRunning());
+
+    host->SetEnabled(false);  // disabling the component alone keeps routines running
+    handle = host->StartRoutine(ticker());
+    Frames(1);
+    EXPECT_EQ(ticks, 3);
+    Destroy(host->GetGameObject());  // takes effect at the end of the next frame
+    Frames(2);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0u);
+}
+
+TEST_F(Routines, RoutineCanStopItselfAndItsOwner) {
+    int after = 0;
+    auto body9 = [&]() -> Routine {
+        co_await NextFrame{};
+        host->StopAllRoutines();
+        co_await NextFrame{};
+        ++after;
+    };
+    host->StartRoutine(body9());
+    Frames(3);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0u);
+}
+
+TEST_F(Routines, ErrorInARoutineIsLoggedAndEndsIt) {
+    Log::CaptureSink sink;
+    auto failing = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    };
+    auto body10 = [&]() -> Routine { co_await failing(); };
+    RoutineHandle handle = host->StartRoutine(body10());
+    Frames(1);
+    EXPECT_TRUE(sink.Contains(Log::Level::Error, "boom"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Routines, InactiveObjectCannotStartARoutine) {
+    Log::CaptureSink sink;
+    host->GetGameObject().SetActive(false);
+    auto body11 = []() -> Routine { co_return; };
+    RoutineHandle handle = host->StartRoutine(body11());
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(sink.Contains(Log::Level::Error, "inactive"));
+}
+
+}  // namespace
