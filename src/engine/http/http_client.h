@@ -1,0 +1,61 @@
+#pragma once
+// Asynchronous HTTP client on the curl multi interface. Nothing runs on a
+// thread of ours: the owner calls Poll() once per frame, which advances every
+// transfer and calls the completions of the finished ones.
+//
+// TLS peer and host verification are always on; only http and https are
+// allowed, also for redirects; a stalled connection fails at the time-outs.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine::Http {
+
+struct Header {
+    std::string name;
+    std::string value;
+};
+
+struct Result {
+    bool transportOk = false;  // a whole reply arrived (any status)
+    long status = 0;           // HTTP status when transportOk
+    std::string body;          // the reply body as received
+    std::string error;         // why the transport failed
+};
+
+struct ClientOptions {
+    long connectTimeoutMs = 10'000;
+    long totalTimeoutMs = 100'000;
+};
+
+using RequestId = std::uint64_t;
+using Completion = std::function<void(Result&&)>;
+
+class Client {
+public:
+    explicit Client(ClientOptions options = {});
+    ~Client();  // cancels what is still running, without completions
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // Start a transfer; the completion runs inside a later Poll(), also when
+    // the transfer could not even be started.
+    RequestId Post(const std::string& url, const std::vector<Header>& headers, std::string body,
+                   Completion completion);
+    RequestId Get(const std::string& url, const std::vector<Header>& headers, Completion completion);
+
+    // Stops a transfer; its completion never runs. Unknown ids are ignored.
+    void Cancel(RequestId id);
+
+    void Poll();
+    std::size_t ActiveCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace Engine::Http
