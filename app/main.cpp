@@ -1,7 +1,40 @@
-// quor: the game executable (placeholder until the runtime lands).
-#include "engine/log/log.h"
+// quor: the game executable. Parses the command line, prepares the engine
+// and runs the frame loop from scene 0 until a limit or a quit request.
 
-int main() {
-    Engine::Log::Info("quor starting");
+#include "app_options.h"
+#include "engine/log/log.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/runtime.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    QuorApp::ParseResult parsed = QuorApp::ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "quor: %s\n%s", parsed.error.c_str(), QuorApp::UsageText().c_str());
+        return 2;
+    }
+    const QuorApp::AppOptions& options = parsed.options;
+    if (options.showHelp) {
+        std::fputs(QuorApp::UsageText().c_str(), stdout);
+        return 0;
+    }
+    Engine::Log::Level level = Engine::Log::Level::Info;
+    if (!Engine::Log::ParseLevel(options.logLevel, level)) {
+        std::fprintf(stderr, "quor: unknown log level %s\n", options.logLevel.c_str());
+        return 2;
+    }
+    Engine::Log::SetMinLevel(level);
+    Engine::Application::SetHeadless(options.headless);
+    if (options.refreshRate) Engine::Application::SetDisplayRefreshRate(*options.refreshRate);
+
+    Engine::Log::Info("quor starting (headless)");
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.Run(Engine::RunLimits{.maxFrames = options.frames, .maxSeconds = options.seconds});
+    runtime.Reset();
+    Engine::Log::Info("quor stopped");
     return 0;
 }

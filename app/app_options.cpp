@@ -1,0 +1,90 @@
+#include "app_options.h"
+
+#include <charconv>
+
+namespace QuorApp {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: quor [options]\n"
+           "  --headless            run without a window (default)\n"
+           "  --data-dir DIR        persistent data folder\n"
+           "  --content-dir DIR     authored content folder\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of wall time\n"
+           "  --log-level LEVEL     info, warning, error or none\n"
+           "  --variant NAME        build variant from content/build/\n"
+           "  --server-url URL      game server address for this run\n"
+           "  --api-key KEY         game server API key for this run\n"
+           "  --refresh-rate HZ     display refresh rate of the headless display\n"
+           "  --accept-terms        accept the legal prompt automatically\n"
+           "  --help                show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    AppOptions& o = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                result.error = "missing value for " + flag;
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.showHelp = true;
+        } else if (flag == "--accept-terms") {
+            o.acceptTerms = true;
+        } else if (flag == "--data-dir") {
+            if (!value(text)) break;
+            o.dataDir = text;
+        } else if (flag == "--content-dir") {
+            if (!value(text)) break;
+            o.contentDir = text;
+        } else if (flag == "--variant") {
+            if (!value(text)) break;
+            o.variant = text;
+        } else if (flag == "--server-url") {
+            if (!value(text)) break;
+            o.serverUrl = text;
+        } else if (flag == "--api-key") {
+            if (!value(text)) break;
+            o.apiKey = text;
+        } else if (flag == "--log-level") {
+            if (!value(text)) break;
+            o.logLevel = text;
+        } else if (flag == "--frames") {
+            if (!value(text)) break;
+            if (!ParseNumber(text, o.frames) || o.frames < 0) result.error = "--frames needs a whole number >= 0";
+        } else if (flag == "--seconds") {
+            if (!value(text)) break;
+            if (!ParseNumber(text, o.seconds) || o.seconds < 0) result.error = "--seconds needs a number >= 0";
+        } else if (flag == "--refresh-rate") {
+            if (!value(text)) break;
+            int hertz = 0;
+            if (!ParseNumber(text, hertz) || hertz <= 0) result.error = "--refresh-rate needs a whole number > 0";
+            else o.refreshRate = hertz;
+        } else {
+            result.error = "unknown option " + flag;
+        }
+        if (!result.error.empty()) break;
+    }
+    return result;
+}
+
+}  // namespace QuorApp

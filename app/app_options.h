@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the quor executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuorApp {
+
+struct AppOptions {
+    bool headless = true;  // the only backend so far
+    std::optional<std::string> dataDir;
+    std::optional<std::string> contentDir;
+    std::int64_t frames = -1;  // -1: no limit
+    double seconds = -1.0;     // wall time; -1: no limit
+    std::string logLevel = "info";
+    std::optional<std::string> variant;
+    std::optional<std::string> serverUrl;
+    std::optional<std::string> apiKey;
+    std::optional<int> refreshRate;
+    bool acceptTerms = false;
+    bool showHelp = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace QuorApp

@@ -1,0 +1,29 @@
+#include "app_options.h"
+
+#include <gtest/gtest.h>
+
+using QuorApp::ParseCommandLine;
+
+TEST(AppOptions, ReadsEveryFlag) {
+    auto result = ParseCommandLine({"--headless", "--data-dir", "/tmp/q", "--frames", "12", "--seconds", "1.5",
+                                    "--log-level", "error", "--variant", "local", "--server-url", "http://x/",
+                                    "--api-key", "k", "--refresh-rate", "120", "--accept-terms"});
+    ASSERT_EQ(result.error, "");
+    const auto& o = result.options;
+    EXPECT_EQ(o.dataDir, "/tmp/q");
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_DOUBLE_EQ(o.seconds, 1.5);
+    EXPECT_EQ(o.logLevel, "error");
+    EXPECT_EQ(o.variant, "local");
+    EXPECT_EQ(o.serverUrl, "http://x/");
+    EXPECT_EQ(o.apiKey, "k");
+    EXPECT_EQ(o.refreshRate, 120);
+    EXPECT_TRUE(o.acceptTerms);
+}
+
+TEST(AppOptions, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--seconds", "-1"}, {"--refresh-rate", "0"}, {"--bogus"},
+    };
+    for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0];
+}
