@@ -1,0 +1,183 @@
+#include "devserver/dev_server.h"
+
+#include "devserver/failure_rules.h"
+#include "devserver/handlers/handlers.h"
+#include "devserver/router.h"
+#include "devserver/server_state.h"
+
+#include "engine/log/log.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#ifndef QUOR_DEVSERVER_CATALOGUE
+#define QUOR_DEVSERVER_CATALOGUE "devserver/data/catalogue.json"
+#endif
+
+namespace Quor::DevServer {
+
+std::string DefaultCataloguePath() { return QUOR_DEVSERVER_CATALOGUE; }
+
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+constexpr const char* kJson = "application/json";
+
+std::optional<std::string> Header(const httplib::Request& request, const char* name) {
+    if (!request.has_header(name)) return std::nullopt;
+    return request.get_header_value(name);
+}
+
+}  // namespace
+
+struct DevServer::Impl {
+    explicit Impl(ServerOptions options) : options(std::move(options)) {}
+
+    void Serve(const httplib::Request& request, httplib::Response& response);
+    void ServeCatalogue(const httplib::Request& request, httplib::Response& response);
+    // Applies a test failure for path; true when it already wrote the reply.
+    bool ApplyFailure(const std::string& path, httplib::Response& response);
+    void InstallRoutes();
+
+    ServerOptions options;
+    std::unique_ptr<ServerState> state;
+    std::unique_ptr<Router> router;
+    httplib::Server http;
+    std::thread listener;
+    std::mutex requestMutex;  // one request at a time touches the database
+    std::mutex stallMutex;
+    std::condition_variable stallWake;
+    std::atomic<bool> stopping{false};
+    FailureRules failures;
+    int port = 0;
+};
+
+bool DevServer::Impl::ApplyFailure(const std::string& path, httplib::Response& response) {
+    const auto rule = failures.Take(path);
+    if (!rule) return false;
+    if (rule->kind == FailureKind::Stall) {
+        std::unique_lock lock(stallMutex);
+        stallWake.wait_for(lock, rule->stallTime, [this] { return stopping.load(); });
+        return false;
+    }
+    response.set_content(EnvelopeText(static_cast<int>(FailureRules::CodeOf(rule->kind)), "Injected test failure",
+                                      router->Now()),
+                         kJson);
+    return true;
+}
+
+void DevServer::Impl::Serve(const httplib::Request& request, httplib::Response& response) {
+    const std::string path = request.matches[1];
+    if (ApplyFailure(path, response)) return;
+    RequestHeaders headers{Header(request, "X-Quor-Token"), Header(request, "X-Quor-ApiKey"),
+                           Header(request, "X-Quor-ApiVersion")};
+    std::lock_guard lock(requestMutex);
+    response.set_content(router->Dispatch(path, headers, request.body), kJson);
+}
+
+void DevServer::Impl::ServeCatalogue(const httplib::Request& request, httplib::Response& response) {
+    if (ApplyFailure("game-data", response)) return;
+    std::lock_guard lock(requestMutex);
+    const CatalogueReply reply = router->DispatchCatalogue(Header(request, "authorization"));
+    response.set_content(reply.body, kJson);
+}
+
+void DevServer::Impl::InstallRoutes() {
+    http.set_payload_max_length(kMaxBodyBytes);
+    http.Post(R"(/(game/.*))", [this](const httplib::Request& q, httplib::Response& r) { Serve(q, r); });
+    http.Get("/game-data", [this](const httplib::Request& q, httplib::Response& r) { ServeCatalogue(q, r); });
+    http.Get(R"(/update/(android|ios))", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("A newer version of the game is required. Please update it from your store.", "text/plain");
+    });
+    // Whatever goes wrong below the handlers, the client still reads an envelope.
+    http.set_exception_handler([this](const httplib::Request& q, httplib::Response& r, std::exception_ptr) {
+        Engine::Log::Error("Unhandled failure serving {0}", q.path);
+        r.status = 200;
+        r.set_content(EnvelopeText(static_cast<int>(ResultCode::ServerError), "Internal server error", router->Now()),
+                      kJson);
+    });
+    http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& r) {
+        if (!r.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const bool tooLarge = r.status == 413;
+        r.set_content(EnvelopeText(static_cast<int>(tooLarge ? ResultCode::ParameterError : ResultCode::ClientError),
+                                   tooLarge ? "Request too large" : "Unknown endpoint", router->Now()),
+                      kJson);
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+}
+
+DevServer::DevServer(ServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
+
+DevServer::~DevServer() { Stop(); }
+
+bool DevServer::Start() {
+    if (IsRunning()) return true;
+    if (impl->state) {
+        Engine::Log::Error("A stopped dev server cannot be started again; make a new one");
+        return false;
+    }
+    try {
+        InitSecrets();
+        Catalogue catalogue;
+        const std::string path =
+            impl->options.cataloguePath.empty() ? DefaultCataloguePath() : impl->options.cataloguePath;
+        if (!catalogue.LoadFile(path)) return false;
+        impl->state = std::make_unique<ServerState>(impl->options, std::move(catalogue));
+    } catch (const std::exception& fault) {
+        Engine::Log::Error("Dev server cannot start: {0}", fault.what());
+        return false;
+    }
+    impl->router = std::make_unique<Router>(*impl->state, AllEndpoints());
+    impl->InstallRoutes();
+
+    const std::string& host = impl->options.host;
+    if (impl->options.port == 0) {
+        impl->port = impl->http.bind_to_any_port(host);
+    } else {
+        impl->port = impl->http.bind_to_port(host, impl->options.port) ? impl->options.port : -1;
+    }
+    if (impl->port <= 0) {
+        Engine::Log::Error("Dev server cannot listen on {0}:{1}", host, impl->options.port);
+        impl->port = 0;
+        return false;
+    }
+    impl->state->baseUrl = "http://" + host + ":" + std::to_string(impl->port) + "/";
+    impl->stopping = false;
+    impl->listener = std::thread([this] { impl->http.listen_after_bind(); });
+    Engine::Log::Info("Dev server listening on {0}", impl->state->baseUrl);
+    return true;
+}
+
+void DevServer::Stop() {
+    if (!impl->listener.joinable()) return;
+    {
+        std::lock_guard lock(impl->stallMutex);
+        impl->stopping = true;
+    }
+    impl->stallWake.notify_all();
+    impl->http.stop();
+    impl->listener.join();
+    impl->port = 0;
+}
+
+bool DevServer::IsRunning() const { return impl->listener.joinable(); }
+
+int DevServer::Port() const { return impl->port; }
+
+std::string DevServer::BaseUrl() const { return impl->state ? impl->state->baseUrl : std::string(); }
+
+FailureRules& DevServer::Failures() { return impl->failures; }
+
+std::int64_t DevServer::PostMessage(std::int64_t userId, const NewMessage& message) {
+    if (!impl->state) throw std::logic_error("PostMessage needs a started dev server");
+    std::lock_guard lock(impl->requestMutex);
+    return impl->state->inbox.Post(userId, message);
+}
+
+}  // namespace Quor::DevServer

@@ -1,0 +1,37 @@
+#include "devserver/handlers/handlers.h"
+
+namespace Quor::DevServer {
+
+namespace {
+
+using namespace Handlers;
+
+constexpr bool kPublic = false;
+constexpr bool kSession = true;
+
+constexpr Endpoint kEndpoints[] = {
+    {"game/auth/register", Register, kPublic},
+    {"game/auth/authenticate", Authenticate, kPublic},
+    {"game/auth/heartbeat", Heartbeat, kSession},
+    {"game/auth/game-data-token", GameDataToken, kSession},
+    {"game/auth/user-data", UserData, kSession},
+    {"game/auth/update-legal", UpdateLegal, kSession},
+    {"game/auth/set-push-token", SetPushToken, kSession},
+    {"game/auth/link-vosk", LinkVosk, kSession},
+    {"game/tutorial/save", SaveTutorial, kSession},
+    {"game/player/level-up", LevelUp, kSession},
+    {"game/inventory/equip", Equip, kSession},
+    {"game/store/get-items", GetStoreItems, kSession},
+    {"game/daily-rewards/get-state", GetDailyRewardState, kSession},
+    {"game/idle-rewards/get-state", GetIdleRewardState, kSession},
+    {"game/inbox/get-messages", GetInboxMessages, kSession},
+    {"game/ads/get-state", GetAdState, kSession},
+    {"game/ads/begin-watch", BeginAdWatch, kSession},
+    {"game/ads/cancel-watch", CancelAdWatch, kSession},
+};
+
+}  // namespace
+
+std::span<const Endpoint> AllEndpoints() { return kEndpoints; }
+
+}  // namespace Quor::DevServer

@@ -1,0 +1,46 @@
+#pragma once
+// Every API handler, and the table that maps paths to them. Adding an
+// endpoint is one handler here plus one entry in endpoint_table.cpp.
+
+#include "devserver/request_context.h"
+
+#include <span>
+
+namespace Quor::DevServer {
+
+std::span<const Endpoint> AllEndpoints();
+
+namespace Handlers {
+
+// auth_handlers.cpp
+void Register(RequestContext& context);
+void Authenticate(RequestContext& context);
+void Heartbeat(RequestContext& context);
+void GameDataToken(RequestContext& context);
+void UserData(RequestContext& context);
+void UpdateLegal(RequestContext& context);
+void SetPushToken(RequestContext& context);
+void LinkVosk(RequestContext& context);
+
+// player_handlers.cpp
+void SaveTutorial(RequestContext& context);
+void LevelUp(RequestContext& context);
+void Equip(RequestContext& context);
+
+// store_handlers.cpp
+void GetStoreItems(RequestContext& context);
+
+// reward_handlers.cpp
+void GetDailyRewardState(RequestContext& context);
+void GetIdleRewardState(RequestContext& context);
+
+// inbox_handlers.cpp
+void GetInboxMessages(RequestContext& context);
+
+// ad_handlers.cpp
+void GetAdState(RequestContext& context);
+void BeginAdWatch(RequestContext& context);
+void CancelAdWatch(RequestContext& context);
+
+}  // namespace Handlers
+}  // namespace Quor::DevServer

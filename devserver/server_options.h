@@ -1,0 +1,33 @@
+#pragma once
+// How a stand-in server is set up.
+
+#include "devserver/secrets.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Quor::DevServer {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0 picks a free port
+    std::string databasePath = ":memory:";
+    std::string cataloguePath;  // empty: the catalogue shipped with the server
+    // When set, requests must carry this "X-Quor-ApiKey" (else 2210).
+    std::string apiKey;
+    // When set, register and authenticate refuse older client versions with 2010.
+    std::string minimumClientVersion;
+    PasswordHashStrength passwordStrength = PasswordHashStrength::Interactive;
+    // A session token stays valid this long after its last request.
+    std::int64_t sessionIdleSeconds = 900;
+    std::int64_t catalogueTokenSeconds = 3600;
+    std::int64_t adTokenSeconds = 300;
+    // Current Unix time in seconds; empty uses the system clock (tests inject their own).
+    std::function<std::int64_t()> clock;
+};
+
+// The catalogue file shipped in devserver/data.
+std::string DefaultCataloguePath();
+
+}  // namespace Quor::DevServer
