@@ -72,6 +72,18 @@ bool Read(const Value& j, Guid& out);         // a string in a Guid text form
 bool Read(const Value& j, RawJson& out);      // anything, kept as is
 bool Read(const Value& j, Value& out);        // anything, copied
 
+// The templates are declared first so that each can use the others.
+template <class E>
+    requires std::is_enum_v<E>
+bool Read(const Value& j, E& out);
+template <class T>
+    requires(std::is_class_v<T> && requires(const Value& j, T& t) { from_json(j, t); })
+bool Read(const Value& j, T& out);
+template <class T>
+bool Read(const Value& j, std::optional<T>& out);
+template <class T>
+bool Read(const Value& j, std::vector<T>& out);
+
 template <class E>
     requires std::is_enum_v<E>
 bool Read(const Value& j, E& out) {
