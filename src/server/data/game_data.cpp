@@ -19,8 +19,10 @@ std::unordered_map<int, Entities::EntityData>& GameData::EntityMap() {
 }
 
 std::shared_ptr<GameData> GameData::ConstructFromJson(std::string_view text) {
-    Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    auto parsed = Engine::Json::Parse(text, "Game data");
+    if (!parsed) return nullptr;
+    const Json& document = *parsed;
+    if (!document.is_object()) {
         Engine::Log::Error("Game data is not a JSON object");
         return nullptr;
     }

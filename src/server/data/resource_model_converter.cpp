@@ -48,8 +48,6 @@ std::shared_ptr<ResourceModel> ResourceModelConverter::Read(const Json& j, bool&
     return model;
 }
 
-namespace JsonFields {
-
 namespace {
 template <class Kind>
 bool ReadKind(const Json& j, std::shared_ptr<Kind>& out) {
@@ -72,7 +70,5 @@ bool Read(const Json& j, std::shared_ptr<WeaponResourceModel>& out) { return Rea
 bool Read(const Json& j, std::shared_ptr<EquipmentResourceModel>& out) { return ReadKind(j, out); }
 bool Read(const Json& j, std::shared_ptr<LauncherResourceModel>& out) { return ReadKind(j, out); }
 bool Read(const Json& j, std::shared_ptr<UltimateResourceModel>& out) { return ReadKind(j, out); }
-
-}  // namespace JsonFields
 
 }  // namespace Quor::GameApi::DataObjects
