@@ -1,0 +1,67 @@
+#pragma once
+// A class instance: its layout plus one value per member.
+
+#include "engine/nrbf/class_layout.h"
+#include "engine/nrbf/object.h"
+#include "engine/nrbf/value.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Nrbf {
+
+class ClassObject final : public Object {
+public:
+    // isValueType: written inline where it is used (a struct or enum) rather
+    // than as a shared object with its own id.
+    ClassObject(std::shared_ptr<const ClassLayout> layout, bool isValueType);
+
+    const std::string& Name() const { return layout->name; }
+    const std::string& Library() const { return layout->library; }
+    bool IsSystemClass() const { return layout->IsSystemClass(); }
+    bool IsValueType() const { return valueType; }
+    const std::shared_ptr<const ClassLayout>& Layout() const { return layout; }
+
+    std::size_t MemberCount() const { return values.size(); }
+    const std::string& MemberName(std::size_t index) const { return layout->memberNames[index]; }
+    const MemberType& MemberTypeAt(std::size_t index) const { return layout->memberTypes[index]; }
+    const Value& ValueAt(std::size_t index) const { return values[index]; }
+
+    // The value of the named member, nullptr when the class has no such member.
+    const Value* Find(std::string_view memberName) const;
+    // The member's primitive value when it holds exactly T.
+    template <PrimitiveValue T>
+    std::optional<T> Get(std::string_view memberName) const {
+        const Value* value = Find(memberName);
+        const T* typed = value ? value->TryGet<T>() : nullptr;
+        return typed ? std::optional<T>(*typed) : std::nullopt;
+    }
+    const std::string* GetString(std::string_view memberName) const;
+    const ClassObject* GetClass(std::string_view memberName) const;
+    const ArrayObject* GetArray(std::string_view memberName) const;
+
+    // Appends a member (building a graph in code).
+    ClassObject& Add(std::string memberName, MemberType type, Value value);
+    template <PrimitiveValue T>
+    ClassObject& Add(std::string memberName, T value) {
+        return Add(std::move(memberName), MemberType::Primitive(PrimitiveTypeOf<T>()), Value(value));
+    }
+    // Appends a member holding an object, declared as the object's own type.
+    ClassObject& Add(std::string memberName, const Object& object);
+    // Replaces the value of an existing member.
+    void SetValue(std::size_t index, Value value) { values[index] = std::move(value); }
+    Value* MutableValue(std::size_t index) { return &values[index]; }
+
+private:
+    std::shared_ptr<const ClassLayout> layout;
+    std::vector<Value> values;
+    bool valueType;
+};
+
+// The declared type of a member or element that holds this object.
+MemberType DeclaredTypeOf(const Object& object);
+
+}  // namespace Engine::Nrbf

@@ -1,0 +1,23 @@
+#pragma once
+// Encoding of primitive values as the format lays them out (no record header).
+
+#include "engine/nrbf/types.h"
+#include "engine/nrbf/value.h"
+
+#include <cstddef>
+
+namespace Engine::Nrbf {
+
+class ByteReader;
+class ByteWriter;
+
+// Reads one value of a value-carrying primitive code; throws ParseError for
+// other codes or truncated input.
+Value ReadPrimitive(ByteReader& in, PrimitiveType type);
+// Writes the value as the primitive code says; throws std::invalid_argument
+// when the value does not hold that primitive.
+void WritePrimitive(ByteWriter& out, PrimitiveType type, const Value& value);
+// The fewest bytes one value of the code takes (for checking counts).
+std::size_t MinEncodedSize(PrimitiveType type);
+
+}  // namespace Engine::Nrbf
