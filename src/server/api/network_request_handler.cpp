@@ -1,6 +1,8 @@
 #include "server/api/network_request_handler.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
 #include "server/api/api_version.h"
 #include "server/api/local_timestamp.h"
 #include "server/api/pending_request.h"
@@ -8,7 +10,6 @@
 #include "server/api/request_dispatch.h"
 #include "server/api/request_url.h"
 
-#include <chrono>
 #include <ctime>
 #include <optional>
 
@@ -29,19 +30,12 @@ struct NetworkRequestHandler::Entry {
     std::optional<Engine::Http::Result> result;  // of the attempt under way, once finished
 };
 
-namespace {
-double SecondsSinceStart() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-}  // namespace
-
 NetworkRequestHandler::NetworkRequestHandler(std::string baseUrl, std::string apiKey,
                                              Engine::Http::ClientOptions httpOptions)
     : baseUrl(std::move(baseUrl)),
       gameApiKey(std::move(apiKey)),
       httpClient(httpOptions),
-      realtimeClock(&SecondsSinceStart),
+      realtimeClock(&Engine::Time::RealtimeSinceStartup),
       localizer([](std::string_view key) { return std::string(key); }) {}
 
 NetworkRequestHandler::~NetworkRequestHandler() = default;
@@ -80,6 +74,14 @@ int NetworkRequestHandler::NextRequestId() { return ++idTracker; }
 void NetworkRequestHandler::SetRealtimeClock(RealtimeClock clock) { realtimeClock = std::move(clock); }
 
 void NetworkRequestHandler::SetLocalizer(Localizer value) { localizer = std::move(value); }
+
+Engine::Routine NetworkRequestHandler::Run() {
+    while (true) {
+        co_await Engine::NextFrame{};
+        Tick();
+        if (Engine::Application::IsQuitting()) co_return;
+    }
+}
 
 void NetworkRequestHandler::Tick() {
     httpClient.Poll();

@@ -4,10 +4,12 @@
 // retries a failed transport up to three sends in all; reads the reply into
 // the endpoint's reply class and dispatches it in a later frame than the send.
 //
-// Driven by the frame: Tick() is one frame of the queue (the owner's routine
-// calls it once per frame). No thread of ours.
+// Driven by the frame: Run() is the queue routine, to be started on the owner
+// (GameController) for the life of the process; it calls Tick() once per
+// frame. No thread of ours.
 
 #include "engine/http/http_client.h"
+#include "engine/routine/routine.h"
 #include "server/api/i_request_handler.h"
 
 #include <deque>
@@ -23,7 +25,8 @@ public:
     static constexpr int SessionTimeoutSeconds = 300;
     static constexpr int MaxRequestRetries = 2;  // sends after the first one
 
-    // Real time in seconds since the application started.
+    // Real time in seconds since the application started (default: the
+    // engine's Time::RealtimeSinceStartup).
     using RealtimeClock = std::function<double()>;
     // Looks a string-table key up; the default gives the key itself.
     using Localizer = std::function<std::string(std::string_view key)>;
@@ -48,6 +51,9 @@ public:
     // Increments and returns the request id counter (the first id is 1).
     int NextRequestId();
 
+    // The queue routine: waits a frame, ticks, until the application quits.
+    // The handler must outlive it (both belong to the same owner).
+    Engine::Routine Run();
     // One frame: advances the send in flight, then either dispatches the
     // finished head or starts sending the next one.
     void Tick();
