@@ -1,0 +1,34 @@
+#pragma once
+// Turns the touching pairs seen in each step into enter, stay and exit events.
+
+#include "engine/physics/physics_types.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class ContactTracker {
+public:
+    // Records a pair touching in the current step; a second report of the
+    // same pair adds its contact points.
+    void Touch(const ContactEvent& contact);
+    // Closes the step: enters and stays in the order the pairs were touched,
+    // then exits of the pairs no longer touching.
+    void FinishStep(std::vector<ContactEvent>& out);
+    // Ends every contact of a collider that goes away, giving their exits.
+    void Forget(ColliderId id, std::vector<ContactEvent>& out);
+    void Clear();
+    std::size_t TouchingCount() const { return previous.size(); }
+
+private:
+    static std::uint64_t Key(ColliderId a, ColliderId b);
+
+    std::vector<ContactEvent> current;
+    std::unordered_map<std::uint64_t, std::size_t> currentIndex;
+    std::vector<ContactEvent> previous;
+    std::unordered_map<std::uint64_t, std::size_t> previousIndex;
+};
+
+}  // namespace Engine
