@@ -1,5 +1,6 @@
 #include "server/api/methods/ad_api.h"
 #include "server/api/methods/auth_api.h"
+#include "server/api/methods/chapter_mode_api.h"
 #include "server/api/methods/daily_reward_api.h"
 #include "server/api/methods/gear_api.h"
 #include "server/api/methods/iap_api.h"
@@ -10,6 +11,8 @@
 #include "server/api/methods/store_api.h"
 #include "server/api/methods/talents_api.h"
 #include "server/api/methods/tutorial_progression_api.h"
+
+#include "engine/json/json.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +99,36 @@ TEST(Builders, EveryEndpointHasItsPathAndBodyKeysInOrder) {
         {"ClaimMessage", Built(InboxApi::ClaimMessage(9)), "game/inbox/claim", R"({"message":9})"},
         {"DeleteMessage", Built(InboxApi::DeleteMessage(9)), "game/inbox/delete", R"({"message":9})"},
         {"TalentsBuy", Built(TalentsApi::Buy()), "game/talents/buy", "{}"},
+        {"StartChapter", Built(ChapterModeApi::StartChapter(3, {11, 12}, {21})), "game/chapters/start",
+         R"({"chapter_id":3,"gear":[11,12],"weapons":[21]})"},
+        {"Revive", Built(ChapterModeApi::Revive()), "game/chapters/revive", "{}"},
+        {"AdRevive", Built(ChapterModeApi::AdRevive(token)), "game/chapters/ad-revive",
+         R"({"token":"a1b2c3d4-0000-4000-8000-00000000000f"})"},
+        {"ClaimStageReward", Built(ChapterModeApi::ClaimStageReward(2)), "game/chapters/claim-stage-reward",
+         R"({"chapter_id":2})"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.request.Address(), c.path) << c.name;
         EXPECT_EQ(Parameters::ParameterWriter::Write(c.request.GetParameters()), c.body) << c.name;
     }
+}
+
+TEST(Builders, AnAbandonedRunIsEndedWithADefaultProgress) {
+    Quor::GameApi::DataObjects::Chapters::ChapterProgress progress;
+    progress.State = Quor::GameApi::DataObjects::Chapters::ChapterProgress::ChapterState::Abandoned;
+    for (const Request& request :
+         {Built(ChapterModeApi::EndChapter(progress)), Built(ChapterModeApi::UpdateChapter(progress))}) {
+        auto body = *Engine::Json::Parse(Parameters::ParameterWriter::Write(request.GetParameters()));
+        ASSERT_EQ(body.size(), 1u);
+        const auto& written = body.at("progress");
+        EXPECT_EQ(written.at("state"), 3);
+        EXPECT_EQ(written.at("stage"), 0);
+        EXPECT_EQ(written.at("brakk_level"), 1);
+        EXPECT_EQ(written.at("loot"), Engine::Json::Value::array());
+        EXPECT_EQ(written.at("abilities"), Engine::Json::Value::array());
+    }
+    EXPECT_EQ(Built(ChapterModeApi::EndChapter(progress)).Address(), "game/chapters/end");
+    EXPECT_EQ(Built(ChapterModeApi::UpdateChapter(progress)).Address(), "game/chapters/update");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/api/methods/ad_api.h"
 #include "server/api/methods/auth_api.h"
+#include "server/api/methods/chapter_mode_api.h"
 #include "server/api/methods/daily_reward_api.h"
 #include "server/api/methods/gear_api.h"
 #include "server/api/methods/iap_api.h"
@@ -198,6 +199,20 @@ TEST_F(ReplyParsing, AdvertAndRewardReplies) {
     EXPECT_EQ(Read<DailyRewardApi::ClaimDailyRewardResponse>(R"({"code":1000,"resources":[{"rid":1,"amount":1}]})")
                   .resources.size(),
               1u);
+}
+
+TEST_F(ReplyParsing, ChapterReplies) {
+    auto start = Read<ChapterModeApi::StartChapterResponse>(R"({"code":1000,"attempt":{"chapter":3,"attempt_id":77,
+        "seed":5,"gear":[11],"weapons":[21],"max_loot":[{"rid":1,"amount":100}],"progress":{"stage":2}}})");
+    EXPECT_EQ(start.attempt.ChapterId, 3);
+    EXPECT_EQ(start.attempt.AttemptId, 77);
+    EXPECT_EQ(start.attempt.Weapons, std::vector<std::int64_t>{21});
+    EXPECT_EQ(start.attempt.MaxLoot.size(), 1u);
+    EXPECT_EQ(start.attempt.Progress.StageCompleted, 2);
+    EXPECT_EQ(Read<ChapterModeApi::EndChapterResponse>(R"({"code":1000,"loot":[{"rid":3,"amount":1}]})").loot.size(), 1u);
+    auto claim = Read<ChapterModeApi::ClaimStageRewardResponse>(R"({"code":1000,"stage":5,"resources":[]})");
+    EXPECT_EQ(claim.stage, 5);
+    EXPECT_EQ(Read<ChapterModeApi::ReviveResponse>(R"({"code":2311,"message":"m"})").message, "m");
 }
 
 TEST_F(ReplyParsing, InboxMessagesKeepAbsentResourcesAbsentAndCloneDeeply) {
