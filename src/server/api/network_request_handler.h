@@ -59,6 +59,9 @@ public:
     void Tick();
 
     std::size_t QueuedCount() const { return queue.size(); }
+    // The process's one HTTP client, polled by Tick(); the catalogue
+    // download sends its plain GET through it.
+    Engine::Http::Client& HttpClient() { return httpClient; }
     void SetRealtimeClock(RealtimeClock clock);
     void SetLocalizer(Localizer localizer);
 
