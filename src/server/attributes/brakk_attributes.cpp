@@ -1,0 +1,161 @@
+#include "server/attributes/brakk_attributes.h"
+
+#include "engine/log/log.h"
+#include "server/data/stat_modifier.h"
+#include "server/equipment/i_equippable.h"
+#include "server/equipment/i_gear_inventory.h"
+#include "server/equipment/i_upgradeable.h"
+
+#include <algorithm>
+
+namespace Quor {
+
+using Combat::CombatantAttributeModType;
+using Combat::CombatantAttributes;
+using Equipment::GearSlotType;
+
+namespace {
+bool CarriesOwnAttributes(const Equipment::IEquippable& item) {
+    auto slots = item.GearSlotTypes();
+    return std::any_of(slots.begin(), slots.end(), [](GearSlotType slot) {
+        return slot == GearSlotType::PrimaryWeapon || slot == GearSlotType::SecondaryWeapon ||
+               slot == GearSlotType::Launcher;
+    });
+}
+
+bool IsSuit(const Equipment::IEquippable& item) {
+    auto slots = item.GearSlotTypes();
+    return std::find(slots.begin(), slots.end(), GearSlotType::Suit) != slots.end();
+}
+}  // namespace
+
+void BrakkAttributes::SetEquipmentModifier(float value) { AdjustBoost(equipmentModifier, value, false); }
+void BrakkAttributes::SetSuitModifier(float value) { AdjustBoost(suitModifier, value, true); }
+
+void BrakkAttributes::AdjustBoost(float oldValue, float newValue, bool suits) {
+    if (auto* gear = Inventory()) {
+        for (const auto& item : gear->GetEquippedGear()) {
+            if (item && IsSuit(*item) == suits) AddEquipmentBonus(*item, newValue - oldValue);
+        }
+    }
+    if (suits) {
+        BrakkSuitModifierChanged.Raise(oldValue, newValue);
+        suitModifier = newValue;
+    } else {
+        BrakkEquipmentModifierChanged.Raise(oldValue, newValue);
+        equipmentModifier = newValue;
+    }
+    attributesDirty = true;
+}
+
+float BrakkAttributes::GetCombatAttribute(CombatantAttributes attribute) const {
+    auto it = combatAttributeTotals.find(attribute);
+    return it == combatAttributeTotals.end() ? 0.0f : it->second;
+}
+
+float BrakkAttributes::GetCombatAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType) const {
+    auto it = combatAttributes.find({attribute, modType});
+    float value = it == combatAttributes.end() ? 0.0f : it->second;
+    if (modType == CombatantAttributeModType::Multiplier && value <= 0.0f) return 1.0f;
+    return value;
+}
+
+void BrakkAttributes::IncreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
+    combatAttributes[{attribute, modType}] += value;
+    attributesDirty = true;
+}
+
+void BrakkAttributes::DecreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
+    auto it = combatAttributes.find({attribute, modType});
+    if (it == combatAttributes.end()) {
+        Engine::Log::Warning("Currently no entry for this attribute, should this be going negative?");
+        combatAttributes[{attribute, modType}] = -value;
+    } else {
+        it->second -= value;
+    }
+    attributesDirty = true;
+}
+
+void BrakkAttributes::AddEquipmentStats(const Equipment::IEquippable& item) {
+    AddEquipmentAttributes(item);
+    AddEquipmentBonus(item, equipmentModifier);
+}
+
+void BrakkAttributes::RemoveEquipmentStats(const Equipment::IEquippable& item) {
+    RemoveEquipmentAttributes(item);
+    RemoveEquipmentBonus(item, equipmentModifier);
+}
+
+void BrakkAttributes::AddEquipmentAttributes(const Equipment::IEquippable& item) { ApplyAttributes(item, 1.0f); }
+void BrakkAttributes::RemoveEquipmentAttributes(const Equipment::IEquippable& item) { ApplyAttributes(item, -1.0f); }
+void BrakkAttributes::AddEquipmentBonus(const Equipment::IEquippable& item, float bonus) { ApplyBonus(item, bonus, 1.0f); }
+void BrakkAttributes::RemoveEquipmentBonus(const Equipment::IEquippable& item, float bonus) {
+    ApplyBonus(item, bonus, -1.0f);
+}
+
+void BrakkAttributes::ApplyAttributes(const Equipment::IEquippable& item, float sign) {
+    if (CarriesOwnAttributes(item)) return;  // weapons and launchers have their own tables
+    float tierFactor = TierFactor(item);
+    auto apply = [&](const GameApi::DataObjects::StatModifier& modifier, float amount) {
+        auto attribute = static_cast<CombatantAttributes>(modifier.statType);
+        auto modType = static_cast<CombatantAttributeModType>(modifier.modType);
+        if (sign > 0) IncreaseCombatAttribute(attribute, modType, amount);
+        else DecreaseCombatAttribute(attribute, modType, amount);
+    };
+    for (const auto& modifier : item.Modifiers()) apply(modifier, tierFactor * modifier.amount);
+    for (const auto& modifier : item.TierModifiers()) apply(modifier, modifier.amount);
+}
+
+void BrakkAttributes::ApplyBonus(const Equipment::IEquippable& item, float bonus, float sign) {
+    if (CarriesOwnAttributes(item)) return;
+    float tierFactor = TierFactor(item);
+    auto apply = [&](const GameApi::DataObjects::StatModifier& modifier, float amount) {
+        if (modifier.modType != static_cast<int>(CombatantAttributeModType::Flat)) return;
+        auto attribute = static_cast<CombatantAttributes>(modifier.statType);
+        if (sign > 0) IncreaseCombatAttribute(attribute, CombatantAttributeModType::Flat, amount);
+        else DecreaseCombatAttribute(attribute, CombatantAttributeModType::Flat, amount);
+    };
+    for (const auto& modifier : item.Modifiers()) apply(modifier, tierFactor * (modifier.amount * bonus));
+    for (const auto& modifier : item.TierModifiers()) apply(modifier, modifier.amount * bonus);
+}
+
+void BrakkAttributes::RecalculateAttributeTotals() {
+    attributesDirty = false;
+    for (int value = 0; value < Combat::CombatantAttributesCount; ++value) {
+        auto attribute = static_cast<CombatantAttributes>(value);
+        auto part = [&](CombatantAttributeModType modType) {
+            auto it = combatAttributes.find({attribute, modType});
+            return it == combatAttributes.end() ? 0.0f : it->second;
+        };
+        float flat = part(CombatantAttributeModType::Flat);
+        float percent = part(CombatantAttributeModType::Percent);
+        float multiplier = part(CombatantAttributeModType::Multiplier);
+        if (multiplier <= 0.0f) multiplier = 1.0f;
+        combatAttributeTotals[attribute] = multiplier * (flat * (percent / 100.0f + 1.0f));
+    }
+    BrakkAttributesChanged.Raise();
+}
+
+void BrakkAttributes::RecalculateIfDirty() {
+    if (attributesDirty) RecalculateAttributeTotals();
+}
+
+void BrakkAttributes::ResetAllValues() {
+    combatAttributes.clear();
+    combatAttributeTotals.clear();
+    equipmentModifier = 0.0f;
+    suitModifier = 0.0f;
+}
+
+Equipment::IGearInventory* BrakkAttributes::Inventory() const {
+    return inventory ? inventory : Equipment::CurrentGearInventory();
+}
+
+float BrakkAttributes::TierFactor(const Equipment::IEquippable& item) const {
+    const auto* upgradeable = dynamic_cast<const Equipment::IUpgradeable*>(&item);
+    auto* gear = Inventory();
+    if (!upgradeable || !gear) return 1.0f;
+    return gear->GetTierStatBonus(upgradeable->Tier());
+}
+
+}  // namespace Quor
