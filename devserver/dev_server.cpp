@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -150,6 +151,8 @@ bool DevServer::Start() {
     impl->state->baseUrl = "http://" + host + ":" + std::to_string(impl->port) + "/";
     impl->stopping = false;
     impl->listener = std::thread([this] { impl->http.listen_after_bind(); });
+    // A stop before the accept loop runs would be lost, so wait for it to begin.
+    while (!impl->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Engine::Log::Info("Dev server listening on {0}", impl->state->baseUrl);
     return true;
 }

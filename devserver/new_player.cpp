@@ -24,6 +24,18 @@ const nlohmann::json* StarterBundle(const Catalogue& catalogue) {
     return nullptr;
 }
 
+// The uid of an owned primary weapon, the preferred id first; 0 when none is owned.
+std::int64_t OwnedPrimaryWeapon(const Catalogue& catalogue, const PlayerRecord& player, int preferredId) {
+    std::int64_t first = 0;
+    for (const auto& weapon : ListMember(player.Json().at("inventory"), "weapons")) {
+        const int rid = static_cast<int>(IntMember(weapon, "rid"));
+        if (catalogue.GearType(rid) != kPrimaryWeaponType) continue;
+        if (rid == preferredId) return IntMember(weapon, "uid");
+        if (first == 0) first = IntMember(weapon, "uid");
+    }
+    return first;
+}
+
 }  // namespace
 
 PlayerRecord CreateNewPlayer(const Catalogue& catalogue, std::int64_t now, const std::string& analyticsId) {
@@ -49,10 +61,15 @@ PlayerRecord CreateNewPlayer(const Catalogue& catalogue, std::int64_t now, const
         player.Grant(catalogue, ListMember(*bundle, "resources"), now);
 
     if (const auto weapon = catalogue.DefaultPrimaryWeapon()) {
-        const nlohmann::json granted =
-            player.Grant(catalogue, nlohmann::json::array({{{"rid", *weapon}, {"tier", 1}, {"level", 1}}}), now);
+        // The starter bundle may already hold one; grant the default only when it does not.
+        std::int64_t uid = OwnedPrimaryWeapon(catalogue, player, *weapon);
+        if (uid == 0) {
+            const nlohmann::json granted =
+                player.Grant(catalogue, nlohmann::json::array({{{"rid", *weapon}, {"tier", 1}, {"level", 1}}}), now);
+            if (!granted.empty()) uid = IntMember(granted[0], "uid");
+        }
         const auto slot = catalogue.SlotOfGearType(kPrimaryWeaponType);
-        if (!granted.empty() && slot) player.SetSlot(*slot, IntMember(granted[0], "uid"));
+        if (uid != 0 && slot) player.SetSlot(*slot, uid);
     } else {
         Engine::Log::Warning("Catalogue has no primary weapon: new players start unarmed");
     }

@@ -29,8 +29,9 @@ void GetIdleRewardState(RequestContext& context) {
     const std::int64_t cooldownSeconds =
         IntMember(state.catalogue.Section("idle_reward"), "idle_cooldown_minutes") * 60;
 
+    const nlohmann::json details = LevelDetails(state.catalogue, level - 1);
     nlohmann::json rates = nlohmann::json::array();
-    for (const auto& rate : ListMember(LevelDetails(state.catalogue, level - 1), "idle_generation"))
+    for (const auto& rate : ListMember(details, "idle_generation"))
         if (state.catalogue.Category(static_cast<int>(IntMember(rate, "rid", -1))) == ResourceCategory::Currency)
             rates.push_back({{"rid", IntMember(rate, "rid")}, {"amount", IntMember(rate, "amount")}});
 
