@@ -1,0 +1,61 @@
+// Parsing the catalogue (both passes, every resource model typed), on the
+// authored document and on one with every list repeated 100 times.
+
+#include "server/data/game_data.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The devserver's catalogue, found from this file's place in the source tree.
+std::string AuthoredCatalogue() {
+    std::string here = __FILE__;
+    std::string root = here.substr(0, here.rfind("/bench/"));
+    std::ifstream file(root + "/devserver/data/catalogue.json", std::ios::binary);
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return buffer.str();
+}
+
+// Every top-level list repeated `factor` times with fresh ids, so the maps grow too.
+std::string ScaledCatalogue(int factor) {
+    auto document = nlohmann::ordered_json::parse(AuthoredCatalogue());
+    for (auto& [key, value] : document.items()) {
+        if (!value.is_array()) continue;
+        nlohmann::ordered_json scaled = nlohmann::ordered_json::array();
+        for (int copy = 0; copy < factor; ++copy) {
+            for (auto element : value) {
+                if (element.is_object() && element.contains("id") && element["id"].is_number_integer() &&
+                    key != "resources") {
+                    element["id"] = element["id"].get<int>() + copy * 100000;
+                }
+                scaled.push_back(std::move(element));
+            }
+        }
+        value = std::move(scaled);
+    }
+    return document.dump();
+}
+
+void BM_CatalogueParse(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(text);
+        if (!gameData) state.SkipWithError("catalogue did not parse");
+        benchmark::DoNotOptimize(gameData);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+const std::string authored = AuthoredCatalogue();
+const std::string scaled = ScaledCatalogue(100);
+
+BENCHMARK_CAPTURE(BM_CatalogueParse, authored, authored)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CatalogueParse, scaled_x100, scaled)->Unit(benchmark::kMillisecond);
+
+}  // namespace
