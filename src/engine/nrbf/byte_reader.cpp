@@ -11,6 +11,13 @@ void ByteReader::Require(std::size_t count, const char* what) const {
         Fail(position, fmt::format("truncated {0}: needs {1} bytes, {2} left", what, count, Remaining()));
 }
 
+const std::uint8_t* ByteReader::Take(std::size_t count, const char* what) {
+    Require(count, what);
+    const std::uint8_t* start = bytes.data() + position;
+    position += count;
+    return start;
+}
+
 std::uint8_t ByteReader::U8() {
     Require(1, "record");
     return bytes[position++];

@@ -26,6 +26,8 @@ public:
     // Throws unless count more bytes are left.
     void Require(std::size_t count, const char* what) const;
 
+    // The next count bytes, checked and consumed.
+    const std::uint8_t* Take(std::size_t count, const char* what);
     std::uint8_t U8();
     std::uint16_t U16();
     std::uint32_t U32();

@@ -36,6 +36,41 @@ Value ReadPrimitive(ByteReader& in, PrimitiveType type) {
 
 namespace {
 
+template <typename Raw, typename T>
+void DecodeRun(ByteReader& in, std::vector<Value>& elements) {
+    const std::uint8_t* data = in.Take(elements.size() * sizeof(Raw), "array");
+    for (Value& element : elements) {
+        Raw raw = 0;
+        for (std::size_t b = 0; b < sizeof(Raw); ++b) raw |= static_cast<Raw>(static_cast<Raw>(data[b]) << (8 * b));
+        data += sizeof(Raw);
+        if constexpr (std::is_same_v<T, bool>) element = Value(raw != 0);
+        else if constexpr (std::is_floating_point_v<T>) element = Value(std::bit_cast<T>(raw));
+        else element = Value(static_cast<T>(raw));
+    }
+}
+
+}  // namespace
+
+void ReadPrimitives(ByteReader& in, PrimitiveType type, std::vector<Value>& elements) {
+    switch (type) {
+        case PrimitiveType::Boolean: DecodeRun<std::uint8_t, bool>(in, elements); return;
+        case PrimitiveType::Byte: DecodeRun<std::uint8_t, std::uint8_t>(in, elements); return;
+        case PrimitiveType::SByte: DecodeRun<std::uint8_t, std::int8_t>(in, elements); return;
+        case PrimitiveType::Int16: DecodeRun<std::uint16_t, std::int16_t>(in, elements); return;
+        case PrimitiveType::UInt16: DecodeRun<std::uint16_t, std::uint16_t>(in, elements); return;
+        case PrimitiveType::Int32: DecodeRun<std::uint32_t, std::int32_t>(in, elements); return;
+        case PrimitiveType::UInt32: DecodeRun<std::uint32_t, std::uint32_t>(in, elements); return;
+        case PrimitiveType::Single: DecodeRun<std::uint32_t, float>(in, elements); return;
+        case PrimitiveType::Int64: DecodeRun<std::uint64_t, std::int64_t>(in, elements); return;
+        case PrimitiveType::UInt64: DecodeRun<std::uint64_t, std::uint64_t>(in, elements); return;
+        case PrimitiveType::Double: DecodeRun<std::uint64_t, double>(in, elements); return;
+        default:
+            for (Value& element : elements) element = ReadPrimitive(in, type);
+    }
+}
+
+namespace {
+
 template <typename T>
 const T& Expect(const Value& value, PrimitiveType type) {
     const T* typed = value.TryGet<T>();

@@ -5,6 +5,7 @@
 #include "engine/nrbf/value.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace Engine::Nrbf {
 
@@ -14,6 +15,9 @@ class ByteWriter;
 // Reads one value of a value-carrying primitive code; throws ParseError for
 // other codes or truncated input.
 Value ReadPrimitive(ByteReader& in, PrimitiveType type);
+// Reads elements.size() values of one code into elements (a fast path for
+// the fixed-size codes of large arrays).
+void ReadPrimitives(ByteReader& in, PrimitiveType type, std::vector<Value>& elements);
 // Writes the value as the primitive code says; throws std::invalid_argument
 // when the value does not hold that primitive.
 void WritePrimitive(ByteWriter& out, PrimitiveType type, const Value& value);

@@ -134,7 +134,8 @@ private:
             case BinaryType::Class: {
                 std::string name = in.LengthPrefixedString("class name");
                 std::size_t libraryAt = in.Offset();
-                return MemberType::Class(std::move(name), Library(in.I32(), libraryAt));
+                // A library with an empty name cannot be told from the core library.
+                return MemberType::ClassOf(std::move(name), Library(in.I32(), libraryAt));
             }
             case BinaryType::String: return MemberType::String();
             case BinaryType::Object: return MemberType::Object();
@@ -244,7 +245,7 @@ private:
         Register(array, id, at);
         auto& elements = array.MutableElements();
         if (primitive) {
-            for (Value& element : elements) element = ReadPrimitive(in, elementType.primitive);
+            ReadPrimitives(in, elementType.primitive, elements);
         } else {
             for (std::size_t i = 0; i < total;) i += ReadValueRecord(&elements[i], depth, total - i);
         }
