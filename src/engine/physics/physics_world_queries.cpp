@@ -170,7 +170,18 @@ public:
 
     void Run() {
         glm::vec3 half = shape.BoundsHalf();
-        impl.broadphase->rayTest(from.getOrigin(), to.getOrigin(), *this, ToBullet(-half), ToBullet(half));
+        boundsMin = ToBullet(-half);
+        boundsMax = ToBullet(half);
+        for (int i = 0; i < 3; ++i) {
+            reachMin[i] = shape.center[i] - half[i];
+            reachMax[i] = shape.center[i] + half[i];
+            inverse[i] = m_rayDirectionInverse[i];
+        }
+        // Bullet's own tree walk keeps its full range; walking the same tree
+        // nearest node first and pruning beyond the best hit so far visits
+        // far fewer nodes for the closest-hit casts the game makes.
+        Walk(impl.broadphase->m_sets[1].m_root);
+        Walk(impl.broadphase->m_sets[0].m_root);
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -189,6 +200,55 @@ public:
     }
 
 private:
+    float Reach() const { return !sink.all && sink.hasBest ? sink.best.distance : distance; }
+
+    // Entry distance of the swept cast into a node's bounds, or a miss. The
+    // inverse direction is finite (huge along flat axes), so no NaN arises.
+    bool Enters(const btDbvtVolume& volume, float reach, float& entry) const {
+        const btVector3& mins = volume.Mins();
+        const btVector3& maxs = volume.Maxs();
+        float enter = 0.0f;
+        float exit = reach;
+        for (int i = 0; i < 3; ++i) {
+            float t0 = (mins[i] - reachMax[i]) * inverse[i];
+            float t1 = (maxs[i] - reachMin[i]) * inverse[i];
+            enter = std::max(enter, std::min(t0, t1));
+            exit = std::min(exit, std::max(t0, t1));
+        }
+        entry = enter;
+        return enter <= exit;
+    }
+
+    void Walk(const btDbvtNode* root) {
+        if (!root) return;
+        stack.clear();
+        float entry = 0.0f;
+        if (Enters(root->volume, Reach(), entry)) stack.push_back({root, entry});
+        while (!stack.empty()) {
+            Pending pending = stack.back();
+            stack.pop_back();
+            float reach = Reach();
+            if (pending.entry > reach) continue;
+            const btDbvtNode* node = pending.node;
+            if (node->isleaf()) {
+                process(static_cast<const btBroadphaseProxy*>(node->data));
+                continue;
+            }
+            float entry0 = 0.0f;
+            float entry1 = 0.0f;
+            bool in0 = Enters(node->childs[0]->volume, reach, entry0);
+            bool in1 = Enters(node->childs[1]->volume, reach, entry1);
+            // Push the farther child first so that the nearer one is walked next.
+            if (in0 && in1 && entry0 < entry1) {
+                stack.push_back({node->childs[1], entry1});
+                stack.push_back({node->childs[0], entry0});
+            } else {
+                if (in0) stack.push_back({node->childs[0], entry0});
+                if (in1) stack.push_back({node->childs[1], entry1});
+            }
+        }
+    }
+
     void TestPart(const btCollisionObject* object, const btCollisionShape& partShape, const btTransform& placement,
                   ColliderId id) {
         const ColliderRecord* record = impl.FindCollider(id);
@@ -242,7 +302,23 @@ private:
     Primitive primitive;
     btTransform from;
     btTransform to;
+    float reachMin[3];  // the cast's bounds at its start
+    float reachMax[3];
+    float inverse[3];
+    btVector3 boundsMin;
+    btVector3 boundsMax;
+    struct Pending {
+        const btDbvtNode* node;
+        float entry;
+    };
+    std::vector<Pending>& stack = WalkStack();
     std::unique_ptr<btConvexShape> bulletShape;
+
+    // Reused by every cast: a walk calls no outside code, so casts never nest.
+    static std::vector<Pending>& WalkStack() {
+        thread_local std::vector<Pending> shared;
+        return shared;
+    }
 };
 
 
