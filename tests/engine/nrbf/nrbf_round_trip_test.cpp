@@ -132,6 +132,32 @@ TEST(NrbfRoundTrip, EveryPrimitiveKeepsItsValueAndType) {
     }
 }
 
+TEST(NrbfRoundTrip, PrimitiveArraysOfEveryTypeDecodeInBulk) {
+    const std::vector<Value> arrays[] = {
+        {Value(true), Value(false)},
+        {Value(std::uint8_t{0xFF}), Value(std::uint8_t{1})},
+        {Value(std::int8_t{-128}), Value(std::int8_t{127})},
+        {Value(std::int16_t{-2}), Value(std::int16_t{0x1234})},
+        {Value(std::uint16_t{0xFFFE}), Value(std::uint16_t{1})},
+        {Value(std::int32_t{-70000}), Value(std::int32_t{0x12345678})},
+        {Value(std::uint32_t{0xFFFFFFFEu}), Value(std::uint32_t{2})},
+        {Value(1.5f), Value(-0.25f)},
+        {Value(std::int64_t{-3}), Value(std::int64_t{0x123456789ABCDEF0})},
+        {Value(std::uint64_t{0xFFFFFFFFFFFFFFFEull}), Value(std::uint64_t{3})},
+        {Value(-2.5), Value(1e300)},
+        {Value(Char{U'a'}), Value(Char{U'\u00FC'})},
+        {Value(DateTime{1}), Value(DateTime{0x8000000000000002ull})},
+    };
+    for (const auto& elements : arrays) {
+        Graph graph;
+        graph.SetRoot(graph.NewArray(MemberType::Primitive(elements[0].PrimitiveKind()), elements));
+        ReadResult result = Read(Write(graph));
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_EQ(result.graph->Root()->AsArray()->Elements(), elements)
+            << PrimitiveTypeName(elements[0].PrimitiveKind());
+    }
+}
+
 TEST(NrbfRoundTrip, SharedObjectsAndCyclesKeepTheirIdentity) {
     Graph graph;
     ClassObject& node = graph.NewClass("Quor.Node", kGameLibrary);
