@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
 
 #include <cstdio>
 #include <string>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetMinLevel(level);
     Engine::Application::SetHeadless(options.headless);
+    if (options.dataDir) Engine::Storage::SetDataFolder(*options.dataDir);
     if (options.refreshRate) Engine::Application::SetDisplayRefreshRate(*options.refreshRate);
 
     Engine::Log::Info("quor starting (headless)");

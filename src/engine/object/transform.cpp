@@ -12,6 +12,8 @@ namespace {
 std::uint64_t gChangeCounter = 0;
 }
 
+std::uint64_t Transform::LatestChangeStamp() { return gChangeCounter; }
+
 void Transform::MarkChanged() {
     changeStamp = ++gChangeCounter;
     worldDirty = true;

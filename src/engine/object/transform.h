@@ -68,6 +68,9 @@ public:
     // Grows whenever this transform's world pose changes, by its own change
     // or an ancestor's; consumers compare it against the stamp they last saw.
     std::uint64_t ChangeStamp() const { return changeStamp; }
+    // The newest stamp handed out to any transform: when it has not grown
+    // since a consumer last looked, no transform anywhere has moved.
+    static std::uint64_t LatestChangeStamp();
 
 private:
     friend class World;

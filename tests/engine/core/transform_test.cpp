@@ -47,6 +47,7 @@ TEST_F(TransformTest, ChangeStampGrowsWhenAnAncestorMoves) {
     auto before = child.GetTransform().ChangeStamp();
     parent.GetTransform().SetPosition({1, 0, 0});
     EXPECT_GT(child.GetTransform().ChangeStamp(), before);
+    EXPECT_EQ(Transform::LatestChangeStamp(), child.GetTransform().ChangeStamp());
 }
 
 }  // namespace
