@@ -1,0 +1,81 @@
+#pragma once
+// Registry: component and data-asset types by the names content uses
+// ("type": "GameController"). Registration is explicit: each area of the game
+// has one Register<Area>Content(Registry&) function that the start-up code
+// calls before any content is read, e.g.
+//
+//   void RegisterCoreContent(Engine::Content::Registry& registry) {
+//       registry.RegisterComponent<GameController>("GameController");
+//       registry.RegisterAsset<BuildVariant>("BuildVariant");
+//   }
+//
+// (No self-registering statics: the linker drops those from static libraries.)
+// A content file naming a type nobody registered logs an error that says so.
+// Registering the same type twice is harmless; one name for two types throws.
+
+#include "engine/content/asset_kind.h"
+#include "engine/content/type_builder.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+
+namespace Engine {
+class Component;
+class GameObject;
+}  // namespace Engine
+
+namespace Engine::Content {
+
+struct AddedComponent {
+    Component* component;
+    void* instance;  // the component as its own type, for its fields
+};
+
+struct ComponentKind {
+    std::string name;
+    std::type_index type;
+    const TypeInfo& (*info)();
+    AddedComponent (*add)(GameObject&);
+};
+
+struct RegisteredAsset {
+    std::string name;
+    std::type_index type;
+    const AssetKind* kind;
+};
+
+class Registry {
+public:
+    static Registry& Get();
+
+    template <class C>
+    void RegisterComponent(std::string name) {
+        static_assert(std::is_base_of_v<Component, C>, "components derive from Engine::Component");
+        static_assert(std::is_default_constructible_v<C>, "authored components need a default constructor");
+        AddComponent(ComponentKind{std::move(name), typeid(C), &TypeInfoOf<C>, [](GameObject& object) {
+                                       C& added = object.AddComponent<C>();
+                                       return AddedComponent{&added, &added};
+                                   }});
+    }
+
+    template <class A>
+    void RegisterAsset(std::string name) {
+        AddAsset(RegisteredAsset{std::move(name), typeid(A), &AssetKindOf<A>()});
+    }
+
+    const ComponentKind* FindComponent(std::string_view name) const;
+    const RegisteredAsset* FindAsset(std::string_view name) const;
+
+private:
+    Registry() = default;
+    void AddComponent(ComponentKind kind);
+    void AddAsset(RegisteredAsset asset);
+
+    std::map<std::string, ComponentKind, std::less<>> components;
+    std::map<std::string, RegisteredAsset, std::less<>> assets;
+};
+
+}  // namespace Engine::Content
