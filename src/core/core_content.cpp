@@ -1,0 +1,38 @@
+#include "core/core_content.h"
+
+#include "core/build_config.h"
+#include "core/build_variant.h"
+#include "core/game_controller.h"
+#include "core/game_launcher.h"
+#include "core/game_server_info.h"
+#include "core/gameplay_controller.h"
+#include "core/pool_manager.h"
+#include "core/startup_options.h"
+#include "engine/content/registry.h"
+#include "engine/scene/scene_manager.h"
+#include "presentation/audio/sound_manager.h"
+#include "ui/framework/loading_screen.h"
+#include "ui/framework/ui_controller.h"
+
+namespace Quor {
+
+void RegisterCoreContent(Engine::Content::Registry& registry) {
+    registry.RegisterComponent<GameLauncher>("GameLauncher");
+    registry.RegisterComponent<GameController>("GameController");
+    registry.RegisterComponent<BuildConfig>("BuildConfig");
+    registry.RegisterComponent<GameplayController>("GameplayController");
+    registry.RegisterComponent<Utils::PoolManager>("PoolManager");
+    registry.RegisterComponent<Audio::SoundManager>("SoundManager");
+    registry.RegisterComponent<UI::UiController>("UiController");
+    registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
+    registry.RegisterAsset<BuildVariant>("BuildVariant");
+    registry.RegisterAsset<GameServerInfo>("GameServerInfo");
+}
+
+bool StartGame(const StartupOptions& options) {
+    RegisterCoreContent(Engine::Content::Registry::Get());
+    ApplyStartupOptions(options);
+    return Engine::SceneManager::LoadScene(0) != Engine::LoadStatus::Failed;
+}
+
+}  // namespace Quor

@@ -1,0 +1,19 @@
+#pragma once
+// Start-up of the game: registers the content types of the core, the UI root
+// and the presentation, applies the command-line options, and loads scene 0.
+
+namespace Engine::Content {
+class Registry;
+}
+
+namespace Quor {
+
+struct StartupOptions;
+
+void RegisterCoreContent(Engine::Content::Registry& registry);
+// Registers the content, applies the options and asks for scene 0 (the
+// switch happens at the end of the first frame). False when scene 0 cannot
+// be read (logged).
+bool StartGame(const StartupOptions& options);
+
+}  // namespace Quor

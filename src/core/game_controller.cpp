@@ -1,0 +1,242 @@
+#include "core/game_controller.h"
+
+#include "core/argument_error.h"
+#include "core/build_config.h"
+#include "core/gameplay_controller.h"
+#include "engine/content/type_builder.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scene_manager.h"
+#include "server/api/methods/auth_api.h"
+#include "server/api/network_request_handler.h"
+#include "services/apps_flyer_controller.h"
+#include "ui/framework/ui_controller.h"
+
+#include <chrono>
+
+namespace Quor {
+
+namespace {
+
+Engine::Ref<GameController> instance;
+
+std::int64_t UnixSecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+GameController* GameController::Instance() { return instance.Get(); }
+
+void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type) {
+    type.Field("menuSceneIndex", &GameController::menuSceneIndex)
+        .Field("chapterModeSceneIndex", &GameController::chapterModeSceneIndex)
+        .Field("minLaunchTime", &GameController::minLaunchTime)
+        .Field("minFrameRate", &GameController::minFrameRate)
+        .Field("loadProgressStepsTotal", &GameController::loadProgressStepsTotal)
+        .Field("tosVersion", &GameController::tosVersion)
+        .Field("eulaVersion", &GameController::eulaVersion)
+        .Field("ppVersion", &GameController::ppVersion);
+}
+
+std::string_view GameController::GameStateName(GameState state) {
+    switch (state) {
+        case GameState::Undefined: return "Undefined";
+        case GameState::InMenu: return "InMenu";
+        case GameState::InLevel: return "InLevel";
+        case GameState::Launching: return "Launching";
+    }
+    return "Unknown";
+}
+
+void GameController::Awake() {
+    if (GameController* existing = instance.Get(); existing && existing != this) {
+        Engine::Log::Warning("Duplicate GameController singleton created. It will be destroyed.");
+        Engine::Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    Engine::DontDestroyOnLoad(GetGameObject());
+    // The stored performance-mode setting arrives with the local settings
+    // file; until then the default (on) applies.
+    SetPerformanceMode(true);
+    AppsFlyerController::AppOpen();
+    appOpenTimeStamp = UnixSecondsNow();
+    CreateRequestHandler();
+    Engine::Log::Info("GameController created");
+}
+
+void GameController::CreateRequestHandler() {
+    const BuildConfig* buildConfig = GetComponent<BuildConfig>();
+    const GameServerInfo* serverInfo = buildConfig ? buildConfig->ServerInfo() : nullptr;
+    // An empty address names no server either (the local variant leaves it to the command line).
+    if (!serverInfo || serverInfo->BaseUrl().empty()) {
+        Engine::Log::Error("Missing server info");
+        return;
+    }
+    networkRequestHandler = std::make_unique<NetworkRequestHandler>(serverInfo->BaseUrl(), serverInfo->ApiKey());
+    // Builds for phones take their page from the platform; the desktop build uses the Android one.
+    appUpdateUrl = serverInfo->BaseUrl() + "/update/android";
+    networkRequestHandler->SetDefaultCallback([](const GameApi::Response&) {});
+    requestQueueRoutine = StartRoutine(networkRequestHandler->Run());
+}
+
+GameApi::IRequestHandler* GameController::RequestHandler() const { return networkRequestHandler.get(); }
+
+float GameController::GetLoadProgress() const {
+    if (loadProgressStepsTotal <= 0) return 1.0f;
+    return static_cast<float>(loadProgress) / static_cast<float>(loadProgressStepsTotal);
+}
+
+void GameController::SetPerformanceMode(bool on) {
+    int refreshRate = Engine::Application::DisplayRefreshRate();
+    if (on && minFrameRate * 1.9 <= refreshRate) {
+        Engine::Application::SetTargetFrameRate(refreshRate / 2);
+        Engine::Application::SetVSyncCount(2);
+    } else {
+        Engine::Application::SetTargetFrameRate(refreshRate);
+        Engine::Application::SetVSyncCount(1);
+    }
+}
+
+void GameController::ChangeGameState(GameState requested, Callback stateChangedCallback) {
+    if (requested == GameState::Undefined) throw ArgumentError("Undefined game state", "requestedGameState");
+    if (requested == currentGameState) {
+        Engine::Log::Warning("Game is already in requested state {0}", GameStateName(requested));
+        return;
+    }
+    if (pendingGameState) {
+        Engine::Log::Warning("Game is currently transitioning to {0}", GameStateName(*pendingGameState));
+        return;
+    }
+    switch (requested) {
+        case GameState::InMenu:
+        case GameState::Launching:
+        case GameState::InLevel: break;
+        // Refused before anything changes, so a bad value leaves no pending state behind.
+        default: throw ArgumentError("Unhandled GameState", "requestedGameState");
+    }
+    pendingGameState = requested;
+    GameStateChanging.Raise(requested);
+    switch (requested) {
+        case GameState::InMenu:
+            LoadScene(menuSceneIndex);
+            CompleteGameStateChange(std::move(stateChangedCallback));
+            ScreenTransitionIn({});
+            break;
+        case GameState::Launching: CompleteGameStateChange(std::move(stateChangedCallback)); break;
+        case GameState::InLevel: {
+            Engine::Ref<GameController> self(this);
+            std::uint64_t generation = stateChangeGeneration;
+            ScreenTransitionOut([self, generation, callback = std::move(stateChangedCallback)]() mutable {
+                GameController* controller = self.Get();
+                // A relaunch abandoned this change while the screen faded.
+                if (!controller || controller->stateChangeGeneration != generation) return;
+                controller->CompleteGameStateChange(std::move(callback));
+            });
+            break;
+        }
+        default: break;
+    }
+}
+
+void GameController::CompleteGameStateChange(Callback stateChangedCallback) {
+    if (!pendingGameState) {
+        Engine::Log::Error("Pending game state is null, returning to main menu");
+        ChangeGameState(GameState::InMenu);
+        return;
+    }
+    currentGameState = *pendingGameState;
+    pendingGameState.reset();
+    GameStateChanged.Raise(currentGameState);
+    if (stateChangedCallback) stateChangedCallback();
+}
+
+void GameController::EnterMainMenu() { ChangeGameState(GameState::InMenu); }
+
+void GameController::EnterFtueOrMainMenu() {
+    // The first-time tutorial needs the tutorial progress of the player
+    // record; until that exists every launch ends in the main menu.
+    ChangeGameState(GameState::InMenu);
+}
+
+void GameController::ScreenTransitionOut(Callback callback) {
+    UI::UiController* ui = UI::UiController::Instance();
+    if (ui && ui->CanTransitionOut()) ui->FadeOutToBlack(std::move(callback));
+    else if (callback) callback();
+}
+
+void GameController::ScreenTransitionIn(Callback callback) {
+    UI::UiController* ui = UI::UiController::Instance();
+    if (ui && ui->CanTransitionIn()) ui->FadeInFromBlack(std::move(callback));
+    else if (callback) callback();
+}
+
+void GameController::LoadScene(int sceneIndex) { Engine::SceneManager::LoadScene(sceneIndex); }
+
+void GameController::StopRoutineIfRunning(Engine::RoutineHandle& handle) {
+    if (handle) StopRoutine(handle);
+    handle = {};
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) {
+        // Nothing is saved; only a launch that has not reached its first state stops.
+        if (currentGameState == GameState::Undefined) StopRoutineIfRunning(launchRoutine);
+        return;
+    }
+    if (currentGameState == GameState::Undefined) {
+        Relaunch();
+        return;
+    }
+    if (!networkRequestHandler) return;
+    if (networkRequestHandler->IsSessionActive()) {
+        GameApi::Methods::AuthApi::Heartbeat().SetCallback([](const GameApi::Methods::AuthApi::HeartbeatResponse&) {}).Send(
+            *networkRequestHandler);
+        return;
+    }
+    Relaunch();
+}
+
+void GameController::Relaunch() {
+    Engine::Log::Info("Relaunching the game");
+    if (UI::UiController* ui = UI::UiController::Instance()) ui->CloseAllPopups();
+    StopRoutineIfRunning(heartbeatRoutine);
+    // A change still waiting for its fade is abandoned: it must neither land
+    // in the middle of the new launch nor refuse the return to the menu below.
+    if (pendingGameState) {
+        Engine::Log::Warning("Relaunch abandons the change to {0}", GameStateName(*pendingGameState));
+        pendingGameState.reset();
+        ++stateChangeGeneration;
+    }
+    GameplayController* gameplay = GameplayController::Instance();
+    if (currentGameState == GameState::InLevel && gameplay) {
+        gameplay->AbortGameMode();
+        ChangeGameState(GameState::InMenu, [this] { ContinueRelaunch(); });
+        return;
+    }
+    ContinueRelaunch();
+}
+
+void GameController::ContinueRelaunch() {
+    isShowingNetworkError = false;
+    loadProgress = 0;
+    if (UI::UiController* ui = UI::UiController::Instance())
+        ui->LoadLoadingScreen(minLaunchTime, [this] { OnLoadScreenComplete(); }, this);
+    launchAttempts = 0;
+    pastMinLaunchTime = false;
+    currentGameState = GameState::Launching;
+    isAuthenticated = false;
+    if (networkRequestHandler) networkRequestHandler->Reset();
+    StopRoutineIfRunning(launchRoutine);
+    AdvanceLaunchSequence(PerformLaunch([this] { EnterFtueOrMainMenu(); }));
+}
+
+}  // namespace Quor

@@ -1,0 +1,256 @@
+#pragma once
+// GameplayController: the heart of a level scene. It owns the gameplay state
+// and the one place where it changes, the transitions other areas may request
+// (leave to the menu, next room, pause, resume), the current game mode, the
+// run's experience and pending level-ups, the finisher points, the lists of
+// live enemies and bosses, the sets of live projectiles, hazards and mortar
+// shells, and the physics-step ticking of plain objects.
+//
+// Exactly one exists per level scene; it lives as long as that scene.
+
+#include "core/gameplay/gameplay_state.h"
+#include "core/gameplay/gameplay_transition.h"
+#include "core/gameplay/live_set.h"
+#include "core/gameplay/mode_type.h"
+#include "core/multicast_event.h"
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Routine;
+class Template;
+using TemplateRef = std::shared_ptr<const Template>;
+}  // namespace Engine
+namespace Quor {
+class IClearable;
+class IFixedUpdatable;
+class IGameMode;
+}  // namespace Quor
+namespace Quor::AI {
+class EnemyController;
+}
+namespace Quor::Combat {
+class Mortar;
+class Projectile;
+}  // namespace Quor::Combat
+namespace Quor::Combat::Curses {
+class CurseController;
+}
+namespace Quor::Levels {
+class Level;
+class LevelAsset;
+}  // namespace Quor::Levels
+namespace Quor::UI {
+class GameplayUi;
+}
+namespace Quor::Audio {
+enum class SfxCategory : int;
+}
+
+namespace Quor {
+
+class GameplayController : public Engine::Component {
+public:
+    GameplayController();
+    ~GameplayController() override;
+
+    // Raised with the old state before and with the new state after every
+    // change; static, so they outlive level scenes.
+    static inline MulticastEvent<GameplayState> ExitingState;
+    static inline MulticastEvent<GameplayState> EnteredState;
+    // Raised by the pause (true) and resume (false) transitions.
+    static inline MulticastEvent<bool> PauseStateChanging;
+
+    // The controller of the loaded level scene, or nullptr.
+    static GameplayController* Instance();
+
+    // Test switch: every enemy that may stagger does. Nothing in the game sets it.
+    static bool DebugGuaranteedStagger() { return debugGuaranteedStagger; }
+    static void SetDebugGuaranteedStagger(bool value) { debugGuaranteedStagger = value; }
+
+    // --- Mode and state ---------------------------------------------------
+
+    // Loads the in-run interface, creates the mode for the type (copying the
+    // authored mode template) and the curse controller. Types without a
+    // template here keep the mode already supplied (UseGameMode).
+    void Init(ModeType modeType);
+    // Supplies the mode of a scene whose type Init does not create (Testbed,
+    // Gauntlet). The mode must be a component.
+    void UseGameMode(IGameMode& mode);
+    // The authored mode templates Init copies for Chapters and InfiniteWavesPvp.
+    void SetModeTemplates(Engine::TemplateRef chapterModeTemplate, Engine::TemplateRef infiniteWavesPvpModeTemplate);
+    // The authored curse controller template Init copies; without one the
+    // controller makes a plain curse controller object.
+    void SetCurseControllerTemplate(Engine::TemplateRef curseControllerTemplate);
+
+    IGameMode* CurrentGameMode() const;
+    GameplayState CurrentState() const { return currentState; }
+
+    // The one state change: ExitingState(old), then the state is set, then
+    // EnteredState(new). Entering the current state is refused with a warning.
+    void ChangeState(GameplayState requestedState);
+    // A routine that waits exactly one frame and then calls ChangeState. The
+    // controller and the modes start it on themselves; it is cancelled when
+    // the game mode is aborted before its frame comes.
+    Engine::Routine DelayChangeState(GameplayState state);
+    // Screens and pieces ask the flow to move through this only.
+    void StartGameplayTransition(GameplayTransition transition);
+    // A relaunch abandons the run: time scale 1, pending deferred changes
+    // cancelled, then Aborting.
+    void AbortGameMode();
+
+    // --- Time ---------------------------------------------------------------
+
+    // Engine time scale 0 / back to the playing scale; nothing else.
+    void Pause();
+    void Unpause();
+    // Stores the playing scale; applied at once unless paused.
+    void ChangeTimeScale(float newScale);
+    bool IsPaused() const { return isPaused; }
+    float PlayingTimeScale() const { return playingTimeScale; }
+
+    // --- Experience and finisher points -----------------------------------------
+
+    // Adds experience and grants at most one run level per call.
+    void AddExperience(int xp);
+    // Adds the given share of the current level-up cost (below the maximum level only).
+    void AddNormalizedXp(float amount);
+    void SetPlayerLevelForResume(int level, int xp);
+    void AddFenwoKillPoints(int points) { fenwoKillPoints += points; }
+    // Whether a dying enemy staggers on finisher points (or the test switch).
+    static bool ShouldStagger(const AI::EnemyController& enemy);
+
+    int PlayerLevel() const { return playerLevel; }
+    int CurrentExperience() const { return currentExperience; }
+    int PendingLevelUps() const { return pendingLevelUps; }
+    bool ProcessingXpGain() const { return processingXpGain; }
+    int FenwoKillPoints() const { return fenwoKillPoints; }
+    int MaxFenwoKillPoints() const { return maxFenwoKillPoints; }
+
+    // --- Forwarded to the mode ----------------------------------------------
+
+    void IntroFinished();
+    void SelectAbilityFinished();
+    Levels::Level* CurrentLevel() const;
+    const Levels::LevelAsset* CurrentLevelAsset() const;
+    int MaxPlayerLevel() const;
+    int LevelUpCost() const;
+    float TotalScale() const;
+    bool HasNextLevel() const;
+
+    // --- Enemies ----------------------------------------------------------
+
+    const std::vector<AI::EnemyController*>& Enemies() const { return enemies; }
+    const std::vector<AI::EnemyController*>& Bosses() const { return bosses; }
+    bool InBossRoom() const { return inBossRoom; }
+    // The mode empties the lists when it tears a room down.
+    void ClearEnemies();
+
+    // --- Live projectiles, hazards and mortar shells ------------------------------
+
+    void RegisterProjectile(Combat::Projectile* projectile) { activeProjectiles.Add(projectile); }
+    void RemoveProjectile(Combat::Projectile* projectile) { activeProjectiles.Remove(projectile); }
+    void RegisterProjectiles(const std::vector<Combat::Projectile*>& projectiles);
+    void RemoveProjectiles(const std::vector<Combat::Projectile*>& projectiles);
+    void ClearAllProjectiles();
+    // Clears the live projectiles whose damage source is not the player.
+    void ClearEnemyProjectiles();
+    // Clears those within radius (squared distance <= radius squared); the
+    // player's only when destroyPlayerProjectiles is set.
+    void ClearProjectilesInArea(glm::vec3 position, float radius, bool destroyPlayerProjectiles);
+    const LiveSet<Combat::Projectile>& ActiveProjectiles() const { return activeProjectiles; }
+
+    void RegisterHazard(IClearable* hazard) { activeHazards.Add(hazard); }
+    void RemoveHazard(IClearable* hazard) { activeHazards.Remove(hazard); }
+    void RegisterHazards(const std::vector<IClearable*>& hazards);
+    void RemoveHazards(const std::vector<IClearable*>& hazards);
+    void ClearAllHazards();
+    void ClearHazardsInArea(glm::vec3 position, float radius);
+    const LiveSet<IClearable>& ActiveHazards() const { return activeHazards; }
+
+    void RegisterMortar(Combat::Mortar* mortar) { activeMortars.Add(mortar); }
+    void RemoveMortar(Combat::Mortar* mortar) { activeMortars.Remove(mortar); }
+    void ClearAllMortars();
+    void ClearMortarsInArea(glm::vec3 position, float radius);
+    const LiveSet<Combat::Mortar>& ActiveMortars() const { return activeMortars; }
+
+    // --- Physics-step objects -----------------------------------------------
+
+    void RegisterFixedUpdatable(IFixedUpdatable* updatable);
+    void RemoveFixedUpdatable(IFixedUpdatable* updatable);
+
+    // --- Tuning read by other areas -------------------------------------------
+
+    float UltimateFenwoKillPointMultiplier() const { return ultimateFenwoKillPointMultiplier; }
+    int EnemyContactDamage() const { return enemyContactDamage; }
+    float EnemyContactInterval() const { return enemyContactInterval; }
+    float PlayerExplosiveFriendlyFireDamageScalar() const { return playerExplosiveFriendlyFireDamageScalar; }
+    float EnemyExplosiveFriendlyFireDamageScalar() const { return enemyExplosiveFriendlyFireDamageScalar; }
+    float EnemyExplosiveFriendlyFireKnockbackScalar() const { return enemyExplosiveFriendlyFireKnockbackScalar; }
+    UI::GameplayUi* GameplayUi() const;
+    Combat::Curses::CurseController* CurseController() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine ExitRoutine();
+    void OnIntroComplete();
+    void OnFinishLevelUp();
+    void OnXpUpdateFinish();
+    void OnEnemySpawn(AI::EnemyController* enemy);
+    void OnEnemyDeath(AI::EnemyController* enemy);
+    void SubscribeHub();
+    void UnsubscribeHub();
+    void CreateMode(ModeType modeType);
+    void CreateCurseController(IGameMode& mode);
+
+    static inline bool debugGuaranteedStagger = false;
+
+    Engine::Ref<Engine::Component> currentGameMode;
+    Engine::TemplateRef chapterMode;
+    Engine::TemplateRef infiniteWavesPvpMode;
+    std::vector<AI::EnemyController*> enemies;
+    std::vector<AI::EnemyController*> bosses;
+    int pendingLevelUps = 0;
+    GameplayState currentState = GameplayState::Undefined;
+    int playerLevel = 1;
+    int currentExperience = 0;
+    bool isPaused = false;
+    float playingTimeScale = 1.0f;
+    bool processingXpGain = false;
+    int maxFenwoKillPoints = 100;
+    int fenwoKillPoints = 0;
+    bool inBossRoom = false;
+    float ultimateFenwoKillPointMultiplier = 2.0f;
+    std::vector<Audio::SfxCategory> sfxCategoriesPausedOnPause;  // the defaults are set in the constructor
+    int enemyContactDamage = 100;
+    float enemyContactInterval = 1.25f;
+    float playerExplosiveFriendlyFireDamageScalar = 1.0f;
+    float enemyExplosiveFriendlyFireDamageScalar = 1.0f;
+    float enemyExplosiveFriendlyFireKnockbackScalar = 1.0f;
+    Engine::Ref<UI::GameplayUi> gameplayUi;
+    Engine::TemplateRef curseControllerTemplate;
+    Engine::Ref<Combat::Curses::CurseController> curseController;
+    LiveSet<Combat::Projectile> activeProjectiles;
+    LiveSet<IClearable> activeHazards;
+    LiveSet<Combat::Mortar> activeMortars;
+    std::vector<IFixedUpdatable*> fixedUpdatables;
+    bool isExiting = false;
+    // Counts aborts; a deferred change made before the latest abort is dropped.
+    std::uint64_t abortCount = 0;
+    std::vector<SubscriptionId> hubSubscriptions;
+};
+
+}  // namespace Quor

@@ -1,0 +1,91 @@
+#pragma once
+// PoolManager: leases copies of object templates and takes them back, so
+// that firing, hitting and dying create no new objects once a lane is warm.
+// One lane per template: every copy made of it, oldest first; a lease hands
+// out the newest idle copy. The pool empties itself when a level scene tears
+// down, and stops taking copies back once the application quits.
+
+#include "core/mb_singleton.h"
+#include "core/multicast_event.h"
+#include "engine/content/content_fwd.h"
+#include "engine/object/ref.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Transform;
+class Template;
+}  // namespace Engine
+
+namespace Quor::Utils {
+
+class IPoolableObject;
+
+class PoolManager : public MbSingleton<PoolManager> {
+public:
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original);
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, glm::vec3 position);
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, glm::vec3 position, glm::quat rotation);
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, glm::vec3 position, glm::vec3 scale);
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, glm::vec3 position, glm::quat rotation,
+                                       glm::vec3 scale);
+    // Re-parented under parent keeping the world pose, then moved to the parent's position.
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, Engine::Transform& parent);
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, Engine::Transform& parent,
+                                       glm::quat rotation);
+    Engine::GameObject& LeasePooledObj(const Engine::TemplateRef& original, Engine::Transform& parent,
+                                       glm::quat rotation, glm::vec3 scale);
+
+    void ReturnLeasedObj(Engine::GameObject& obj);
+    void RemoveObj(const Engine::TemplateRef& original, Engine::GameObject& obj, bool destroyOnRemove);
+    // Destroys the idle copies of one lane / of every lane.
+    void CleanPool(const Engine::TemplateRef& original);
+    void CleanAllPools();
+    // Destroys every copy of one lane, idle or not; the lane and its holder stay.
+    void ClearPool(const Engine::TemplateRef& original);
+    // Destroys every copy and every lane holder; "Pool" itself stays.
+    void ClearAllPools();
+
+    // Copies tracked in the lane of a template (leased and idle).
+    std::size_t LaneSize(const Engine::TemplateRef& original) const;
+    std::size_t LaneCount() const { return createdPools.size(); }
+    Engine::Transform* PoolTransform() const;
+    bool IsQuitting() const { return isQuitting; }
+
+protected:
+    void Init() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+
+private:
+    struct Copy {
+        Engine::Ref<Engine::GameObject> object;
+        IPoolableObject* poolable = nullptr;  // a component of object, when it has one
+    };
+    struct Lane {
+        Engine::TemplateRef original;  // keeps the template alive while its lane exists
+        std::vector<Copy> copies;      // oldest first
+        Engine::Ref<Engine::GameObject> holder;  // "Lane(" + template name + ")"
+    };
+
+    Lane& LaneFor(const Engine::TemplateRef& original);
+    Lane* FindLane(const Engine::TemplateRef& original);
+    const Lane* FindLane(const Engine::TemplateRef& original) const;
+    void DestroyCopy(Engine::GameObject& copy);
+
+    std::map<const Engine::Template*, Lane> createdPools;
+    // Lane holders by template name and by template name + "(Clone)".
+    std::map<std::string, Engine::Ref<Engine::GameObject>, std::less<>> poolTypeHolders;
+    Engine::Ref<Engine::GameObject> poolTransform;
+    bool isQuitting = false;
+    SubscriptionId teardownSubscription = 0;
+};
+
+}  // namespace Quor::Utils

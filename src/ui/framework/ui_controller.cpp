@@ -1,0 +1,196 @@
+#include "ui/framework/ui_controller.h"
+
+#include "core/game_controller.h"
+#include "engine/content/type_builder.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/runtime/time.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/template.h"
+#include "ui/framework/i_popup.h"
+#include "ui/framework/loading_screen.h"
+
+namespace Quor::UI {
+
+namespace {
+Engine::Ref<UiController> instance;
+}
+
+UiController::UiController() = default;
+UiController::~UiController() = default;
+
+UiController* UiController::Instance() { return instance.Get(); }
+
+void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
+    type.Field("hudLayer", &UiController::hudLayer)
+        .Field("screenLayer", &UiController::screenLayer)
+        .Field("tabNavigationLayer", &UiController::tabNavigationLayer)
+        .Field("popupLayerOne", &UiController::popupLayerOne)
+        .Field("popupLayerTwo", &UiController::popupLayerTwo)
+        .Field("popupLayerThree", &UiController::popupLayerThree)
+        .Field("topBarLayer", &UiController::topBarLayer)
+        .Field("loadingLayer", &UiController::loadingLayer)
+        .Field("notificationLayer", &UiController::notificationLayer)
+        .Field("overlayLayer", &UiController::overlayLayer)
+        .Field("loadingScreenTemplate", &UiController::loadingScreenTemplate)
+        .Field("fadeTime", &UiController::fadeTime);
+}
+
+void UiController::Awake() {
+    if (UiController* existing = instance.Get(); existing && existing != this) {
+        Engine::Log::Warning("Duplicate UiController singleton created. It will be destroyed.");
+        Engine::Destroy(GetGameObject());
+        return;
+    }
+    instance = this;
+    Engine::DontDestroyOnLoad(GetGameObject());
+    uiLayers = {{"hudLayer", hudLayer},
+                {"screenLayer", screenLayer},
+                {"tabNavigationLayer", tabNavigationLayer},
+                {"popupLayerOne", popupLayerOne},
+                {"popupLayerTwo", popupLayerTwo},
+                {"popupLayerThree", popupLayerThree},
+                {"topBarLayer", topBarLayer},
+                {"loadingLayer", loadingLayer},
+                {"notificationLayer", notificationLayer},
+                {"overlayLayer", overlayLayer}};
+    for (const NamedLayer& entry : uiLayers)
+        if (!entry.layer) Engine::Log::Error("{0} reference is null", entry.name);
+    currentState = TransitionState::TransitionedIn;
+}
+
+void UiController::OnEnable() {
+    gameStateSubscription = GameController::GameStateChanged.Subscribe(
+        [this](GameController::GameState state) { OnGameStateChanged(static_cast<int>(state)); });
+}
+
+void UiController::OnDisable() {
+    GameController::GameStateChanged.Unsubscribe(gameStateSubscription);
+    gameStateSubscription = 0;
+}
+
+void UiController::OnGameStateChanged(int state) {
+    EmptyLayers();
+    switch (static_cast<GameController::GameState>(state)) {
+        case GameController::GameState::InLevel:
+        case GameController::GameState::Launching:
+        // The menu interface is built by the menu screens on this change.
+        case GameController::GameState::InMenu: break;
+        default: Engine::Log::Warning("Unhandled GameState Change: {0}", state); break;
+    }
+}
+
+void UiController::EmptyLayers() {
+    for (const NamedLayer& entry : uiLayers) {
+        Engine::GameObject* layer = entry.layer.Get();
+        if (!layer) continue;
+        Engine::Transform& transform = layer->GetTransform();
+        for (std::size_t i = transform.ChildCount(); i-- > 0;) Engine::Destroy(transform.GetChild(i)->GetGameObject());
+    }
+}
+
+bool UiController::ShouldDraw() const {
+    return currentState == TransitionState::Transitioning || currentState == TransitionState::TransitionedOut;
+}
+
+void UiController::FadeOutToBlack(Callback callback) {
+    if (currentState != TransitionState::TransitionedIn) Engine::Log::Error("Invalid state for transition out");
+    StartRoutine(Fade(true, std::move(callback)));
+}
+
+void UiController::FadeInFromBlack(Callback callback) {
+    if (currentState != TransitionState::TransitionedOut) Engine::Log::Error("Invalid state for transition in");
+    StartRoutine(Fade(false, std::move(callback)));
+}
+
+// Runs on scaled time, so a fade stands still while the time scale is 0.
+Engine::Routine UiController::Fade(bool toBlack, Callback callback) {
+    fadeImageEnabled = true;
+    fadeAlpha = toBlack ? 0.0f : 1.0f;
+    currentState = TransitionState::Transitioning;
+    float remaining = fadeTime;
+    while (remaining > 0.0f) {
+        float share = remaining / fadeTime;
+        fadeAlpha = toBlack ? 1.0f - share : share;
+        remaining -= static_cast<float>(Engine::Time::DeltaTime());
+        co_await Engine::NextFrame{};
+    }
+    fadeAlpha = toBlack ? 1.0f : 0.0f;
+    co_await Engine::EndOfFrame{};
+    currentState = toBlack ? TransitionState::TransitionedOut : TransitionState::TransitionedIn;
+    if (callback) callback();
+}
+
+void UiController::LateUpdate() {
+    // The screen stays black from the end of a fade out until a fade in begins.
+    if (ShouldDraw()) fadeImageEnabled = true;
+    else if (fadeImageEnabled) fadeImageEnabled = false;
+}
+
+LoadingScreen* UiController::ActiveLoadingScreen() const {
+    LoadingScreen* screen = activeLoadScreen.Get();
+    return screen && !screen->IsDestroyQueued() && !screen->GetGameObject().IsDestroyQueued() ? screen : nullptr;
+}
+
+Engine::GameObject* UiController::LoadingLayer() const { return loadingLayer.Get(); }
+
+void UiController::SetLoadingScreen(LoadingScreen& screen) {
+    if (LoadingScreen* current = ActiveLoadingScreen(); current && current != &screen)
+        Engine::Destroy(current->GetGameObject());
+    if (Engine::GameObject* layer = loadingLayer.Get()) {
+        layer->SetActive(true);
+        screen.GetTransform().SetParent(&layer->GetTransform(), true);
+    }
+    activeLoadScreen = &screen;
+}
+
+void UiController::LoadLoadingScreen(float minLoadTime, Callback callback, ILoadProgressProvider* provider) {
+    LoadingScreen* screen = ActiveLoadingScreen();
+    if (!screen && loadingScreenTemplate) {
+        Engine::Transform* parent = loadingLayer ? &loadingLayer->GetTransform() : nullptr;
+        Engine::GameObject& copy = Engine::Instantiate(*loadingScreenTemplate, parent);
+        screen = copy.GetComponent<LoadingScreen>();
+        if (!screen) Engine::Log::Error("The loading screen template {0} has no LoadingScreen", loadingScreenTemplate->Path());
+        activeLoadScreen = screen;
+    }
+    if (!screen) {
+        if (callback) callback();
+        return;
+    }
+    if (Engine::GameObject* layer = loadingLayer.Get()) layer->SetActive(true);
+    screen->Init(minLoadTime, std::move(callback), provider);
+}
+
+void UiController::HideLoadingScreen() {
+    if (Engine::GameObject* layer = loadingLayer.Get()) layer->SetActive(false);
+}
+
+void UiController::RegisterPopup(IPopup& popup) {
+    activePopups.push_back({&popup, Engine::Ref<Engine::Component>(&popup.PopupComponent())});
+}
+
+void UiController::ClosePopup(IPopup& popup) {
+    for (auto it = activePopups.begin(); it != activePopups.end(); ++it) {
+        if (it->popup != &popup || !it->component) continue;
+        activePopups.erase(it);
+        popup.Destroy();
+        break;
+    }
+}
+
+void UiController::CloseAllPopups() {
+    // Newest first; a popup's Close removes it through ClosePopup, and an
+    // entry whose popup is already gone is only dropped.
+    for (std::size_t i = activePopups.size(); i-- > 0;) {
+        if (i >= activePopups.size()) continue;
+        ActivePopup entry = activePopups[i];
+        if (!entry.component) {
+            activePopups.erase(activePopups.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        entry.popup->Close();
+    }
+}
+
+}  // namespace Quor::UI

@@ -1,0 +1,111 @@
+#pragma once
+// UiController: the one root of the user interface. It owns the canvas
+// layers, the list of open popups, the black screen fade between application
+// states and the loading screen. So far it holds the members the start-up,
+// the launch and the application state use; the menu and in-run interfaces
+// are built on top of it.
+
+#include "core/multicast_event.h"
+#include "engine/content/content_fwd.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "engine/routine/routine.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quor::UI {
+
+class ILoadProgressProvider;
+class IPopup;
+class LoadingScreen;
+
+class UiController : public Engine::Component {
+public:
+    enum class TransitionState : int { Undefined = 0, Transitioning = 1, TransitionedOut = 2, TransitionedIn = 3 };
+    using Callback = std::function<void()>;
+
+    UiController();
+    ~UiController() override;
+
+    // The root, or nullptr before it exists.
+    static UiController* Instance();
+
+    // Fades. Out needs TransitionedIn, in needs TransitionedOut; from the
+    // wrong state they log an error and fade anyway.
+    bool CanTransitionOut() const { return currentState == TransitionState::TransitionedIn; }
+    bool CanTransitionIn() const { return currentState == TransitionState::TransitionedOut; }
+    bool ShouldDraw() const;
+    void FadeOutToBlack(Callback callback = {});
+    void FadeInFromBlack(Callback callback = {});
+    TransitionState CurrentTransitionState() const { return currentState; }
+    // What the full-screen fade image shows (drawn by the UI toolkit).
+    bool FadeImageEnabled() const { return fadeImageEnabled; }
+    float FadeAlpha() const { return fadeAlpha; }
+
+    // Loading screen.
+    void SetLoadingScreen(LoadingScreen& screen);
+    void LoadLoadingScreen(float minLoadTime, Callback callback, ILoadProgressProvider* provider);
+    void HideLoadingScreen();
+    LoadingScreen* ActiveLoadingScreen() const;
+
+    // Popups.
+    // Adds a popup opened under one of this root's layers to the active list.
+    void RegisterPopup(IPopup& popup);
+    void ClosePopup(IPopup& popup);
+    void CloseAllPopups();
+    std::size_t ActivePopupCount() const { return activePopups.size(); }
+
+    Engine::GameObject* LoadingLayer() const;
+
+    static void Describe(Engine::Content::TypeBuilder<UiController>& type);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    struct ActivePopup {
+        IPopup* popup;
+        Engine::Ref<Engine::Component> component;  // empty once the popup is gone
+    };
+
+    Engine::Routine Fade(bool toBlack, Callback callback);
+    void OnGameStateChanged(int state);
+    void EmptyLayers();
+
+    // Authored: the ten layers in the order whole-interface operations walk them.
+    Engine::Ref<Engine::GameObject> hudLayer;
+    Engine::Ref<Engine::GameObject> screenLayer;
+    Engine::Ref<Engine::GameObject> tabNavigationLayer;
+    Engine::Ref<Engine::GameObject> popupLayerOne;
+    Engine::Ref<Engine::GameObject> popupLayerTwo;
+    Engine::Ref<Engine::GameObject> popupLayerThree;
+    Engine::Ref<Engine::GameObject> topBarLayer;
+    Engine::Ref<Engine::GameObject> loadingLayer;
+    Engine::Ref<Engine::GameObject> notificationLayer;
+    Engine::Ref<Engine::GameObject> overlayLayer;
+    Engine::TemplateRef loadingScreenTemplate;
+    float fadeTime = 0.25f;
+
+    struct NamedLayer {
+        const char* name;
+        Engine::Ref<Engine::GameObject> layer;
+    };
+    std::vector<NamedLayer> uiLayers;
+    std::vector<ActivePopup> activePopups;
+    Engine::Ref<LoadingScreen> activeLoadScreen;
+    TransitionState currentState = TransitionState::TransitionedIn;
+    bool fadeImageEnabled = false;
+    float fadeAlpha = 0.0f;
+    SubscriptionId gameStateSubscription = 0;
+};
+
+}  // namespace Quor::UI

@@ -1,0 +1,54 @@
+#pragma once
+// A level scene with a GameplayController and a TestGameMode, on the engine's
+// manual clock. Records every state change as "-Old" / "+New".
+
+#include "core/gameplay/test_game_mode.h"
+#include "core/gameplay_events.h"
+#include "engine/engine_fixture.h"
+#include "engine/log/capture_sink.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/time.h"
+
+#include <string>
+#include <vector>
+
+namespace QuorTesting {
+
+class GameplayFixture : public EngineTesting::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Quor::GameplayEvents::ClearAll();
+        Engine::GameObject& root = Engine::GameObject::Create("GameplayController");
+        controller = &root.AddComponent<Quor::GameplayController>();
+        mode = &Engine::GameObject::Create("TestMode").AddComponent<TestGameMode>();
+        exiting = Quor::GameplayController::ExitingState.Subscribe(
+            [this](Quor::GameplayState s) { log.push_back("-" + std::string(Quor::GameplayStateName(s))); });
+        entered = Quor::GameplayController::EnteredState.Subscribe(
+            [this](Quor::GameplayState s) { log.push_back("+" + std::string(Quor::GameplayStateName(s))); });
+    }
+    void TearDown() override {
+        Quor::GameplayController::ExitingState.Unsubscribe(exiting);
+        Quor::GameplayController::EnteredState.Unsubscribe(entered);
+        Engine::Time::SetTimeScale(1.0);
+        EngineFixture::TearDown();
+        Quor::GameplayEvents::ClearAll();
+    }
+
+    // Init with the test mode supplied, then the run starts in Setup.
+    void StartRun() {
+        controller->UseGameMode(*mode);
+        controller->Init(Quor::ModeType::Testbed);
+        controller->ChangeState(Quor::GameplayState::Setup);
+    }
+    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+    Engine::Log::CaptureSink sink;
+    Quor::GameplayController* controller = nullptr;
+    TestGameMode* mode = nullptr;
+    std::vector<std::string> log;
+    Quor::SubscriptionId exiting = 0;
+    Quor::SubscriptionId entered = 0;
+};
+
+}  // namespace QuorTesting
