@@ -114,6 +114,17 @@ TEST_F(Templates, NestedTemplatesAreInlinedWithOverridesAndOwnReferences) {
     EXPECT_EQ(turret.GetComponent<Probe>()->target.Get(), Child(turret, "Left/Muzzle"));
 }
 
+TEST_F(Templates, AwakeMayCopyAnotherTemplate) {
+    GameObject& copy = Engine::Instantiate(*Load("templates/spawner"));
+    Spawner* spawner = copy.GetComponent<Spawner>();
+    ASSERT_TRUE(spawner->spawned);
+    EXPECT_EQ(spawner->spawned->Name(), "Barrel(Clone)");
+    EXPECT_EQ(spawner->spawned->GetTransform().Parent(), &copy.GetTransform());
+    Probe* watcher = Child(copy, "Watcher")->GetComponent<Probe>();
+    EXPECT_EQ(watcher->target.Get(), &copy);  // the outer copy is wired as well
+    EXPECT_EQ(watcher->awakeCalls, 1);
+}
+
 TEST_F(Templates, NestingCycleIsLoggedAndCut) {
     Engine::Log::CaptureSink sink;
     Engine::TemplateRef loop = Load("templates/loop_a");

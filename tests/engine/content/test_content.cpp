@@ -1,6 +1,7 @@
 #include "test_content.h"
 
 #include "engine/content/content.h"
+#include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
 #include "engine/scene/scene_manager.h"
@@ -77,10 +78,17 @@ void HeavyProbe::Describe(TypeBuilder<HeavyProbe>& type) {
     type.Inherit<Probe>().Field("armour", &HeavyProbe::armour);
 }
 
+void Spawner::Describe(TypeBuilder<Spawner>& type) { type.Field("spawn", &Spawner::spawn); }
+
+void Spawner::Awake() {
+    if (spawn) spawned = Engine::Instantiate(spawn, &GetTransform());
+}
+
 void RegisterTestContent() {
     auto& registry = Engine::Content::Registry::Get();
     registry.RegisterComponent<Probe>("Probe");
     registry.RegisterComponent<HeavyProbe>("HeavyProbe");
+    registry.RegisterComponent<Spawner>("Spawner");
     registry.RegisterAsset<TestTuning>("TestTuning");
     registry.RegisterAsset<BossTuning>("BossTuning");
     registry.RegisterAsset<WeaponList>("WeaponList");

@@ -110,6 +110,17 @@ public:
     float armour = 0.0f;
 };
 
+// Copies its template from its own Awake (copies inside copies).
+class Spawner : public Engine::Component {
+public:
+    static void Describe(Engine::Content::TypeBuilder<Spawner>& type);
+    Engine::TemplateRef spawn;
+    Engine::Ref<Engine::GameObject> spawned;
+
+protected:
+    void Awake() override;
+};
+
 // Registers the types above under their names (idempotent).
 void RegisterTestContent();
 
