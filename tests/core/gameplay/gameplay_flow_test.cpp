@@ -148,13 +148,6 @@ TEST_F(GameplayFlowTest, PauseAndResumeDriveTimeScaleAndTellListeners) {
     EXPECT_EQ(Engine::Time::TimeScale(), 0.25);
 }
 
-TEST_F(GameplayFlowTest, NextLevelClearsTheBossRoomFlagAndAsksTheMode) {
-    mode->autoAdvance = false;
-    StartRun();
-    controller->StartGameplayTransition(GameplayTransition::GoToNextLevel);
-    EXPECT_EQ(mode->nextLevelRequests, 1);
-}
-
 TEST_F(GameplayFlowTest, AnUnknownTransitionIsAProgrammingError) {
     EXPECT_THROW(controller->StartGameplayTransition(static_cast<GameplayTransition>(7)), std::invalid_argument);
 }

@@ -72,7 +72,7 @@ protected:
 private:
     void OnEntered(State state) {
         if (state == State::Teardown) ++teardownsHandled;
-        if (!autoAdvance) return;
+        if (!autoAdvance || !controller) return;  // a mode only runs once Init handed it the controller
         switch (state) {
             case State::Setup: Defer(State::LevelConstruction); break;
             case State::LevelConstruction: ++room; Defer(State::PreCombat); break;

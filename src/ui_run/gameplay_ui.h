@@ -1,0 +1,49 @@
+#pragma once
+// GameplayUi: the root of the in-run interface. It opens the full-screen
+// in-run screens on the gameplay events that call for them (one level-up
+// screen per level-up, after a short delay) and closes every popup when the
+// level ends.
+
+#include "core/multicast_event.h"
+#include "engine/object/component.h"
+
+#include <memory>
+
+namespace Engine {
+class Routine;
+class Template;
+using TemplateRef = std::shared_ptr<const Template>;
+}  // namespace Engine
+namespace Quor {
+enum class GameplayState : int;
+}
+
+namespace Quor::UI {
+
+class GameplayUi : public Engine::Component {
+public:
+    void SetLevelUpScreen(Engine::TemplateRef screen) { levelUpScreen = std::move(screen); }
+    float LevelUpScreenDelay() const { return levelUpScreenDelay; }
+
+    // Waits the level-up delay in scaled time, then opens the level-up screen.
+    void OpenLevelUpScreen();
+    // Screens opened so far (each copied from its template).
+    int OpenedScreens() const { return openedScreens; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine OpenLevelUpScreenAfterDelay();
+    void OpenMenu(const Engine::TemplateRef& screen);
+    void OnEnteredGameplayState(GameplayState state);
+
+    Engine::TemplateRef levelUpScreen;
+    float levelUpScreenDelay = 0.8f;
+    int openedScreens = 0;
+    SubscriptionId enteredStateSubscription = 0;
+    SubscriptionId levelUpSubscription = 0;
+};
+
+}  // namespace Quor::UI

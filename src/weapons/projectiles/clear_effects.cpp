@@ -1,0 +1,14 @@
+#include "weapons/projectiles/clear_effects.h"
+
+#include "engine/object/game_object.h"
+
+namespace Quor::Combat::ClearEffects {
+
+void Play(Engine::GameObject&, Kind) {
+    // The default clear effects and sounds belong to the presentation area;
+    // none is set in this build, so nothing shows.
+}
+
+void ReturnToPool(Engine::GameObject& object) { object.SetActive(false); }
+
+}  // namespace Quor::Combat::ClearEffects
