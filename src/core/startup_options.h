@@ -10,10 +10,10 @@
 namespace Quor {
 
 struct StartupOptions {
-    std::optional<std::string> variant;    // content file "build/" + name
-    std::optional<std::string> serverUrl;  // replaces the variant's base URL
-    std::optional<std::string> apiKey;     // replaces the variant's API key
-    std::optional<int> refreshRate;        // the headless display's refresh rate (Hz)
+    std::optional<std::string> variant{};  // content file "build/" + name
+    std::optional<std::string> serverUrl{};  // replaces the variant's base URL
+    std::optional<std::string> apiKey{};   // replaces the variant's API key
+    std::optional<int> refreshRate{};      // the headless display's refresh rate (Hz)
 };
 
 // Stores the options for this run and applies the display refresh rate.
