@@ -93,7 +93,8 @@ void DevServer::Impl::InstallRoutes() {
     http.set_payload_max_length(kMaxBodyBytes);
     http.Post(R"(/(game/.*))", [this](const httplib::Request& q, httplib::Response& r) { Serve(q, r); });
     http.Get("/game-data", [this](const httplib::Request& q, httplib::Response& r) { ServeCatalogue(q, r); });
-    http.Get(R"(/update/(android|ios))", [](const httplib::Request&, httplib::Response& r) {
+    // The game joins its base URL and "/update/..." as text, so a base ending in "/" asks for "//update/...".
+    http.Get(R"(/+update/(android|ios))", [](const httplib::Request&, httplib::Response& r) {
         r.set_content("A newer version of the game is required. Please update it from your store.", "text/plain");
     });
     // Whatever goes wrong below the handlers, the client still reads an envelope.
