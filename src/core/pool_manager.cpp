@@ -23,8 +23,9 @@ void PoolManager::Init() {
 
 void PoolManager::OnEnable() {
     teardownSubscription = GameplayController::EnteredState.Subscribe([this](GameplayState state) {
-        // Nothing leased in one level scene survives into the menu.
-        if (state == GameplayState::Teardown) ClearAllPools();
+        // Nothing leased in one level scene survives into the menu, also when
+        // a relaunch aborts the level.
+        if (state == GameplayState::Teardown || state == GameplayState::Aborting) ClearAllPools();
     });
 }
 

@@ -1,6 +1,8 @@
 #include "core/gameplay/gameplay_services.h"
 
-#include "engine/log/log.h"
+#include "core/game_controller.h"
+#include "engine/content/instantiate.h"
+#include "ui/framework/ui_controller.h"
 
 namespace Quor::GameplayServices {
 
@@ -13,11 +15,13 @@ void LoadGameplayUi(ModeType) {}
 UI::GameplayUi* LoadedGameplayUi() { return nullptr; }
 
 void ScreenTransitionOut(std::function<void()> done) {
-    if (done) done();
+    if (GameController* game = GameController::Instance()) game->ScreenTransitionOut(std::move(done));
+    else if (done) done();
 }
 
 void ScreenTransitionIn(std::function<void()> done) {
-    if (done) done();
+    if (GameController* game = GameController::Instance()) game->ScreenTransitionIn(std::move(done));
+    else if (done) done();
 }
 
 std::vector<Audio::SfxCategory> DefaultPausedSfxCategories() { return {}; }
@@ -26,12 +30,10 @@ void PauseGameplaySfx(const std::vector<Audio::SfxCategory>&) {}
 
 void UnpauseGameplaySfx(const std::vector<Audio::SfxCategory>&) {}
 
-Engine::GameObject* CopyTemplate(const Engine::TemplateRef& original) {
-    if (!original) return nullptr;
-    Engine::Log::Error("Object templates cannot be copied in this build");
-    return nullptr;
-}
+Engine::GameObject* CopyTemplate(const Engine::TemplateRef& original) { return Engine::Instantiate(original); }
 
-void CloseAllPopups() {}
+void CloseAllPopups() {
+    if (UI::UiController* ui = UI::UiController::Instance()) ui->CloseAllPopups();
+}
 
 }  // namespace Quor::GameplayServices
