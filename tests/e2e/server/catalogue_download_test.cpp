@@ -25,9 +25,9 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-using CatalogueDownloadTest = ServerE2eTest;
+using E2eCatalogueDownloadTest = ServerE2eTest;
 
-TEST_F(CatalogueDownloadTest, TheAuthorizedDownloadIsTheShippedCatalogueAndParses) {
+TEST_F(E2eCatalogueDownloadTest, TheAuthorizedDownloadIsTheShippedCatalogueAndParses) {
     Register();
     auto issued = Call(AuthApi::GetGameDataToken());
     ASSERT_TRUE(issued.reply) << static_cast<int>(issued.Code());
@@ -49,7 +49,7 @@ TEST_F(CatalogueDownloadTest, TheAuthorizedDownloadIsTheShippedCatalogueAndParse
     EXPECT_EQ(Get(url, sessionToken + "." + catalogueToken), body);
 }
 
-TEST_F(CatalogueDownloadTest, AWrongAuthorizationGetsAnEnvelopeThatIsNoCatalogue) {
+TEST_F(E2eCatalogueDownloadTest, AWrongAuthorizationGetsAnEnvelopeThatIsNoCatalogue) {
     Register();
     auto issued = Call(AuthApi::GetGameDataToken());
     ASSERT_TRUE(issued.reply);

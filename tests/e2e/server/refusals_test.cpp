@@ -31,7 +31,7 @@ using Quor::GameApi::Methods::TutorialProgressionApi;
 
 constexpr std::int32_t kPrimaryWeaponSlot = 1;
 
-class RefusalsTest : public ServerE2eTest {
+class E2eRefusalsTest : public ServerE2eTest {
 protected:
     // Logs in, downloads the catalogue (which types the record's gear) and
     // reads the record, as the launch does.
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(RefusalsTest, LevelUpWithoutEnoughExperienceReachesTheErrorHandlerThenTheDefault) {
+TEST_F(E2eRefusalsTest, LevelUpWithoutEnoughExperienceReachesTheErrorHandlerThenTheDefault) {
     Register();
     std::vector<std::string> trace;
     client->SetDefaultErrorHandler([&](const Request& request, const Response& reply) {
@@ -81,7 +81,7 @@ TEST_F(RefusalsTest, LevelUpWithoutEnoughExperienceReachesTheErrorHandlerThenThe
     EXPECT_FALSE(message.empty()) << "the popup shows the server's text";
 }
 
-TEST_F(RefusalsTest, GearTheCallerDoesNotOwnIsRefusedAndNoRecordChanges) {
+TEST_F(E2eRefusalsTest, GearTheCallerDoesNotOwnIsRefusedAndNoRecordChanges) {
     UserData first = Launch();
     Register();
     UserData second = ReadUserData();
@@ -101,7 +101,7 @@ TEST_F(RefusalsTest, GearTheCallerDoesNotOwnIsRefusedAndNoRecordChanges) {
     EXPECT_EQ(SlotItem(ReadUserData(), kPrimaryWeaponSlot), SlotItem(second, kPrimaryWeaponSlot));
 }
 
-TEST_F(RefusalsTest, BodiesThatDoNotFitAreRefusedThroughTheQueue) {
+TEST_F(E2eRefusalsTest, BodiesThatDoNotFitAreRefusedThroughTheQueue) {
     Register();
     struct Case {
         const char* name;
@@ -130,7 +130,7 @@ TEST_F(RefusalsTest, BodiesThatDoNotFitAreRefusedThroughTheQueue) {
     EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::Success);
 }
 
-TEST_F(RefusalsTest, ABodyThatIsNotOneJsonObjectGetsAParameterErrorEnvelope) {
+TEST_F(E2eRefusalsTest, ABodyThatIsNotOneJsonObjectGetsAParameterErrorEnvelope) {
     Register();
     for (const char* body : {"{not json", "", "[]", "null", "{\"slot\":1,", "\xff\xfe"}) {
         const Engine::Http::Result result = PostRaw("game/inventory/equip", body);

@@ -27,7 +27,7 @@ using Quor::GameApi::Methods::InventoryApi;
 
 constexpr std::int32_t kPrimaryWeaponSlot = 1;
 
-class RequestQueueTest : public ServerE2eTest {
+class E2eRequestQueueTest : public ServerE2eTest {
 protected:
     // Logs in and reads the record, as the launch does; the uid in the
     // primary weapon slot.
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(RequestQueueTest, QueuedRequestsGoOutOneAtATimeInQueueOrder) {
+TEST_F(E2eRequestQueueTest, QueuedRequestsGoOutOneAtATimeInQueueOrder) {
     const std::int64_t weapon = LaunchAndReadPrimaryWeapon();
     // The first one is held by the server: a second send in flight would overtake it.
     ASSERT_TRUE(server->Failures().Set("game/inventory/equip", {FailureKind::Stall, 1, 200ms}));
@@ -83,7 +83,7 @@ TEST_F(RequestQueueTest, QueuedRequestsGoOutOneAtATimeInQueueOrder) {
     }
 }
 
-TEST_F(RequestQueueTest, AReadableRefusalIsDispatchedAtOnceAndNeverResent) {
+TEST_F(E2eRequestQueueTest, AReadableRefusalIsDispatchedAtOnceAndNeverResent) {
     Register();
     // One use: a second send would be answered with success.
     ASSERT_TRUE(server->Failures().Set("game/auth/heartbeat", {FailureKind::Fail, 1, {}}));
@@ -92,7 +92,7 @@ TEST_F(RequestQueueTest, AReadableRefusalIsDispatchedAtOnceAndNeverResent) {
     EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::Success);
 }
 
-TEST_F(RequestQueueTest, TimedOutSendsAreRepeatedAndTheThirdAnswerCounts) {
+TEST_F(E2eRequestQueueTest, TimedOutSendsAreRepeatedAndTheThirdAnswerCounts) {
     Register();
     client = MakeClient(server->BaseUrl(), 250);
     client->SetSessionToken(sessionToken);
@@ -102,7 +102,7 @@ TEST_F(RequestQueueTest, TimedOutSendsAreRepeatedAndTheThirdAnswerCounts) {
     EXPECT_FALSE(sink.Contains("No response received"));
 }
 
-TEST_F(RequestQueueTest, ThreeFailedSendsGiveTheClientMadeReply) {
+TEST_F(E2eRequestQueueTest, ThreeFailedSendsGiveTheClientMadeReply) {
     Register();
     struct Case {
         const char* name;
@@ -138,9 +138,11 @@ TEST_F(RequestQueueTest, ThreeFailedSendsGiveTheClientMadeReply) {
         EXPECT_TRUE(sink.Contains(Level::Error, "No response received after 3 attempts")) << c.name;
         EXPECT_FALSE(sink.Contains(sessionToken)) << c.name;
     }
+    // Each of the three stalled sends reached the server and used up the rule.
+    EXPECT_FALSE(server->Failures().Take("game/auth/heartbeat").has_value());
 }
 
-TEST_F(RequestQueueTest, ResetDropsTheRequestUnderWayAndTheQueuedOnes) {
+TEST_F(E2eRequestQueueTest, ResetDropsTheRequestUnderWayAndTheQueuedOnes) {
     Register();
     ASSERT_TRUE(server->Failures().Set("game/auth/heartbeat", {FailureKind::Stall, 1, 300ms}));
     bool droppedRan = false;

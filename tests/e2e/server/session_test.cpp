@@ -11,14 +11,17 @@ namespace {
 using Quor::GameApi::ResponseCode;
 using Quor::GameApi::Methods::AuthApi;
 
-using SessionTest = ServerE2eTest;
+using E2eSessionTest = ServerE2eTest;
 
-TEST_F(SessionTest, RegisterThenAuthenticateOpensASessionTheHeartbeatKeeps) {
+TEST_F(E2eSessionTest, RegisterThenAuthenticateOpensASessionTheHeartbeatKeeps) {
     const RegisterResponse account = Register();
     EXPECT_GT(account.userId, 0);
     EXPECT_FALSE(account.password.empty());
     EXPECT_FALSE(account.deviceId.empty());
     EXPECT_FALSE(account.token.empty());
+    EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::Success);
+    // The client counts its session active for 270 s after a send; the server keeps it longer.
+    Advance(299);
     EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::Success);
 
     // A relaunch: the old token is still set when authenticate goes out.
@@ -31,14 +34,14 @@ TEST_F(SessionTest, RegisterThenAuthenticateOpensASessionTheHeartbeatKeeps) {
     EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::Success);
 }
 
-TEST_F(SessionTest, AuthenticateWithAWrongPasswordIsInvalidCredentials) {
+TEST_F(E2eSessionTest, AuthenticateWithAWrongPasswordIsInvalidCredentials) {
     const RegisterResponse account = Register();
     auto login = Call(AuthApi::Authenticate(account.userId, account.deviceId, account.password + "x", kPlatformId,
                                             kClientVersion));
     EXPECT_EQ(login.Code(), ResponseCode::InvalidCredentials);
 }
 
-TEST_F(SessionTest, NoTokenIsSentBeforeSetSessionTokenNorAfterReset) {
+TEST_F(E2eSessionTest, NoTokenIsSentBeforeSetSessionTokenNorAfterReset) {
     // The stand-in refuses a session path without "X-Quor-Token" with its envelope.
     auto before = Call(AuthApi::Heartbeat());
     ASSERT_TRUE(before.failure);
@@ -53,7 +56,7 @@ TEST_F(SessionTest, NoTokenIsSentBeforeSetSessionTokenNorAfterReset) {
     EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::AuthorizationError);
 }
 
-TEST_F(SessionTest, ARequestQueuedBeforeLoginCarriesTheTokenSetBeforeItsSend) {
+TEST_F(E2eSessionTest, ARequestQueuedBeforeLoginCarriesTheTokenSetBeforeItsSend) {
     std::optional<ResponseCode> heartbeat;
     AuthApi::Register(kPlatformId, kClientVersion)
         .SetCallback([&](const AuthApi::RegisterResponse& reply) { client->SetSessionToken(reply.token); })
@@ -69,7 +72,7 @@ TEST_F(SessionTest, ARequestQueuedBeforeLoginCarriesTheTokenSetBeforeItsSend) {
     EXPECT_EQ(heartbeat, ResponseCode::Success);
 }
 
-TEST_F(SessionTest, TheServerRefusesTokensThatAreNotAValidSession) {
+TEST_F(E2eSessionTest, TheServerRefusesTokensThatAreNotAValidSession) {
     Register();
     const std::string catalogueToken = Call(AuthApi::GetGameDataToken()).reply.value().gameDataAccessToken;
     const std::string validToken = sessionToken;
@@ -94,14 +97,14 @@ TEST_F(SessionTest, TheServerRefusesTokensThatAreNotAValidSession) {
     }
 }
 
-TEST_F(SessionTest, RegisterIgnoresAStaleToken) {
+TEST_F(E2eSessionTest, RegisterIgnoresAStaleToken) {
     client->SetSessionToken("0123456789abcdef0123456789abcdef");
     const RegisterResponse account = Register();
     EXPECT_GT(account.userId, 0);
     EXPECT_EQ(Call(AuthApi::Heartbeat()).Code(), ResponseCode::Success);
 }
 
-TEST_F(SessionTest, BaseUrlsResolveWithAndWithoutATrailingSlash) {
+TEST_F(E2eSessionTest, BaseUrlsResolveWithAndWithoutATrailingSlash) {
     std::string root = server->BaseUrl();  // "http://127.0.0.1:<port>/"
     root.pop_back();
     struct Case {

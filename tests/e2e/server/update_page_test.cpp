@@ -6,9 +6,9 @@
 namespace QuorTest::E2e {
 namespace {
 
-using UpdatePageTest = ServerE2eTest;
+using E2eUpdatePageTest = ServerE2eTest;
 
-TEST_F(UpdatePageTest, TheServerServesThePageAtTheJoinedAddress) {
+TEST_F(E2eUpdatePageTest, TheServerServesThePageAtTheJoinedAddress) {
     std::string root = server->BaseUrl();  // ends in "/", so the joined address has "//update/..."
     root.pop_back();
     for (const std::string& base : {server->BaseUrl(), root}) {
