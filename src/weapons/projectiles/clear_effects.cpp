@@ -1,5 +1,6 @@
 #include "weapons/projectiles/clear_effects.h"
 
+#include "core/pool_manager.h"
 #include "engine/object/game_object.h"
 
 namespace Quor::Combat::ClearEffects {
@@ -9,6 +10,6 @@ void Play(Engine::GameObject&, Kind) {
     // none is set in this build, so nothing shows.
 }
 
-void ReturnToPool(Engine::GameObject& object) { object.SetActive(false); }
+void ReturnToPool(Engine::GameObject& object) { Utils::PoolManager::Instance().ReturnLeasedObj(object); }
 
 }  // namespace Quor::Combat::ClearEffects

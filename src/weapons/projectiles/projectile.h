@@ -4,22 +4,23 @@
 // set of live projectiles, so the room flow can clear it at once. Flight,
 // hits and damage arrive with the weapons; this holds the shot's life cycle.
 
+#include "core/i_poolable_object.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "weapons/projectiles/damage_source.h"
 
 namespace Quor::Combat {
 
-class Projectile : public Engine::Component {
+class Projectile : public Engine::Component, public Utils::IPoolableObject {
 public:
     // Takes the firing fighter's component (its object tagged "Player" for
     // the hero) and registers the shot as live.
     void Initialize(Engine::Component* spawner, int ignoreLayerMask, bool shouldDestroyOnEnemyHit);
 
     // Called by the pool on every lease: a clean shot.
-    void InitPoolableObject();
+    void InitPoolableObject() override;
     // Ends the shot: back to the pool and out of the live set.
-    void ReturnPoolableObject();
+    void ReturnPoolableObject() override;
     // Ends the shot at once with its clear effect and sound (the game's
     // defaults when it has none of its own); called by the room flow.
     void Clear();
