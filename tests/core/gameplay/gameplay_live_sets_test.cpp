@@ -5,6 +5,8 @@
 #include "core/gameplay/i_clearable.h"
 #include "core/gameplay/i_fixed_updatable.h"
 #include "engine/object/transform.h"
+#include "weapons/mortars/mortar.h"
+#include "weapons/projectiles/projectile.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +63,46 @@ TEST_F(GameplayLiveSetsTest, AreaClearUsesTheClosedRadius) {
     EXPECT_EQ(onEdge.clears, 1);
     EXPECT_EQ(outside.clears, 0);
     EXPECT_EQ(controller->ActiveHazards().Size(), 1u);
+}
+
+TEST_F(GameplayLiveSetsTest, EnemyProjectileClearsSpareTheHerosShotsUnlessAsked) {
+    auto& hero = Engine::GameObject::Create("Hero");
+    hero.SetTag("Player");
+    auto& heroFighter = hero.AddComponent<TestHazard>();  // any component of the firing fighter
+    auto& enemyFighter = Engine::GameObject::Create("Enemy").AddComponent<TestHazard>();
+    auto fire = [&](Engine::Component& fighter, glm::vec3 at) -> Quor::Combat::Projectile& {
+        auto& object = Engine::GameObject::Create("Shot");
+        object.GetTransform().SetPosition(at);
+        auto& shot = object.AddComponent<Quor::Combat::Projectile>();
+        shot.Initialize(&fighter, 0, true);
+        return shot;
+    };
+    auto& heroShot = fire(heroFighter, {0, 0, 0});
+    auto& nearEnemyShot = fire(enemyFighter, {1, 0, 0});
+    auto& farEnemyShot = fire(enemyFighter, {9, 0, 0});
+    EXPECT_EQ(heroShot.DamageSource(), Quor::Combat::DamageSource::Player);
+    EXPECT_EQ(farEnemyShot.DamageSource(), Quor::Combat::DamageSource::Enemy);
+
+    controller->ClearProjectilesInArea({0, 0, 0}, 2.0f, false);
+    EXPECT_TRUE(controller->ActiveProjectiles().Contains(&heroShot));
+    EXPECT_FALSE(controller->ActiveProjectiles().Contains(&nearEnemyShot));
+    EXPECT_FALSE(nearEnemyShot.GetGameObject().ActiveSelf());  // handed back
+    controller->ClearEnemyProjectiles();
+    EXPECT_THAT(controller->ActiveProjectiles().Items(), ElementsAre(&heroShot));
+    controller->ClearAllProjectiles();
+    EXPECT_TRUE(controller->ActiveProjectiles().Empty());
+}
+
+TEST_F(GameplayLiveSetsTest, AClearedMortarShellLeavesTheSetAndDoesNotFall) {
+    auto& shell = Engine::GameObject::Create("Shell").AddComponent<Quor::Combat::Mortar>();
+    shell.GetTransform().SetPosition({0, 100, 0});
+    shell.Initialize(nullptr, 2.0f, 10, 50.0f);
+    EXPECT_EQ(controller->ActiveMortars().Size(), 1u);
+    controller->ClearMortarsInArea({0, 0, 0}, 1.0f);  // 100 up: outside
+    EXPECT_EQ(controller->ActiveMortars().Size(), 1u);
+    controller->ClearAllMortars();
+    EXPECT_TRUE(controller->ActiveMortars().Empty());
+    EXPECT_FALSE(shell.GetGameObject().ActiveSelf());
 }
 
 TEST_F(GameplayLiveSetsTest, RegisteredObjectsTickOnEachPhysicsStepInOrder) {
