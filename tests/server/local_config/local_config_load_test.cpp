@@ -224,6 +224,7 @@ TEST_F(LocalConfigTest, BytesAfterTheEndRecordAreIgnored) {
 
     LocalConfig config;
     ExpectStoredValues(config.Data());
+    EXPECT_EQ(SettingsFileBytes(), bytes) << "a current record is not rewritten";
 }
 
 TEST_F(LocalConfigTest, MembersTheRecordDoesNotKnowAreIgnored) {
