@@ -12,6 +12,7 @@
 #include "engine/scene/scene_manager.h"
 #include "server/api/methods/auth_api.h"
 #include "server/api/network_request_handler.h"
+#include "server/attributes/brakk_attributes.h"
 #include "services/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
 
@@ -30,7 +31,7 @@ std::int64_t UnixSecondsNow() {
 
 }  // namespace
 
-GameController::GameController() = default;
+GameController::GameController() : brakkAttributes(std::make_unique<Quor::BrakkAttributes>()) {}
 GameController::~GameController() = default;
 
 GameController* GameController::Instance() { return instance.Get(); }
@@ -232,6 +233,7 @@ void GameController::ContinueRelaunch() {
         ui->LoadLoadingScreen(minLaunchTime, [this] { OnLoadScreenComplete(); }, this);
     launchAttempts = 0;
     pastMinLaunchTime = false;
+    brakkAttributes->ResetAllValues();
     currentGameState = GameState::Launching;
     isAuthenticated = false;
     if (networkRequestHandler) networkRequestHandler->Reset();

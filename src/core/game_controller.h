@@ -27,6 +27,7 @@ class LoadingScreen;
 
 namespace Quor {
 
+class BrakkAttributes;
 class NetworkRequestHandler;
 
 class GameController : public Engine::Component, public UI::ILoadProgressProvider {
@@ -85,6 +86,8 @@ public:
     const std::string& AppUpdateUrl() const { return appUpdateUrl; }
 
     GameApi::IRequestHandler* RequestHandler() const;
+    // The hero attribute table kept across runs; reset by every relaunch.
+    Quor::BrakkAttributes& GetBrakkAttributes() { return *brakkAttributes; }
     bool IsAuthenticated() const { return isAuthenticated; }
     void SetIsAuthenticated(bool value) { isAuthenticated = value; }
     bool IsShowingNetworkError() const { return isShowingNetworkError; }
@@ -128,6 +131,8 @@ private:
     // Counts state changes; a relaunch moves it on so that a fade still
     // running for an abandoned change cannot complete it later.
     std::uint64_t stateChangeGeneration = 0;
+
+    std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
 
     // Session and launch.
     std::unique_ptr<NetworkRequestHandler> networkRequestHandler;

@@ -7,6 +7,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "server/attributes/brakk_attributes.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/ui_controller.h"
 
@@ -276,6 +277,8 @@ TEST_F(GameControllerTest, RelaunchFromALevelAbortsReturnsToTheMenuThenLaunchesS
                          std::to_string(static_cast<int>(Engine::Time::TimeScale())));
     });
     Engine::Time::SetTimeScale(0.0);
+    controller.GetBrakkAttributes().IncreaseCombatAttribute(Combat::CombatantAttributes::Damage,
+                                                            Combat::CombatantAttributeModType::Flat, 5.0f);
 
     controller.Relaunch();
     EXPECT_EQ(events, (std::vector<std::string>{"popup closed", "gameplay 9 scale 1", "changing InMenu", "changed InMenu"}));
@@ -284,6 +287,9 @@ TEST_F(GameControllerTest, RelaunchFromALevelAbortsReturnsToTheMenuThenLaunchesS
     EXPECT_EQ(controller.CurrentGameState(), GameState::Launching);
     EXPECT_EQ(controller.LaunchAttempts(), 1);
     EXPECT_FALSE(controller.PastMinLaunchTime());
+    EXPECT_FLOAT_EQ(controller.GetBrakkAttributes().GetCombatAttributeModifier(
+                        Combat::CombatantAttributes::Damage, Combat::CombatantAttributeModType::Flat),
+                    0.0f);
     ASSERT_NE(ui.ActiveLoadingScreen(), nullptr);
 
     events.clear();
