@@ -188,6 +188,7 @@ void GameController::StopRoutineIfRunning(Engine::RoutineHandle& handle) {
 }
 
 void GameController::OnApplicationPause(bool paused) {
+    if (instance.Get() != this) return;  // a duplicate waiting for its destruction
     if (paused) {
         // Nothing is saved; only a launch that has not reached its first state stops.
         if (currentGameState == GameState::Undefined) StopRoutineIfRunning(launchRoutine);

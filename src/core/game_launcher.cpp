@@ -27,6 +27,7 @@ void GameLauncher::Awake() {
 
 Engine::Routine GameLauncher::LoadRoutine() {
     co_await Engine::NextFrame{};
+    Engine::Log::Info("Loading scene {0}", loadingSceneIndex);
     std::shared_ptr<Engine::SceneLoadOperation> load = Engine::SceneManager::LoadSceneAsync(loadingSceneIndex);
     progressProvider = SceneLoadProgressProvider(load);
     if (UI::LoadingScreen* screen = loadingScreen.Get()) screen->Init(0.0f, {}, &progressProvider);
