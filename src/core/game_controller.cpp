@@ -13,6 +13,8 @@
 #include "server/api/methods/auth_api.h"
 #include "server/api/network_request_handler.h"
 #include "server/attributes/brakk_attributes.h"
+#include "server/local_config/local_config.h"
+#include "server/local_config/local_data.h"
 #include "services/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
 
@@ -65,9 +67,7 @@ void GameController::Awake() {
     }
     instance = this;
     Engine::DontDestroyOnLoad(GetGameObject());
-    // The stored performance-mode setting arrives with the local settings
-    // file; until then the default (on) applies.
-    SetPerformanceMode(true);
+    SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     AppsFlyerController::AppOpen();
     appOpenTimeStamp = UnixSecondsNow();
     CreateRequestHandler();
@@ -87,6 +87,11 @@ void GameController::CreateRequestHandler() {
     appUpdateUrl = serverInfo->BaseUrl() + "/update/android";
     networkRequestHandler->SetDefaultCallback([](const GameApi::Response&) {});
     requestQueueRoutine = StartRoutine(networkRequestHandler->Run());
+}
+
+Quor::LocalConfig& GameController::GetLocalConfig() {
+    if (!localConfig) localConfig = std::make_unique<Quor::LocalConfig>();
+    return *localConfig;
 }
 
 GameApi::IRequestHandler* GameController::RequestHandler() const { return networkRequestHandler.get(); }

@@ -28,6 +28,7 @@ class LoadingScreen;
 namespace Quor {
 
 class BrakkAttributes;
+class LocalConfig;
 class NetworkRequestHandler;
 
 class GameController : public Engine::Component, public UI::ILoadProgressProvider {
@@ -86,6 +87,8 @@ public:
     const std::string& AppUpdateUrl() const { return appUpdateUrl; }
 
     GameApi::IRequestHandler* RequestHandler() const;
+    // The local settings, loaded from their file on first access.
+    Quor::LocalConfig& GetLocalConfig();
     // The hero attribute table kept across runs; reset by every relaunch.
     Quor::BrakkAttributes& GetBrakkAttributes() { return *brakkAttributes; }
     bool IsAuthenticated() const { return isAuthenticated; }
@@ -133,6 +136,7 @@ private:
     std::uint64_t stateChangeGeneration = 0;
 
     std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
+    std::unique_ptr<Quor::LocalConfig> localConfig;
 
     // Session and launch.
     std::unique_ptr<NetworkRequestHandler> networkRequestHandler;

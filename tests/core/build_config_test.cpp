@@ -1,5 +1,7 @@
 #include "core/build_config.h"
 
+#include "core_fixture.h"
+
 #include "core/build_variant_loader.h"
 #include "core/game_controller.h"
 #include "core/startup_options.h"
@@ -22,6 +24,7 @@ class BuildConfigTest : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        CoreTesting::UseTestDataFolder();
         RegisterCoreContent(Engine::Content::Registry::Get());
         Engine::Content::SetRoot(QUOR_CORE_TEST_DATA);
         ApplyStartupOptions({});

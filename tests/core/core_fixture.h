@@ -13,16 +13,29 @@
 #include "engine/log/capture_sink.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/data_folder.h"
 #include "services/apps_flyer_controller.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace CoreTesting {
+
+// A data folder of this test process, so no test reads or writes the player's files.
+inline void UseTestDataFolder() {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quor_core_tests_" + std::to_string(::getpid()));
+    Engine::Storage::SetDataFolder(folder);
+}
 
 class CoreFixture : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        UseTestDataFolder();
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
         Quor::RegisterCoreContent(Engine::Content::Registry::Get());
         Quor::ApplyStartupOptions({});

@@ -8,6 +8,8 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "server/attributes/brakk_attributes.h"
+#include "server/local_config/local_config.h"
+#include "server/local_config/local_data.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/ui_controller.h"
 
@@ -208,6 +210,20 @@ TEST_F(GameControllerTest, CreationAppliesPerformanceModeAndReportsTheAppOpen) {
     EXPECT_EQ(Engine::Application::VSyncCount(), 2);
     ASSERT_EQ(AppsFlyerController::EventQueue().size(), 1u);
     EXPECT_EQ(AppsFlyerController::EventQueue()[0].first, "af_app_open");
+}
+
+TEST_F(GameControllerTest, CreationUsesTheStoredPerformanceModeSetting) {
+    {
+        LocalConfig stored;
+        stored.Data().performanceMode = false;
+        ASSERT_TRUE(stored.Save());
+    }
+    Engine::Application::SetDisplayRefreshRate(120);
+    GameController& controller = MakeController();
+    EXPECT_FALSE(controller.GetLocalConfig().Data().performanceMode);
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 120);
+    EXPECT_EQ(Engine::Application::VSyncCount(), 1);
+    LocalConfig::Delete();
 }
 
 TEST_F(GameControllerTest, ASecondControllerDestroysItsObject) {
