@@ -2,6 +2,11 @@
 // and runs the frame loop from scene 0 until a limit or a quit request.
 
 #include "app_options.h"
+#include "core/core_content.h"
+#include "core/startup_options.h"
+#include "embedded_server.h"
+#include "engine/content/content_root.h"
+#include "engine/content/registry.h"
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
@@ -33,7 +38,20 @@ int main(int argc, char** argv) {
     if (options.dataDir) Engine::Storage::SetDataFolder(*options.dataDir);
     if (options.refreshRate) Engine::Application::SetDisplayRefreshRate(*options.refreshRate);
 
+    if (options.contentDir) Engine::Content::SetRoot(*options.contentDir);
+
     Engine::Log::Info("quor starting (headless)");
+    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
+    Quor::StartupOptions startup{.variant = options.variant, .serverUrl = options.serverUrl,
+                                 .apiKey = options.apiKey, .refreshRate = options.refreshRate};
+    QuorApp::EmbeddedServer embeddedServer;
+    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey)) return 1;
+    if (embeddedServer.Running()) startup.serverUrl = embeddedServer.BaseUrl();
+    if (!Quor::StartGame(startup)) {
+        std::fprintf(stderr, "quor: scene 0 could not be loaded; see the log above\n");
+        return 1;
+    }
+
     Engine::Runtime& runtime = Engine::Runtime::Get();
     runtime.Run(Engine::RunLimits{.maxFrames = options.frames, .maxSeconds = options.seconds});
     runtime.Reset();

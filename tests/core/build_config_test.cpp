@@ -51,7 +51,7 @@ TEST_F(BuildConfigTest, TheShippedLocalVariantKeepsItsKeyInContent) {
     auto local = Engine::Content::LoadAsset<BuildVariant>("build/local");
     ASSERT_TRUE(local);
     ASSERT_TRUE(local->serverInfo);
-    EXPECT_EQ(local->serverInfo->BaseUrl(), "");
+    EXPECT_EQ(local->serverInfo->BaseUrl(), "local");  // the app starts the local game server
     EXPECT_FALSE(local->serverInfo->ApiKey().empty());
     EXPECT_FALSE(local->isQelEnabled);
     EXPECT_EQ(local->adMode, Ads::AdMode::None);

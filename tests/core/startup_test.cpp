@@ -66,7 +66,7 @@ TEST_F(StartupTest, SceneZeroLoadsTheLoadingSceneAndHandsTheLaunchToTheGameContr
     EXPECT_EQ(Engine::SceneManager::ActiveSceneIndex(), 1);
     EXPECT_EQ(Engine::FindObjectOfType<GameLauncher>(), nullptr);
     EXPECT_EQ(ui->ActiveLoadingScreen(), nullptr);  // emptied with the layers on entering the menu
-    EXPECT_TRUE(Logged(Level::Error, "Missing server info"));  // the local variant leaves the address to the command line
+    EXPECT_FALSE(Logged(Level::Error, "Missing server info"));  // the local variant names the in-process server
 }
 
 TEST_F(StartupTest, TheLoadingScreenWaitsItsMinimumTimeAndNeverRunsAheadOfIt) {

@@ -1,0 +1,44 @@
+#include "embedded_server.h"
+
+#include "core/build_config.h"
+#include "core/build_variant_loader.h"
+#include "core/game_server_info.h"
+#include "devserver/dev_server.h"
+#include "devserver/server_options.h"
+#include "engine/log/log.h"
+#include "engine/storage/data_folder.h"
+
+namespace QuorApp {
+namespace {
+constexpr const char* kDefaultVariant = "local";
+constexpr const char* kLocalServerWord = "local";
+}  // namespace
+
+EmbeddedServer::EmbeddedServer() = default;
+
+EmbeddedServer::~EmbeddedServer() {
+    if (server) server->Stop();
+}
+
+bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName,
+                                   const std::optional<std::string>& serverUrl,
+                                   const std::optional<std::string>& apiKey) {
+    if (serverUrl) return true;
+    auto variant = Quor::LoadBuildVariant(variantName.value_or(kDefaultVariant));
+    if (!variant || !variant->serverInfo || variant->serverInfo->BaseUrl() != kLocalServerWord) return true;
+
+    Quor::DevServer::ServerOptions options;
+    options.databasePath = Engine::Storage::DataPath("devserver.sqlite").string();
+    options.apiKey = apiKey.value_or(variant->serverInfo->ApiKey());
+    server = std::make_unique<Quor::DevServer::DevServer>(options);
+    if (!server->Start()) {
+        Engine::Log::Error("The local game server could not start");
+        server.reset();
+        return false;
+    }
+    return true;
+}
+
+std::string EmbeddedServer::BaseUrl() const { return server ? server->BaseUrl() : std::string(); }
+
+}  // namespace QuorApp

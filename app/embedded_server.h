@@ -1,0 +1,35 @@
+#pragma once
+// The local game server inside the quor process. A build variant whose server
+// address is the word "local" gets a stand-in server on a free 127.0.0.1 port,
+// with its database in the persistent data folder, so a fresh checkout plays
+// offline. --server-url points the game elsewhere instead.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Quor::DevServer {
+class DevServer;
+}
+
+namespace QuorApp {
+
+class EmbeddedServer {
+public:
+    EmbeddedServer();
+    ~EmbeddedServer();
+
+    // Starts the stand-in when the variant (the default one when none is
+    // given) asks for it and no server address was given. Returns false only
+    // when it was wanted but could not start (logged).
+    bool StartIfWanted(const std::optional<std::string>& variantName, const std::optional<std::string>& serverUrl,
+                       const std::optional<std::string>& apiKey);
+    bool Running() const { return server != nullptr; }
+    // "http://127.0.0.1:PORT/" while running.
+    std::string BaseUrl() const;
+
+private:
+    std::unique_ptr<Quor::DevServer::DevServer> server;
+};
+
+}  // namespace QuorApp
