@@ -420,6 +420,17 @@ void PhysicsWorld::SetSyncHooks(std::function<void()> beforeStepOrQuery, std::fu
     impl->afterHook = std::move(afterStep);
 }
 
+glm::vec3 PhysicsWorld::Impl::ApproachVelocity(const btCollisionObject* object) const {
+    const auto* rigid = btRigidBody::upcast(object);
+    if (!rigid) return glm::vec3(0.0f);
+    // A dynamic body's velocity after the step has the collision resolved
+    // already; the one it came in with is what the contact is about.
+    const ObjectInfo* info = InfoOf(object);
+    if (info && info->kind == ObjectKind::Dynamic)
+        if (const BodyRecord* body = FindBody(info->body)) return body->velocityBeforeStep;
+    return ToGlm(rigid->getLinearVelocity());
+}
+
 void PhysicsWorld::Impl::GatherContacts() {
     int manifolds = dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -442,11 +453,7 @@ void PhysicsWorld::Impl::GatherContacts() {
             event.b = b;
             event.ownerA = recordA->owner;
             event.ownerB = recordB->owner;
-            const auto* rigidA = btRigidBody::upcast(objectA);
-            const auto* rigidB = btRigidBody::upcast(objectB);
-            glm::vec3 velocityA = rigidA ? ToGlm(rigidA->getLinearVelocity()) : glm::vec3(0.0f);
-            glm::vec3 velocityB = rigidB ? ToGlm(rigidB->getLinearVelocity()) : glm::vec3(0.0f);
-            event.relativeVelocity = velocityA - velocityB;
+            event.relativeVelocity = ApproachVelocity(objectA) - ApproachVelocity(objectB);
             event.contacts[0] = ContactPoint{ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB),
                                              point.getDistance()};
             event.contactCount = 1;
@@ -484,6 +491,8 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
         body.dampingStep = fixedDeltaTime;
     }
     impl->ApplyPendingMoves();
+    for (BodyRecord& body : impl->bodies)
+        if (body.alive) body.velocityBeforeStep = ToGlm(body.rigid->getLinearVelocity());
     impl->world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     for (BodyRecord& body : impl->bodies) {
         if (!body.alive) continue;

@@ -41,6 +41,8 @@ public:
     void RemoveBody(BodyId id);
     void AttachCollider(ColliderId collider, BodyId body, const Pose& localPose);
     void DetachCollider(ColliderId collider);
+    // Moves an attached collider within its body; its contacts carry on.
+    void SetAttachedPose(ColliderId collider, const Pose& localPose);
     bool IsBodyValid(BodyId id) const;
     Rigidbody* BodyOwner(BodyId id) const;
     const BodyDesc* GetBodyDesc(BodyId id) const;

@@ -93,6 +93,18 @@ void PhysicsWorld::DetachCollider(ColliderId colliderId) {
     impl->AddStandaloneObject(*record);
 }
 
+void PhysicsWorld::SetAttachedPose(ColliderId colliderId, const Pose& localPose) {
+    ColliderRecord* record = impl->FindCollider(colliderId);
+    if (!record) return;
+    BodyRecord* body = impl->FindBody(record->body);
+    if (!body) return;
+    record->localPose = localPose;
+    if (record->object)
+        impl->RefreshRiders(*body);  // a trigger riding as its own object
+    else
+        impl->RebuildBodyShape(*body);
+}
+
 bool PhysicsWorld::IsBodyValid(BodyId id) const { return impl->FindBody(id) != nullptr; }
 
 Rigidbody* PhysicsWorld::BodyOwner(BodyId id) const {

@@ -73,6 +73,7 @@ struct BodyRecord {
     glm::vec3 movePosition{0.0f};
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float dampingStep = 0.0f;  // the step the damping was converted for
+    glm::vec3 velocityBeforeStep{0.0f};  // reported as the contact's relative velocity
 };
 
 struct PhysicsWorld::Impl {
@@ -118,6 +119,7 @@ struct PhysicsWorld::Impl {
     void ApplyBodyDesc(BodyRecord& body);
     void ApplyPendingMoves();
     void GatherContacts();
+    glm::vec3 ApproachVelocity(const btCollisionObject* object) const;
     void DeliverPending();
     void EndContactsOf(ColliderId id);
     void RunBeforeHook();

@@ -1,0 +1,95 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/physics_bridge.h"
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+PhysicsWorld& World() { return PhysicsBridge::Get().World(); }
+
+// Owners of the ids the world found; colliders without a component are left out.
+int ToColliders(const PhysicsWorld& world, std::span<const ColliderId> ids, std::span<Collider*> results) {
+    int count = 0;
+    for (ColliderId id : ids)
+        if (Collider* owner = world.Owner(id)) results[static_cast<std::size_t>(count++)] = owner;
+    return count;
+}
+
+}  // namespace
+
+PhysicsWorld& Physics::GetWorld() { return World(); }
+void Physics::Install() { PhysicsBridge::Get().Install(); }
+void Physics::Step(float fixedDeltaTime) { PhysicsBridge::Get().Step(fixedDeltaTime); }
+void Physics::ClearScene() { PhysicsBridge::Get().ClearScene(); }
+void Physics::SyncTransforms() { PhysicsBridge::Get().SyncBeforeStepOrQuery(true); }
+
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    return World().Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+int Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, std::span<RaycastHit> results, float maxDistance,
+                        int layerMask, QueryTriggerInteraction triggers) {
+    return World().RaycastAll(origin, direction, results, maxDistance, layerMask, triggers);
+}
+
+bool Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, RaycastHit& hit, float maxDistance,
+                         int layerMask, QueryTriggerInteraction triggers) {
+    return World().SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
+}
+
+int Physics::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, std::span<RaycastHit> results,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return World().SphereCastAll(origin, radius, direction, results, maxDistance, layerMask, triggers);
+}
+
+bool Physics::BoxCast(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, RaycastHit& hit,
+                      glm::quat orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return World().BoxCast(center, halfExtents, direction, hit, orientation, maxDistance, layerMask, triggers);
+}
+
+int Physics::BoxCastAll(glm::vec3 center, glm::vec3 halfExtents, glm::vec3 direction, std::span<RaycastHit> results,
+                        glm::quat orientation, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return World().BoxCastAll(center, halfExtents, direction, results, orientation, maxDistance, layerMask, triggers);
+}
+
+bool Physics::CapsuleCast(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction, RaycastHit& hit,
+                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return World().CapsuleCast(point1, point2, radius, direction, hit, maxDistance, layerMask, triggers);
+}
+
+int Physics::CapsuleCastAll(glm::vec3 point1, glm::vec3 point2, float radius, glm::vec3 direction,
+                            std::span<RaycastHit> results, float maxDistance, int layerMask,
+                            QueryTriggerInteraction triggers) {
+    return World().CapsuleCastAll(point1, point2, radius, direction, results, maxDistance, layerMask, triggers);
+}
+
+int Physics::OverlapSphere(glm::vec3 center, float radius, std::span<Collider*> results, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    PhysicsBridge& bridge = PhysicsBridge::Get();
+    bridge.overlapScratch.resize(results.size());
+    int found = bridge.world.OverlapSphere(center, radius, bridge.overlapScratch, layerMask, triggers);
+    return ToColliders(bridge.world, std::span(bridge.overlapScratch).first(static_cast<std::size_t>(found)), results);
+}
+
+int Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, std::span<Collider*> results, glm::quat orientation,
+                        int layerMask, QueryTriggerInteraction triggers) {
+    PhysicsBridge& bridge = PhysicsBridge::Get();
+    bridge.overlapScratch.resize(results.size());
+    int found = bridge.world.OverlapBox(center, halfExtents, bridge.overlapScratch, orientation, layerMask, triggers);
+    return ToColliders(bridge.world, std::span(bridge.overlapScratch).first(static_cast<std::size_t>(found)), results);
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    World().IgnoreLayerCollision(layerA, layerB, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return World().GetIgnoreLayerCollision(layerA, layerB); }
+void Physics::SetGravity(glm::vec3 gravity) { World().SetGravity(gravity); }
+glm::vec3 Physics::Gravity() { return World().Gravity(); }
+void Physics::SetQueriesHitTriggers(bool value) { World().SetQueriesHitTriggers(value); }
+bool Physics::QueriesHitTriggers() { return World().QueriesHitTriggers(); }
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/physics/rigidbody.h"
+
+#include "engine/object/transform.h"
+#include "engine/physics/physics_bridge.h"
+
+namespace Engine {
+namespace {
+
+PhysicsWorld& World() { return PhysicsBridge::Get().World(); }
+
+}  // namespace
+
+void Rigidbody::SetMass(float value) {
+    desc.mass = value;
+    PushDesc();
+}
+
+void Rigidbody::SetIsKinematic(bool value) {
+    desc.isKinematic = value;
+    PushDesc();
+}
+
+void Rigidbody::SetUseGravity(bool value) {
+    desc.useGravity = value;
+    PushDesc();
+}
+
+void Rigidbody::SetDrag(float value) {
+    desc.drag = value;
+    PushDesc();
+}
+
+void Rigidbody::SetAngularDrag(float value) {
+    desc.angularDrag = value;
+    PushDesc();
+}
+
+void Rigidbody::SetConstraints(std::uint32_t value) {
+    desc.constraints = value;
+    PushDesc();
+}
+
+void Rigidbody::SetNeverSleep(bool value) {
+    desc.neverSleep = value;
+    PushDesc();
+}
+
+void Rigidbody::PushDesc() {
+    if (id != kNoId) World().SetBodyDesc(id, desc);
+}
+
+glm::vec3 Rigidbody::Velocity() const { return id == kNoId ? glm::vec3(0.0f) : World().Velocity(id); }
+
+void Rigidbody::SetVelocity(glm::vec3 value) {
+    if (id != kNoId) World().SetVelocity(id, value);
+}
+
+glm::vec3 Rigidbody::AngularVelocity() const { return id == kNoId ? glm::vec3(0.0f) : World().AngularVelocity(id); }
+
+void Rigidbody::SetAngularVelocity(glm::vec3 value) {
+    if (id != kNoId) World().SetAngularVelocity(id, value);
+}
+
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+    if (id != kNoId) World().AddForce(id, force, mode);
+}
+
+void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
+    if (id != kNoId) World().AddTorque(id, torque, mode);
+}
+
+void Rigidbody::MovePosition(glm::vec3 position) {
+    if (id == kNoId) return;
+    // A transform moved before this call is synced first, so it does not
+    // cancel the move as a teleport.
+    PhysicsBridge::Get().SyncBeforeStepOrQuery(false);
+    World().MovePosition(id, position);
+}
+
+void Rigidbody::MoveRotation(glm::quat rotation) {
+    if (id == kNoId) return;
+    PhysicsBridge::Get().SyncBeforeStepOrQuery(false);
+    World().MoveRotation(id, rotation);
+}
+
+glm::vec3 Rigidbody::Position() const {
+    return id == kNoId ? GetTransform().Position() : World().BodyPose(id).position;
+}
+
+glm::quat Rigidbody::Rotation() const {
+    return id == kNoId ? GetTransform().Rotation() : World().BodyPose(id).rotation;
+}
+
+void Rigidbody::Sleep() {
+    if (id != kNoId) World().Sleep(id);
+}
+
+void Rigidbody::WakeUp() {
+    if (id != kNoId) World().WakeUp(id);
+}
+
+bool Rigidbody::IsSleeping() const { return id != kNoId && World().IsSleeping(id); }
+
+void Rigidbody::OnEnable() { PhysicsBridge::Get().Register(*this); }
+
+void Rigidbody::OnDisable() { PhysicsBridge::Get().Unregister(*this); }
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+// Rigidbody: puts its object under the physics simulation. Dynamic bodies are
+// moved by the simulation and write their pose back to the transform after
+// each step; kinematic ones follow their transform (a teleport) or reach a
+// MovePosition / MoveRotation target during the next step, pushing dynamic
+// bodies on the way. Colliders on the object and on children without a
+// nearer Rigidbody form its shape.
+
+#include "engine/object/component.h"
+#include "engine/physics/physics_types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class PhysicsBridge;
+
+class Rigidbody : public Component {
+public:
+    float Mass() const { return desc.mass; }
+    void SetMass(float value);
+    bool IsKinematic() const { return desc.isKinematic; }
+    void SetIsKinematic(bool value);
+    bool UseGravity() const { return desc.useGravity; }
+    void SetUseGravity(bool value);
+    float Drag() const { return desc.drag; }
+    void SetDrag(float value);
+    float AngularDrag() const { return desc.angularDrag; }
+    void SetAngularDrag(float value);
+    std::uint32_t Constraints() const { return desc.constraints; }
+    void SetConstraints(std::uint32_t value);
+    // A body that never sleeps keeps being simulated when it comes to rest.
+    bool NeverSleep() const { return desc.neverSleep; }
+    void SetNeverSleep(bool value);
+
+    // Velocities and forces act only while the body is enabled; a kinematic
+    // body ignores forces and set velocities.
+    glm::vec3 Velocity() const;
+    void SetVelocity(glm::vec3 value);
+    glm::vec3 AngularVelocity() const;
+    void SetAngularVelocity(glm::vec3 value);
+    void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
+    void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
+
+    void MovePosition(glm::vec3 position);
+    void MoveRotation(glm::quat rotation);
+    // The body's pose in the simulation (the transform's once written back).
+    glm::vec3 Position() const;
+    glm::quat Rotation() const;
+
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+
+    // The body's id in the physics world, kNoId while not registered.
+    BodyId Id() const { return id; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsBridge;
+
+    void PushDesc();
+
+    BodyDesc desc;
+
+    // Book-keeping of the physics bridge.
+    BodyId id = kNoId;
+    std::size_t registryIndex = 0;
+    std::uint64_t syncedStamp = 0;
+    std::vector<Collider*> colliders;  // attached, in attach order
+};
+
+}  // namespace Engine
