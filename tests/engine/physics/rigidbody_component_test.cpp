@@ -128,6 +128,25 @@ TEST_F(ComponentScene, CollidersFollowTheNearestEnabledRigidbody) {
     EXPECT_EQ(Physics::GetWorld().AttachedBody(hand.Id()), outer.Id());
 }
 
+TEST_F(ComponentScene, MovingAChildColliderWithinItsBodyKeepsItsContacts) {
+    Floor();
+    Log(*GameObject::Find("Floor"));
+    GameObject& cart = Make("Cart", {0, 0.5f, 0});
+    AddBody(cart);
+    AddBox(cart, glm::vec3(1.0f));
+    GameObject& flag = Make("Flag", {0, 2, 0}, 0, &cart.GetTransform());
+    SphereCollider& pole = AddSphere(flag, 0.25f);
+    Steps(10);
+    TakeLines();
+    flag.GetTransform().SetLocalPosition(glm::vec3(3, 1.5f, 0));
+    Steps(1);
+    EXPECT_EQ(TakeLines(), (std::vector<std::string>{"Floor CollisionStay Cart"}));  // no exit and enter again
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(3, 10, 0), glm::vec3(0, -1, 0), hit));
+    EXPECT_EQ(hit.collider, &pole);
+    EXPECT_NEAR(hit.point.y, 2.25f, 0.02f);
+}
+
 TEST_F(ComponentScene, ClearSceneDropsLooseCollidersAndKeepsComponents) {
     GameObject& ball = Make("Ball", {0, 0, 0});
     SphereCollider& sphere = AddSphere(ball, 0.5f);
