@@ -1,7 +1,8 @@
 #pragma once
 // Physics: the one physics world game code reaches, with the scene queries
-// as the game calls them. Hits and overlaps report Collider components;
-// colliders added to the world without a component are not reported.
+// as the game calls them. Hits and overlaps report Collider components
+// (engine code that adds colliders to the world without a component gets
+// hits with a null collider, and overlaps leave those out).
 //
 // The first use of Physics (or of a collider or rigidbody) installs it: the
 // world then steps once per fixed step, after the components' FixedUpdate,
