@@ -82,4 +82,19 @@ nlohmann::json DailyRewardTrack::BriefRecord() const {
             {"last_claim", IntMember(state, "last_claim")}};
 }
 
+const nlohmann::json* DailyRewardTrack::UnclaimedToday() const {
+    const std::int64_t day = IntMember(state, "day");
+    const auto& week = ListMember(state, "week");
+    if (day < 1 || day > static_cast<std::int64_t>(week.size()) || IntMember(state, "last_claim") >= day) return nullptr;
+    return &week[static_cast<std::size_t>(day - 1)];
+}
+
+void DailyRewardTrack::MarkTodayClaimed(const nlohmann::json& granted) {
+    state["last_claim"] = IntMember(state, "day");
+    auto& claimed = state["claimed"];
+    if (!claimed.is_array()) claimed = nlohmann::json::array();
+    claimed.push_back({{"resources", granted}});
+}
+
 }  // namespace Quor::DevServer
+

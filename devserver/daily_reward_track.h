@@ -24,6 +24,12 @@ public:
     // The DailyRewardBrief of the player record.
     nlohmann::json BriefRecord() const;
 
+    // Today's pool entry while it is unclaimed ({resources, drop_table_rolls,
+    // mystery_resources}), else nullptr.
+    const nlohmann::json* UnclaimedToday() const;
+    // Records today as claimed with what was granted.
+    void MarkTodayClaimed(const nlohmann::json& granted);
+
 private:
     void StartWeek();
 

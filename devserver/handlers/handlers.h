@@ -42,5 +42,18 @@ void GetAdState(RequestContext& context);
 void BeginAdWatch(RequestContext& context);
 void CancelAdWatch(RequestContext& context);
 
+// mail_handlers.cpp
+void ReadInboxMessage(RequestContext& context);
+void ClaimInboxMessage(RequestContext& context);
+void DeleteInboxMessage(RequestContext& context);
+
+// idle_reward_handlers.cpp
+void ClaimIdleRewards(RequestContext& context);
+void BoostIdleRewards(RequestContext& context);
+void AdBoostIdleRewards(RequestContext& context);
+
+// daily_reward_handlers.cpp
+void ClaimDailyReward(RequestContext& context);
+
 }  // namespace Handlers
 }  // namespace Quor::DevServer

@@ -43,4 +43,29 @@ nlohmann::json InboxStore::ListVisible(std::int64_t userId, std::int64_t now) {
     return messages;
 }
 
+std::optional<StoredMessage> InboxStore::Find(std::int64_t messageId) {
+    auto query = database.Prepare("SELECT id, user_id, state, expires, resources, deleted FROM inbox_messages WHERE id = ?");
+    query.Bind(1, messageId);
+    if (!query.Step()) return std::nullopt;
+    StoredMessage message;
+    message.id = query.ColumnInt(0);
+    message.userId = query.ColumnInt(1);
+    message.state = static_cast<MessageState>(query.ColumnInt(2));
+    message.expires = query.ColumnInt(3);
+    if (!query.ColumnIsNull(4)) message.resources = query.ColumnText(4);
+    message.deleted = query.ColumnInt(5) != 0;
+    return message;
+}
+
+void InboxStore::SetState(std::int64_t messageId, MessageState state) {
+    database.Prepare("UPDATE inbox_messages SET state = ? WHERE id = ?")
+        .Bind(1, static_cast<std::int64_t>(state))
+        .Bind(2, messageId)
+        .Run();
+}
+
+void InboxStore::MarkDeleted(std::int64_t messageId) {
+    database.Prepare("UPDATE inbox_messages SET deleted = 1 WHERE id = ?").Bind(1, messageId).Run();
+}
+
 }  // namespace Quor::DevServer
