@@ -184,8 +184,8 @@ void IdleRewardsController::AdBoost(const GameApi::DataObjects::Ads::AdRewardTok
         Engine::Log::Error("Cannot boost idle rewards without a request handler");
         return;
     }
-    auto cancelToken = [cancel = services.cancelAdToken, tokenId = adToken.id] {
-        if (cancel) cancel(tokenId);
+    auto cancelToken = [cancel = services.cancelAdToken, token = adToken] {
+        if (cancel) cancel(token);
     };
     const std::optional<Engine::Guid> tokenGuid = Engine::Guid::Parse(adToken.id);
     if (!tokenGuid) {

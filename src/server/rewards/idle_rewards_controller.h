@@ -38,8 +38,8 @@ struct IdleRewardsServices {
     // The player's holdings.
     std::function<void(const ResourceList&)> addResources;
     std::function<void(const GameApi::DataObjects::ResourceModel&)> consumeResource;
-    // The advert service's cancel of a reward token (by its id text).
-    std::function<void(const std::string& tokenId)> cancelAdToken;
+    // The advert service's cancel of a reward token.
+    std::function<void(const GameApi::DataObjects::Ads::AdRewardToken& token)> cancelAdToken;
     // Current Unix time in seconds; empty uses the system clock.
     std::function<std::int64_t()> unixNow;
 };

@@ -53,7 +53,7 @@ protected:
         services.consumeResource = [this](const ResourceModel& r) {
             consumed.push_back(static_cast<const CurrencyResourceModel&>(r).amount);
         };
-        services.cancelAdToken = [this](const std::string& id) { cancelled.push_back(id); };
+        services.cancelAdToken = [this](const auto& token) { cancelled.push_back(token.id); };
         services.unixNow = [this] { return now; };
         return std::make_unique<IdleRewardsController>(std::move(config), std::move(services));
     }

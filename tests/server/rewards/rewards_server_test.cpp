@@ -78,7 +78,7 @@ protected:
         services.consumeResource = [this](const Quor::GameApi::DataObjects::ResourceModel& r) {
             consumed[r.rid] += static_cast<const CurrencyResourceModel&>(r).amount;
         };
-        services.cancelAdToken = [this](const std::string& id) { cancelledTokens.push_back(id); };
+        services.cancelAdToken = [this](const auto& token) { cancelledTokens.push_back(token.id); };
         services.unixNow = [this] { return now.load(); };
         auto controller = std::make_unique<IdleRewardsController>(*catalogue, std::move(services));
         auto state = Call(IdleRewardApi::GetState());
