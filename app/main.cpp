@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     Engine::Log::Info("quor starting (headless)");
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     Quor::StartupOptions startup{.variant = options.variant, .serverUrl = options.serverUrl,
-                                 .apiKey = options.apiKey, .refreshRate = options.refreshRate};
+                                 .apiKey = options.apiKey, .refreshRate = options.refreshRate,
+                                 .acceptTerms = options.acceptTerms};
     QuorApp::EmbeddedServer embeddedServer;
     if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey)) return 1;
     if (embeddedServer.Running()) startup.serverUrl = embeddedServer.BaseUrl();

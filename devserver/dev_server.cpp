@@ -57,6 +57,14 @@ struct DevServer::Impl {
     std::atomic<bool> stopping{false};
     FailureRules failures;
     int port = 0;
+    mutable std::mutex requestLogMutex;
+    std::vector<std::string> requestLog;
+
+    void Record(const std::string& path) {
+        if (!options.recordRequests) return;
+        std::lock_guard lock(requestLogMutex);
+        requestLog.push_back(path);
+    }
 };
 
 bool DevServer::Impl::ApplyFailure(const std::string& path, httplib::Response& response) {
@@ -75,6 +83,7 @@ bool DevServer::Impl::ApplyFailure(const std::string& path, httplib::Response& r
 
 void DevServer::Impl::Serve(const httplib::Request& request, httplib::Response& response) {
     const std::string path = request.matches[1];
+    Record(path);
     if (ApplyFailure(path, response)) return;
     RequestHeaders headers{Header(request, "X-Quor-Token"), Header(request, "X-Quor-ApiKey"),
                            Header(request, "X-Quor-ApiVersion")};
@@ -83,6 +92,7 @@ void DevServer::Impl::Serve(const httplib::Request& request, httplib::Response& 
 }
 
 void DevServer::Impl::ServeCatalogue(const httplib::Request& request, httplib::Response& response) {
+    Record("game-data");
     if (ApplyFailure("game-data", response)) return;
     std::lock_guard lock(requestMutex);
     const CatalogueReply reply = router->DispatchCatalogue(Header(request, "authorization"));
@@ -177,6 +187,11 @@ int DevServer::Port() const { return impl->port; }
 std::string DevServer::BaseUrl() const { return impl->state ? impl->state->baseUrl : std::string(); }
 
 FailureRules& DevServer::Failures() { return impl->failures; }
+
+std::vector<std::string> DevServer::RequestLog() const {
+    std::lock_guard lock(impl->requestLogMutex);
+    return impl->requestLog;
+}
 
 std::int64_t DevServer::PostMessage(std::int64_t userId, const NewMessage& message) {
     if (!impl->state) throw std::logic_error("PostMessage needs a started dev server");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Quor::DevServer {
 
@@ -33,6 +34,9 @@ public:
 
     // Test-only failures per path (see FailureRules).
     FailureRules& Failures();
+    // With recordRequests: the API path of every request so far, and
+    // "game-data" for each catalogue download, in arrival order.
+    std::vector<std::string> RequestLog() const;
     // Puts a message in a player's inbox; for tests and seeding content.
     std::int64_t PostMessage(std::int64_t userId, const NewMessage& message);
 

@@ -23,6 +23,9 @@ struct ServerOptions {
     std::int64_t sessionIdleSeconds = 900;
     std::int64_t catalogueTokenSeconds = 3600;
     std::int64_t adTokenSeconds = 300;
+    // Keeps the path of every request served, in arrival order (tests read
+    // it through DevServer::RequestLog).
+    bool recordRequests = false;
     // Current Unix time in seconds; empty uses the system clock (tests inject their own).
     std::function<std::int64_t()> clock;
 };

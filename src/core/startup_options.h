@@ -14,6 +14,7 @@ struct StartupOptions {
     std::optional<std::string> serverUrl{};  // replaces the variant's base URL
     std::optional<std::string> apiKey{};   // replaces the variant's API key
     std::optional<int> refreshRate{};      // the headless display's refresh rate (Hz)
+    bool acceptTerms = false;              // automated runs: the terms prompt accepts at once
 };
 
 // Stores the options for this run and applies the display refresh rate.
