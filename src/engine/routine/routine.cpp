@@ -51,8 +51,13 @@ RoutineTask& Suspend(Routine::Handle waiting, RoutineWait wait) {
 void NextFrame(Routine::Handle waiting) { Suspend(waiting, RoutineWait::NextFrame); }
 void ScaledUntil(Routine::Handle waiting, double scaledTime) { Suspend(waiting, RoutineWait::ScaledTime).until = scaledTime; }
 void RealUntil(Routine::Handle waiting, double realTime) { Suspend(waiting, RoutineWait::RealTime).until = realTime; }
-void Until(Routine::Handle waiting, std::function<bool()> predicate) {
-    Suspend(waiting, RoutineWait::Condition).condition = std::move(predicate);
+std::uint64_t ParkCondition(std::function<bool()> condition) {
+    return RoutineScheduler::Get().ParkCondition(std::move(condition));
+}
+void UntilParked(Routine::Handle waiting, std::uint64_t ticket, bool negate) {
+    std::function<bool()> condition = RoutineScheduler::Get().TakeParkedCondition(ticket);
+    if (negate && condition) condition = [inner = std::move(condition)] { return !inner(); };
+    Suspend(waiting, RoutineWait::Condition).condition = std::move(condition);
 }
 void EndOfFrame(Routine::Handle waiting) { Suspend(waiting, RoutineWait::EndOfFrame); }
 void FixedStep(Routine::Handle waiting) { Suspend(waiting, RoutineWait::FixedStep); }

@@ -83,7 +83,10 @@ namespace RoutineWaits {
 void NextFrame(Routine::Handle waiting);
 void ScaledUntil(Routine::Handle waiting, double scaledTime);
 void RealUntil(Routine::Handle waiting, double realTime);
-void Until(Routine::Handle waiting, std::function<bool()> predicate);
+// Keeps a condition until a wait claims it; returns its ticket.
+std::uint64_t ParkCondition(std::function<bool()> condition);
+// Waits until the parked condition holds (or, negated, stops holding).
+void UntilParked(Routine::Handle waiting, std::uint64_t ticket, bool negate);
 void EndOfFrame(Routine::Handle waiting);
 void FixedStep(Routine::Handle waiting);
 void Operation(Routine::Handle waiting, const AsyncOperation& operation);
@@ -116,20 +119,23 @@ struct RealSeconds {
 };
 
 // Waits until the condition holds; it is checked once per frame after Update.
+// The condition is parked with the scheduler at once, so the awaiter itself
+// stays trivially destructible: g++ 12 destroys a temporary awaiter of a
+// co_await expression twice, which would free a heap-held condition twice.
 struct Until {
-    std::function<bool()> condition;
+    explicit Until(std::function<bool()> condition) : ticket(RoutineWaits::ParkCondition(std::move(condition))) {}
+    std::uint64_t ticket;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { RoutineWaits::Until(h, condition); }
+    void await_suspend(Routine::Handle h) const { RoutineWaits::UntilParked(h, ticket, false); }
     void await_resume() const noexcept {}
 };
 
 // Waits while the condition holds; it is checked once per frame after Update.
 struct While {
-    std::function<bool()> condition;
+    explicit While(std::function<bool()> condition) : ticket(RoutineWaits::ParkCondition(std::move(condition))) {}
+    std::uint64_t ticket;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        RoutineWaits::Until(h, [c = condition] { return !c(); });
-    }
+    void await_suspend(Routine::Handle h) const { RoutineWaits::UntilParked(h, ticket, true); }
     void await_resume() const noexcept {}
 };
 
@@ -155,6 +161,7 @@ struct WaitFor {
     void await_resume() const noexcept {}
 };
 
+// Every awaiter here is trivially destructible (see Until).
 // Waits until an asynchronous operation (such as a scene load) is done.
 struct WaitOperation {
     const AsyncOperation& operation;

@@ -144,9 +144,24 @@ void RoutineScheduler::RemoveFinished() {
     // `done` is destroyed here, after the task list is consistent again.
 }
 
+std::uint64_t RoutineScheduler::ParkCondition(std::function<bool()> condition) {
+    std::uint64_t ticket = nextTicket++;
+    parkedConditions.emplace(ticket, std::move(condition));
+    return ticket;
+}
+
+std::function<bool()> RoutineScheduler::TakeParkedCondition(std::uint64_t ticket) {
+    auto it = parkedConditions.find(ticket);
+    if (it == parkedConditions.end()) return {};
+    std::function<bool()> condition = std::move(it->second);
+    parkedConditions.erase(it);
+    return condition;
+}
+
 void RoutineScheduler::Reset() {
     for (auto& task : tasks) Finish(*task);
     RemoveFinished();
+    parkedConditions.clear();
 }
 
 }  // namespace Engine

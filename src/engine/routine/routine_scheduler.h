@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +51,10 @@ public:
     void ResumeEndOfFrame();
     void Reset();
 
+    // Conditions of Until/While between the awaiter's creation and its wait.
+    std::uint64_t ParkCondition(std::function<bool()> condition);
+    std::function<bool()> TakeParkedCondition(std::uint64_t ticket);
+
 private:
     RoutineScheduler() = default;
     RoutineHandle Launch(Component* owner, Routine routine);
@@ -62,6 +67,8 @@ private:
 
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::uint64_t nextId = 1;
+    std::unordered_map<std::uint64_t, std::function<bool()>> parkedConditions;
+    std::uint64_t nextTicket = 1;
     int passDepth = 0;
 };
 

@@ -94,6 +94,27 @@ TEST_F(Routines, UntilAndWhileAreCheckedEachFrame) {
     EXPECT_EQ(whileSteps, 1);
 }
 
+// A condition too large for std::function's inline storage lives on the heap;
+// the awaiter must still be freed exactly once (g++ 12 destroys co_await
+// temporaries twice).
+TEST_F(Routines, LargeConditionsAreFreedOnce) {
+    int a = 0, b = 0, c = 0, d = 0;
+    bool done = false;
+    auto body = [&]() -> Routine {
+        co_await Until{[&a, &b, &c, &d] { return a + b + c + d > 0; }};
+        co_await While{[&a, &b, &c, &d] { return a + b + c + d < 2; }};
+        done = true;
+    };
+    host->StartRoutine(body());
+    Frames(2);
+    d = 1;
+    Frames(2);
+    EXPECT_FALSE(done);
+    c = 1;
+    Frames(1);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(Routines, EndOfFrameAndFixedStepResumeInTheirPhases) {
     std::vector<std::string> order;
     class Marker : public Component {
