@@ -13,6 +13,7 @@
 #include "presentation/audio/sound_manager.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
+#include "ui_run/gameplay_ui.h"
 
 namespace Quor {
 
@@ -25,6 +26,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     registry.RegisterComponent<UI::UiController>("UiController");
     registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
+    registry.RegisterComponent<UI::GameplayUi>("GameplayUi");
     registry.RegisterAsset<BuildVariant>("BuildVariant");
     registry.RegisterAsset<GameServerInfo>("GameServerInfo");
 }

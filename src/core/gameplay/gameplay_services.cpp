@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "engine/content/instantiate.h"
+#include "presentation/audio/sound_manager.h"
 #include "ui/framework/ui_controller.h"
 
 namespace Quor::GameplayServices {
@@ -10,9 +11,14 @@ namespace Quor::GameplayServices {
 // interface and no fade: callbacks run at once, as the UI root does when it
 // cannot fade.
 
-void LoadGameplayUi(ModeType) {}
+void LoadGameplayUi(ModeType modeType) {
+    if (UI::UiController* ui = UI::UiController::Instance()) ui->LoadGamePlayUi(modeType);
+}
 
-UI::GameplayUi* LoadedGameplayUi() { return nullptr; }
+UI::GameplayUi* LoadedGameplayUi() {
+    UI::UiController* ui = UI::UiController::Instance();
+    return ui ? ui->GameplayUi() : nullptr;
+}
 
 void ScreenTransitionOut(std::function<void()> done) {
     if (GameController* game = GameController::Instance()) game->ScreenTransitionOut(std::move(done));
@@ -24,11 +30,20 @@ void ScreenTransitionIn(std::function<void()> done) {
     else if (done) done();
 }
 
-std::vector<Audio::SfxCategory> DefaultPausedSfxCategories() { return {}; }
+std::vector<Audio::SfxCategory> DefaultPausedSfxCategories() {
+    using Audio::SfxCategory;
+    return {SfxCategory::Generic, SfxCategory::Enemy,  SfxCategory::Impact,      SfxCategory::Item,
+            SfxCategory::Level,   SfxCategory::Player, SfxCategory::EnemyAttack, SfxCategory::PlayerWeapon};
+}
 
-void PauseGameplaySfx(const std::vector<Audio::SfxCategory>&) {}
+// The sound service is reached through its instance, which the first use creates.
+void PauseGameplaySfx(const std::vector<Audio::SfxCategory>& categories) {
+    Audio::SoundManager::Instance().PauseSfxCategory(categories);
+}
 
-void UnpauseGameplaySfx(const std::vector<Audio::SfxCategory>&) {}
+void UnpauseGameplaySfx(const std::vector<Audio::SfxCategory>& categories) {
+    Audio::SoundManager::Instance().UnpauseSfxCategory(categories);
+}
 
 Engine::GameObject* CopyTemplate(const Engine::TemplateRef& original) { return Engine::Instantiate(original); }
 

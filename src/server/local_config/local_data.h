@@ -3,7 +3,7 @@
 // and order of the stored class; a new record carries the defaults below.
 
 #include "server/local_config/local_config.h"
-#include "server/local_config/sfx_category.h"
+#include "presentation/audio/sfx_category.h"
 #include "server/local_config/talent_type.h"
 
 #include <cstdint>

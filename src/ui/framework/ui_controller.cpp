@@ -10,6 +10,7 @@
 #include "engine/content/template.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/loading_screen.h"
+#include "ui_run/gameplay_ui.h"
 
 namespace Quor::UI {
 
@@ -34,6 +35,7 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
         .Field("notificationLayer", &UiController::notificationLayer)
         .Field("overlayLayer", &UiController::overlayLayer)
         .Field("loadingScreenTemplate", &UiController::loadingScreenTemplate)
+        .Field("hudLoaderTemplate", &UiController::hudLoaderTemplate)
         .Field("fadeTime", &UiController::fadeTime);
 }
 
@@ -165,6 +167,30 @@ void UiController::LoadLoadingScreen(float minLoadTime, Callback callback, ILoad
 void UiController::HideLoadingScreen() {
     if (Engine::GameObject* layer = loadingLayer.Get()) layer->SetActive(false);
 }
+
+void UiController::LoadGamePlayUi(ModeType type) {
+    switch (type) {
+        case ModeType::Chapters:
+        case ModeType::Testbed:
+        case ModeType::Gauntlet: break;
+        case ModeType::None:
+        case ModeType::InfiniteWavesPvp: return;
+        default: Engine::Log::Warning("Unhandled game mode type"); return;
+    }
+    if (!hudLoaderTemplate) {
+        Engine::Log::Error("hudLoaderTemplate reference is null");
+        return;
+    }
+    Engine::Transform* parent = hudLayer ? &hudLayer->GetTransform() : nullptr;
+    Engine::GameObject& copy = Engine::Instantiate(*hudLoaderTemplate, parent);
+    hudLoaderInstance = copy;
+    gameplayUi = copy.GetComponentInChildren<::Quor::UI::GameplayUi>(true);
+    if (!gameplayUi) Engine::Log::Error("The HUD loader template {0} has no GameplayUi", hudLoaderTemplate->Path());
+}
+
+::Quor::UI::GameplayUi* UiController::GameplayUi() const { return gameplayUi.Get(); }
+
+Engine::GameObject* UiController::HudLoaderInstance() const { return hudLoaderInstance.Get(); }
 
 void UiController::RegisterPopup(IPopup& popup) {
     activePopups.push_back({&popup, Engine::Ref<Engine::Component>(&popup.PopupComponent())});

@@ -1,10 +1,11 @@
 #pragma once
 // UiController: the one root of the user interface. It owns the canvas
 // layers, the list of open popups, the black screen fade between application
-// states and the loading screen. So far it holds the members the start-up,
-// the launch and the application state use; the menu and in-run interfaces
-// are built on top of it.
+// states, the loading screen and the loading of the in-run interface. So far
+// it holds the members the start-up, the launch, the application state and
+// the gameplay flow use; the menu interface is built on top of it.
 
+#include "core/gameplay/mode_type.h"
 #include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
@@ -21,6 +22,7 @@ class GameObject;
 
 namespace Quor::UI {
 
+class GameplayUi;
 class ILoadProgressProvider;
 class IPopup;
 class LoadingScreen;
@@ -63,6 +65,14 @@ public:
 
     Engine::GameObject* LoadingLayer() const;
 
+    // In-run interface. Chapters, Testbed and Gauntlet copy the HUD loader
+    // template under the HUD layer and keep its GameplayUi; None and
+    // InfiniteWavesPvp load nothing; any other value logs a warning.
+    void LoadGamePlayUi(ModeType type);
+    // The in-run interface root of the loaded HUD, or nullptr.
+    ::Quor::UI::GameplayUi* GameplayUi() const;
+    Engine::GameObject* HudLoaderInstance() const;
+
     static void Describe(Engine::Content::TypeBuilder<UiController>& type);
 
 protected:
@@ -93,6 +103,7 @@ private:
     Engine::Ref<Engine::GameObject> notificationLayer;
     Engine::Ref<Engine::GameObject> overlayLayer;
     Engine::TemplateRef loadingScreenTemplate;
+    Engine::TemplateRef hudLoaderTemplate;
     float fadeTime = 0.25f;
 
     struct NamedLayer {
@@ -102,6 +113,8 @@ private:
     std::vector<NamedLayer> uiLayers;
     std::vector<ActivePopup> activePopups;
     Engine::Ref<LoadingScreen> activeLoadScreen;
+    Engine::Ref<Engine::GameObject> hudLoaderInstance;
+    Engine::Ref<::Quor::UI::GameplayUi> gameplayUi;
     TransitionState currentState = TransitionState::TransitionedIn;
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;
