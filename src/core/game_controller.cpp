@@ -3,6 +3,7 @@
 #include "core/argument_error.h"
 #include "core/build_config.h"
 #include "core/gameplay_controller.h"
+#include "core/launch/game_registries.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -10,11 +11,12 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
-#include "server/api/methods/auth_api.h"
 #include "server/api/network_request_handler.h"
 #include "server/attributes/brakk_attributes.h"
+#include "server/inventory/inventory.h"
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
+#include "presentation/localization/localizer.h"
 #include "services/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
 
@@ -86,6 +88,11 @@ void GameController::CreateRequestHandler() {
     // Builds for phones take their page from the platform; the desktop build uses the Android one.
     appUpdateUrl = serverInfo->BaseUrl() + "/update/android";
     networkRequestHandler->SetDefaultCallback([](const GameApi::Response&) {});
+    networkRequestHandler->SetDefaultErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
+        return UnhandledNetworkRequestErrorResponseHandler(request, reply);
+    });
+    networkRequestHandler->SetLocalizer(
+        [](std::string_view key) { return Localization::Localizer::GetLocalizedString(key); });
     requestQueueRoutine = StartRoutine(networkRequestHandler->Run());
 }
 
@@ -161,17 +168,12 @@ void GameController::CompleteGameStateChange(Callback stateChangedCallback) {
     }
     currentGameState = *pendingGameState;
     pendingGameState.reset();
+    Engine::Log::Info("Game state changed to {0}", GameStateName(currentGameState));
     GameStateChanged.Raise(currentGameState);
     if (stateChangedCallback) stateChangedCallback();
 }
 
 void GameController::EnterMainMenu() { ChangeGameState(GameState::InMenu); }
-
-void GameController::EnterFtueOrMainMenu() {
-    // The first-time tutorial needs the tutorial progress of the player
-    // record; until that exists every launch ends in the main menu.
-    ChangeGameState(GameState::InMenu);
-}
 
 void GameController::ScreenTransitionOut(Callback callback) {
     UI::UiController* ui = UI::UiController::Instance();
@@ -205,8 +207,7 @@ void GameController::OnApplicationPause(bool paused) {
     }
     if (!networkRequestHandler) return;
     if (networkRequestHandler->IsSessionActive()) {
-        GameApi::Methods::AuthApi::Heartbeat().SetCallback([](const GameApi::Methods::AuthApi::HeartbeatResponse&) {}).Send(
-            *networkRequestHandler);
+        SendHeartbeat();
         return;
     }
     Relaunch();
@@ -241,6 +242,7 @@ void GameController::ContinueRelaunch() {
     pastMinLaunchTime = false;
     brakkAttributes->ResetAllValues();
     currentGameState = GameState::Launching;
+    Engine::Log::Info("Game state set to Launching");
     isAuthenticated = false;
     if (networkRequestHandler) networkRequestHandler->Reset();
     StopRoutineIfRunning(launchRoutine);

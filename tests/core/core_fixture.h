@@ -4,6 +4,8 @@
 // of the start-up (options, attribution queue, static events) restored.
 
 #include "core/core_content.h"
+#include "core/launch/credential_cipher.h"
+#include "devserver/dev_server.h"
 #include "core/game_controller.h"
 #include "core/gameplay_controller.h"
 #include "core/startup_options.h"
@@ -16,7 +18,10 @@
 #include "engine/storage/data_folder.h"
 #include "services/apps_flyer_controller.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -46,6 +51,12 @@ protected:
     void TearDown() override {
         Engine::SceneManager::CancelPendingLoads();
         EngineFixture::TearDown();
+        if (localServer) {
+            localServer.reset();
+            Quor::CredentialCipher::SetKeyFolder({});
+            UseTestDataFolder();
+            std::filesystem::remove_all(serverRoot);
+        }
         Quor::ApplyStartupOptions({});
         Engine::Application::ResetSettings();
         sink.reset();
@@ -53,7 +64,37 @@ protected:
 
     bool Logged(Engine::Log::Level level, std::string_view text) const { return sink->Contains(level, text); }
 
+    // A local game server in this process for tests whose launch must reach
+    // one; its address. The data and key folders become this test's own, so
+    // no stored credentials pass from one test to the next.
+    std::string StartLocalServer() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        serverRoot = std::filesystem::temp_directory_path() /
+                     ("quor_core_server_" + std::to_string(::getpid()) + "_" + info->name());
+        std::filesystem::remove_all(serverRoot);
+        Engine::Storage::SetDataFolder(serverRoot / "data");
+        Quor::CredentialCipher::SetKeyFolder(serverRoot / "config");
+        Quor::DevServer::ServerOptions options;
+        options.databasePath = (serverRoot / "server.db").string();
+        options.passwordStrength = Quor::DevServer::PasswordHashStrength::Minimal;
+        std::filesystem::create_directories(serverRoot);
+        localServer = std::make_unique<Quor::DevServer::DevServer>(std::move(options));
+        EXPECT_TRUE(localServer->Start());
+        return localServer->BaseUrl();
+    }
+    // Runs 60 Hz frames with a millisecond of real time between them, so
+    // loopback replies arrive, until done() holds.
+    bool PumpUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
     std::unique_ptr<Engine::Log::CaptureSink> sink;
+    std::unique_ptr<Quor::DevServer::DevServer> localServer;
+    std::filesystem::path serverRoot;
 };
 
 // Subscribes for the lifetime of the guard.

@@ -60,6 +60,15 @@ protected:
     TestableGameController& MakeController() {
         return Engine::GameObject::Create("GameController").AddComponent<TestableGameController>();
     }
+    // A controller whose launch reaches a local game server.
+    TestableGameController& MakeConnectedController() {
+        auto variant = std::make_shared<BuildVariant>();
+        variant->serverInfo = std::make_shared<GameServerInfo>(StartLocalServer(), "key");
+        ApplyStartupOptions({.acceptTerms = true});  // a new player's terms prompt has nobody to answer it
+        Engine::GameObject& object = Engine::GameObject::Create("GameController");
+        object.AddComponent<BuildConfig>().SetBuildVariant(variant);
+        return object.AddComponent<TestableGameController>();
+    }
     UI::UiController& MakeUiRoot() {
         Engine::GameObject* root = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"));
         return *root->GetComponent<UI::UiController>();
@@ -76,8 +85,13 @@ protected:
         ASSERT_EQ(controller.CurrentGameState(), state);
         events.clear();
     }
-    // Runs the relaunched launch to its end: the loading screen's 4 s, then the menu.
-    void FinishLaunch() { Frames(6 * 60); }
+    // Runs the relaunched launch to its end: the server steps, the loading
+    // screen's 4 s, then the menu.
+    void FinishLaunch() {
+        GameController* controller = GameController::Instance();
+        PumpUntil([controller] { return controller->CurrentGameState() != GameState::Launching; });
+        Frames(30);
+    }
 
     std::vector<std::string> events;
     SubscriptionId changing = 0;
@@ -254,12 +268,12 @@ TEST_F(GameControllerTest, ServerInfoCreatesTheRequestQueue) {
 }
 
 TEST_F(GameControllerTest, LaunchGameCountsOneAttemptAndThirteenProgressSteps) {
-    GameController& controller = MakeController();
+    GameController& controller = MakeConnectedController();
     controller.LaunchGame(Record("launch complete"));
     EXPECT_EQ(controller.CurrentGameState(), GameState::Launching);
     EXPECT_TRUE(events.empty());  // set directly, without the change events
     EXPECT_EQ(controller.LaunchAttempts(), 1);
-    Frames(20);
+    PumpUntil([&] { return controller.LoadProgress() == 13; });
     EXPECT_EQ(controller.LoadProgress(), 13);
     EXPECT_FLOAT_EQ(controller.GetLoadProgress(), 1.0f);
     EXPECT_TRUE(controller.IsLaunchRunning());  // waits for the loading screen's minimum time
@@ -281,7 +295,7 @@ TEST_F(GameControllerTest, LaunchGameCountsOneAttemptAndThirteenProgressSteps) {
 
 TEST_F(GameControllerTest, RelaunchFromALevelAbortsReturnsToTheMenuThenLaunchesSilently) {
     UI::UiController& ui = MakeUiRoot();
-    GameController& controller = MakeController();
+    GameController& controller = MakeConnectedController();
     Reach(controller, GameState::InLevel);
     Engine::GameObject& popupObject = Engine::GameObject::Create("Popup", &ui.GetTransform());
     RecordingPopup& popup = popupObject.AddComponent<RecordingPopup>();
@@ -310,19 +324,20 @@ TEST_F(GameControllerTest, RelaunchFromALevelAbortsReturnsToTheMenuThenLaunchesS
 
     events.clear();
     FinishLaunch();
-    EXPECT_EQ(events, (std::vector<std::string>{"changing InMenu", "changed InMenu"}));
+    // A new player's first play passes through the level state on its way to the menu.
+    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changed InLevel", "changing InMenu", "changed InMenu"}));
     EXPECT_EQ(controller.CurrentGameState(), GameState::InMenu);
 }
 
 TEST_F(GameControllerTest, RelaunchFromTheMenuSkipsTheChangeEvents) {
     MakeUiRoot();
-    GameController& controller = MakeController();
+    GameController& controller = MakeConnectedController();
     Reach(controller, GameState::InMenu);
     controller.Relaunch();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(controller.CurrentGameState(), GameState::Launching);
     FinishLaunch();
-    EXPECT_EQ(events, (std::vector<std::string>{"changing InMenu", "changed InMenu"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changed InLevel", "changing InMenu", "changed InMenu"}));
 }
 
 // A relaunch while a change still waits for its fade drops that change: its
@@ -330,7 +345,7 @@ TEST_F(GameControllerTest, RelaunchFromTheMenuSkipsTheChangeEvents) {
 // menu at the launch's end.
 TEST_F(GameControllerTest, RelaunchClearsAChangeStillWaitingForItsFade) {
     UI::UiController& ui = MakeUiRoot();
-    GameController& controller = MakeController();
+    GameController& controller = MakeConnectedController();
     Reach(controller, GameState::InMenu);
     controller.ChangeGameState(GameState::InLevel, Record("level callback"));
     ASSERT_EQ(controller.PendingGameState(), GameState::InLevel);
@@ -352,7 +367,7 @@ TEST_F(GameControllerTest, RelaunchClearsAChangeStillWaitingForItsFade) {
 
 TEST_F(GameControllerTest, AResumeBeforeTheFirstStateLaunchesThroughTheRelaunch) {
     MakeUiRoot();
-    GameController& controller = MakeController();
+    GameController& controller = MakeConnectedController();
     Engine::Runtime::Get().SetPaused(true);
     Engine::Runtime::Get().SetPaused(false);
     EXPECT_EQ(controller.CurrentGameState(), GameState::Launching);

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(StartupTest, SceneZeroLoadsTheLoadingSceneAndHandsTheLaunchToTheGameController) {
     Engine::Application::SetDisplayRefreshRate(60);
-    ASSERT_TRUE(StartGame({}));
+    ASSERT_TRUE(StartGame({.serverUrl = StartLocalServer(), .acceptTerms = true}));
     Frames(1);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneIndex(), 0);
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 30);
@@ -60,7 +60,8 @@ TEST_F(StartupTest, SceneZeroLoadsTheLoadingSceneAndHandsTheLaunchToTheGameContr
     // At 60 Hz with performance mode on, the game runs at 30 frames per second.
     EXPECT_EQ(Engine::Application::VSyncCount(), 2);
 
-    Frames(5 * 60);
+    PumpUntil([&] { return controller.CurrentGameState() == GameController::GameState::InMenu; });
+    Frames(30);
     EXPECT_TRUE(Logged(Level::Info, "Launch complete"));
     EXPECT_EQ(controller.CurrentGameState(), GameController::GameState::InMenu);
     EXPECT_EQ(Engine::SceneManager::ActiveSceneIndex(), 1);
@@ -70,7 +71,7 @@ TEST_F(StartupTest, SceneZeroLoadsTheLoadingSceneAndHandsTheLaunchToTheGameContr
 }
 
 TEST_F(StartupTest, TheLoadingScreenWaitsItsMinimumTimeAndNeverRunsAheadOfIt) {
-    ASSERT_TRUE(StartGame({}));
+    ASSERT_TRUE(StartGame({.serverUrl = StartLocalServer(), .acceptTerms = true}));
     Frames(11);
     UI::LoadingScreen* screen = UI::UiController::Instance()->ActiveLoadingScreen();
     ASSERT_NE(screen, nullptr);
@@ -82,8 +83,7 @@ TEST_F(StartupTest, TheLoadingScreenWaitsItsMinimumTimeAndNeverRunsAheadOfIt) {
     }
     EXPECT_FALSE(controller.PastMinLaunchTime());  // 200 frames are 3.3 s
     EXPECT_NE(screen->LoadPercentText().find("Loading"), std::string::npos);
-    Frames(60);
-    EXPECT_TRUE(controller.PastMinLaunchTime());
+    EXPECT_TRUE(PumpUntil([&] { return controller.PastMinLaunchTime(); }));
 }
 
 TEST_F(StartupTest, AMissingLoadingSceneIsReportedAndNothingStarts) {

@@ -1,0 +1,120 @@
+#include "launch_fixture.h"
+
+#include "core/launch/credential_store.h"
+#include "engine/runtime/application.h"
+#include "server/local_config/local_config.h"
+#include "ui/framework/ui_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace LaunchTesting {
+namespace {
+
+using Engine::Log::Level;
+using Quor::CredentialStore;
+using Quor::DevServer::FailureKind;
+using GameState = Quor::GameController::GameState;
+
+class LaunchFailuresTest : public LaunchFixture {
+protected:
+    void ExpectUpdatePopupAfter(const std::string& path) {
+        ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }));
+        RunFrames(60);
+        EXPECT_EQ(Count(path), 1) << "no restart after 2010";
+        EXPECT_EQ(Controller()->LaunchAttempts(), 1);
+        EXPECT_FALSE(Controller()->IsLaunchRunning());
+        EXPECT_EQ(Popup()->Button().text, "ui_error_updateClientButtonText");
+        EXPECT_FALSE(Quor::UI::UiController::Instance()->LoadingLayer()->ActiveSelf());
+        Popup()->PressButton();
+        EXPECT_TRUE(Logged(Level::Info, "Open in the browser: " + server->BaseUrl() + "/update/android"));
+        EXPECT_TRUE(Engine::Application::IsQuitting());
+    }
+};
+
+TEST_F(LaunchFailuresTest, RefusedCredentialsAreDeletedWithTheLocalSettingsAndTheDeviceRegistersAnew) {
+    ASSERT_TRUE(CredentialStore(987654, "unknown-device", "wrong-password").Save());
+    std::ofstream(Quor::LocalConfig::LocalSettingsPath()) << "settings";
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    const auto log = Requests();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "game/auth/authenticate");
+    EXPECT_EQ(log[1], "game/auth/register");
+    EXPECT_EQ(Controller()->LaunchAttempts(), 2) << "the restart counts as one more attempt";
+    const auto stored = CredentialStore::Load();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->UserId, 987654);
+    EXPECT_TRUE(Logged(Level::Info, "Restarting the launch routine"));
+}
+
+TEST_F(LaunchFailuresTest, ThreeFailedCatalogueTokensEndInThePopupThatOnlyQuits) {
+    Fail("game/auth/game-data-token", FailureKind::Fail);
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }));
+    RunFrames(60);
+    EXPECT_EQ(Count("game/auth/game-data-token"), 3);
+    EXPECT_EQ(Count("game/auth/register"), 1);
+    EXPECT_EQ(Count("game/auth/authenticate"), 2) << "each later attempt connects again, with the stored credentials";
+    EXPECT_TRUE(Logged(Level::Error, "Failed to launch after 3 attempts. Aborting."));
+    EXPECT_EQ(Controller()->LaunchAttempts(), 3);
+    EXPECT_FALSE(Controller()->IsHeartbeatRunning());
+    Quor::UI::WarningPopup* popup = Popup();
+    EXPECT_EQ(popup->Button().text, "ui_popup_closeButton");
+    EXPECT_EQ(popup->Button().color, Quor::UI::ButtonColor::Red);
+    EXPECT_EQ(popup->Body(), "Unable to connect to the game server. Please try again later.");
+    EXPECT_FALSE(Engine::Application::IsQuitting());
+    popup->PressButton();
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+}
+
+TEST_F(LaunchFailuresTest, AnUnsupportedClientAtRegisterStopsTheLaunchAtTheUpdatePopup) {
+    Fail("game/auth/register", FailureKind::ClientVersionNotSupported);
+    StartGame();
+    ExpectUpdatePopupAfter("game/auth/register");
+}
+
+TEST_F(LaunchFailuresTest, AnUnsupportedClientAtAuthenticateStopsTheLaunchAtTheUpdatePopup) {
+    ASSERT_TRUE(CredentialStore(1, "d", "p").Save());
+    Fail("game/auth/authenticate", FailureKind::ClientVersionNotSupported);
+    StartGame();
+    ExpectUpdatePopupAfter("game/auth/authenticate");
+    EXPECT_TRUE(CredentialStore::Load().has_value()) << "2010 keeps the account";
+}
+
+TEST_F(LaunchFailuresTest, AFailedCatalogueDownloadRestartsTheLaunch) {
+    Fail("game-data", FailureKind::Fail, 1);
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    EXPECT_EQ(Controller()->LaunchAttempts(), 2);
+    EXPECT_EQ(Count("game-data"), 2);
+    EXPECT_TRUE(Logged(Level::Error, "The downloaded catalogue could not be read"));
+}
+
+TEST_F(LaunchFailuresTest, AFailedInboxShowsTheNetworkErrorOnceAndItsButtonRelaunches) {
+    Fail("game/inbox/get-messages", FailureKind::Fail, 1);
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }));
+    RunFrames(300);
+    EXPECT_EQ(Controller()->CurrentGameState(), GameState::Launching) << "the loading screen stays up";
+    EXPECT_EQ(Count("game/ads/get-state"), 0);
+    EXPECT_TRUE(Controller()->IsShowingNetworkError());
+    std::vector<Quor::UI::WarningPopup*> popups;
+    Engine::World::Get().FindObjectsOfType(popups);
+    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(Popup()->Body(), "Something went wrong talking to the game server (code 3000): Injected test failure");
+
+    const std::size_t before = server->RequestLog().size();
+    Popup()->PressButton();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    EXPECT_FALSE(Controller()->IsShowingNetworkError());
+    const auto log = server->RequestLog();
+    const std::vector<std::string> relaunched(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
+    ASSERT_FALSE(relaunched.empty());
+    EXPECT_EQ(relaunched.front(), "game/auth/authenticate") << "the relaunch runs every step again";
+    EXPECT_EQ(std::count(relaunched.begin(), relaunched.end(), "game/inbox/get-messages"), 1);
+}
+
+}  // namespace
+}  // namespace LaunchTesting

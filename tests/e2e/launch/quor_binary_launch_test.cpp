@@ -1,0 +1,118 @@
+// The real quor executable, headless, against the local game server in this
+// test process: the requests of a first run that registers and of a second
+// run that authenticates, in order, and the heartbeat after a minute.
+
+#include "devserver/dev_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string log;
+};
+
+class QuorBinaryLaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("quor_binary_launch_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+        Quor::DevServer::ServerOptions options;
+        options.databasePath = (root / "server.db").string();
+        options.passwordStrength = Quor::DevServer::PasswordHashStrength::Minimal;
+        options.recordRequests = true;
+        server = std::make_unique<Quor::DevServer::DevServer>(std::move(options));
+        ASSERT_TRUE(server->Start());
+    }
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(root);
+    }
+
+    // Runs quor for the given wall seconds with its output in a file.
+    RunResult RunQuor(double seconds) {
+        const fs::path logFile = root / "quor.log";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const std::string config = (root / "config").string();
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            std::freopen(logFile.c_str(), "w", stderr);
+            std::freopen(logFile.c_str(), "a", stdout);
+            const std::string url = server->BaseUrl();
+            const std::string data = (root / "data").string();
+            const std::string limit = std::to_string(seconds);
+            ::execl(QUOR_BINARY, QUOR_BINARY, "--server-url", url.c_str(), "--data-dir", data.c_str(),
+                    "--accept-terms", "--seconds", limit.c_str(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        RunResult result;
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        result.log = text.str();
+        return result;
+    }
+
+    // The paths served since the previous call.
+    std::vector<std::string> NewRequests() {
+        std::vector<std::string> log = server->RequestLog();
+        std::vector<std::string> fresh(log.begin() + static_cast<std::ptrdiff_t>(seen), log.end());
+        seen = log.size();
+        return fresh;
+    }
+
+    fs::path root;
+    std::unique_ptr<Quor::DevServer::DevServer> server;
+    std::size_t seen = 0;
+};
+
+const std::vector<std::string> kDataSteps = {"game/store/get-items", "game/daily-rewards/get-state",
+                                             "game/idle-rewards/get-state", "game/inbox/get-messages",
+                                             "game/ads/get-state"};
+
+std::vector<std::string> Expected(std::vector<std::string> head, const std::vector<std::string>& tail = kDataSteps) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST_F(QuorBinaryLaunchTest, AFirstRunRegistersAndASecondRunAuthenticatesAndKeepsItsSessionAlive) {
+    RunResult first = RunQuor(8.0);
+    EXPECT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_EQ(NewRequests(), Expected({"game/auth/register", "game/auth/game-data-token", "game-data",
+                                         "game/auth/user-data", "game/auth/update-legal"}))
+        << first.log;
+    EXPECT_NE(first.log.find("Launch progress 13/13"), std::string::npos) << first.log;
+    EXPECT_NE(first.log.find("First play: starting chapter"), std::string::npos) << first.log;
+    EXPECT_NE(first.log.find("Game state changed to InMenu"), std::string::npos) << first.log;
+    EXPECT_TRUE(fs::exists(root / "data" / "credentials.json"));
+    EXPECT_TRUE(fs::exists(root / "config" / "quor" / "credentials.key"));
+
+    // Long enough for the first heartbeat, 60 s after the connect step.
+    RunResult second = RunQuor(64.0);
+    EXPECT_EQ(second.exitCode, 0) << second.log;
+    EXPECT_EQ(NewRequests(), Expected({"game/auth/authenticate", "game/auth/game-data-token", "game-data",
+                                         "game/auth/user-data"},
+                                        Expected(kDataSteps, {"game/auth/heartbeat"})))
+        << second.log;
+    EXPECT_EQ(second.log.find("First play"), std::string::npos) << "the intro step was recorded by the first run";
+    EXPECT_NE(second.log.find("Game state changed to InMenu"), std::string::npos) << second.log;
+}
+
+}  // namespace
