@@ -14,9 +14,7 @@ using Flag = std::shared_ptr<bool>;
 
 inline Flag RaisedFlag() { return std::make_shared<bool>(true); }
 
-// Resumes on the first frame that sees the flag cleared. (The awaiter is a
-// named local: a braced temporary holding a std::function inside co_await
-// is destroyed twice by this compiler.)
+// Resumes on the first frame that sees the flag cleared.
 inline Engine::Routine WhileRaised(Flag flag) {
     Engine::While raised{[flag] { return *flag; }};
     co_await raised;
