@@ -16,6 +16,7 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "services/analytics/ftue_events.h"
 #include "services/apps_flyer_controller.h"
 
 #include <chrono>
@@ -46,6 +47,7 @@ protected:
         Quor::ApplyStartupOptions({});
         Engine::Application::ResetSettings();
         Quor::AppsFlyerController::ResetForTests();
+        Quor::Analytics::FtueEvents::ResetForTests();
         sink = std::make_unique<Engine::Log::CaptureSink>();
     }
     void TearDown() override {

@@ -360,7 +360,9 @@ TEST_F(GameControllerTest, RelaunchClearsAChangeStillWaitingForItsFade) {
 
     FinishLaunch();
     EXPECT_EQ(controller.CurrentGameState(), GameState::InMenu);
-    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changing InMenu", "changed InMenu"}));
+    // The abandoned change, then a new player's first play on its way to the menu.
+    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changing InLevel", "changed InLevel",
+                                                "changing InMenu", "changed InMenu"}));
     EXPECT_FALSE(Logged(Level::Warning, "Game is currently transitioning"));
     EXPECT_EQ(ui.CurrentTransitionState(), UI::UiController::TransitionState::TransitionedIn);
 }
