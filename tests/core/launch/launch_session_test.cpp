@@ -77,10 +77,13 @@ TEST_F(LaunchSessionTest, AResumeAfterTheSessionWindowRelaunches) {
 
 TEST_F(LaunchSessionTest, OnlyOneHeartbeatRunsAfterRestarts) {
     Fail("game/auth/user-data", FailureKind::Fail, 2);
-    const double connectedAt = LaunchToMenu();
+    LaunchToMenu();
     EXPECT_EQ(Controller()->LaunchAttempts(), 3);
-    // Every restart started the loop again from its own connect.
-    RunSeconds(connectedAt + 75.0 - clock.Now());
+    // Every restart started the loop again from its own connect. The last
+    // connect came before the menu, so its loop has sent one heartbeat 75 s
+    // later; a loop left over from an earlier attempt would have sent another.
+    // (How much clock time the restarts take depends on the machine's load.)
+    RunSeconds(75.0);
     EXPECT_EQ(Count(kHeartbeat), 1);
 }
 
