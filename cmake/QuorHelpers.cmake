@@ -8,6 +8,11 @@ endif()
 
 add_library(quor_options INTERFACE)
 target_compile_options(quor_options INTERFACE -Wall -Wextra)
+# g++ 12 reports -Wrestrict inside std::string's operator+ when optimising
+# (a known false positive of that release); it says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(quor_options INTERFACE -Wno-restrict)
+endif()
 if(QUOR_WERROR)
   target_compile_options(quor_options INTERFACE -Werror)
 endif()
