@@ -12,6 +12,8 @@ public:
     glm::vec3 Size() const { return size; }
     void SetSize(glm::vec3 value);
 
+    static void Describe(Content::TypeBuilder<BoxCollider>& type);
+
 protected:
     void FillShape(ColliderDesc& desc, glm::vec3 scale) const override;
 

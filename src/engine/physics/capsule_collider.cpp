@@ -1,6 +1,7 @@
 #include "engine/physics/capsule_collider.h"
 
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
 
 #include <glm/common.hpp>
 
@@ -33,16 +34,25 @@ void CapsuleCollider::SetDirection(int value) {
     ShapeChanged();
 }
 
+void CapsuleCollider::Awake() {
+    if (direction >= 0 && direction <= 2) return;
+    Log::Error("Capsule collider on {0}: direction {1} must be 0 (x), 1 (y) or 2 (z); using 1", GetGameObject().Name(),
+               direction);
+    direction = 1;
+}
+
 void CapsuleCollider::FillShape(ColliderDesc& desc, glm::vec3 scale) const {
     glm::vec3 magnitude = glm::abs(scale);
+    // Content sets the field directly; an object never woken may still hold a bad one.
+    const int axis = direction >= 0 && direction <= 2 ? direction : 1;
     // The axis scales the height, the larger of the other two the radius.
-    float along = magnitude[direction];
-    float across = std::max(magnitude[(direction + 1) % 3], magnitude[(direction + 2) % 3]);
+    float along = magnitude[axis];
+    float across = std::max(magnitude[(axis + 1) % 3], magnitude[(axis + 2) % 3]);
     desc.shape = ColliderShape::Capsule;
     desc.center = center * scale;
     desc.radius = std::abs(radius) * across;
     desc.height = std::abs(height) * along;
-    desc.direction = direction;
+    desc.direction = axis;
 }
 
 }  // namespace Engine

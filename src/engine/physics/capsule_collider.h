@@ -17,7 +17,11 @@ public:
     int Direction() const { return direction; }
     void SetDirection(int value);  // 0, 1 or 2
 
+    static void Describe(Content::TypeBuilder<CapsuleCollider>& type);
+
 protected:
+    // An authored direction outside 0-2 is logged and replaced by y.
+    void Awake() override;
     void FillShape(ColliderDesc& desc, glm::vec3 scale) const override;
 
 private:

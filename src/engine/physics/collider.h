@@ -4,6 +4,7 @@
 // transform; it moves with the nearest enabled Rigidbody on its object or a
 // parent, and stands still as static geometry when there is none.
 
+#include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/physics/bounds.h"
 #include "engine/physics/physics_types.h"
@@ -31,6 +32,9 @@ public:
 
     // The collider's id in the physics world, kNoId while not registered.
     ColliderId Id() const { return id; }
+
+    // The authored fields every collider shares (isTrigger, material).
+    static void Describe(Content::TypeBuilder<Collider>& type);
 
 protected:
     void OnEnable() override;

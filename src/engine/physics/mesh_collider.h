@@ -13,6 +13,8 @@ public:
     const std::shared_ptr<const MeshData>& Mesh() const { return mesh; }
     void SetMesh(std::shared_ptr<const MeshData> value);
 
+    static void Describe(Content::TypeBuilder<MeshCollider>& type);
+
 protected:
     void FillShape(ColliderDesc& desc, glm::vec3 scale) const override;
     bool HasShape() const override { return mesh != nullptr; }

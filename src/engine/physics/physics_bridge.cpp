@@ -196,7 +196,7 @@ void PhysicsBridge::Register(Rigidbody& body) {
 void PhysicsBridge::AddToWorld(Rigidbody& body) {
     Transform& transform = body.GetTransform();
     body.colliders.clear();
-    body.id = world.AddBody(body.desc, WorldPose(transform), &body);
+    body.id = world.AddBody(body.Desc(), WorldPose(transform), &body);
     body.syncedStamp = transform.ChangeStamp();
 }
 

@@ -11,42 +11,54 @@ PhysicsWorld& World() { return PhysicsBridge::Get().World(); }
 }  // namespace
 
 void Rigidbody::SetMass(float value) {
-    desc.mass = value;
+    mass = value;
     PushDesc();
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
-    desc.isKinematic = value;
+    isKinematic = value;
     PushDesc();
 }
 
 void Rigidbody::SetUseGravity(bool value) {
-    desc.useGravity = value;
+    useGravity = value;
     PushDesc();
 }
 
 void Rigidbody::SetDrag(float value) {
-    desc.drag = value;
+    drag = value;
     PushDesc();
 }
 
 void Rigidbody::SetAngularDrag(float value) {
-    desc.angularDrag = value;
+    angularDrag = value;
     PushDesc();
 }
 
 void Rigidbody::SetConstraints(std::uint32_t value) {
-    desc.constraints = value;
+    constraints = static_cast<RigidbodyConstraints>(value);
     PushDesc();
 }
 
 void Rigidbody::SetNeverSleep(bool value) {
-    desc.neverSleep = value;
+    neverSleep = value;
     PushDesc();
 }
 
+BodyDesc Rigidbody::Desc() const {
+    BodyDesc desc;
+    desc.mass = mass;
+    desc.isKinematic = isKinematic;
+    desc.useGravity = useGravity;
+    desc.drag = drag;
+    desc.angularDrag = angularDrag;
+    desc.constraints = constraints;
+    desc.neverSleep = neverSleep;
+    return desc;
+}
+
 void Rigidbody::PushDesc() {
-    if (id != kNoId) World().SetBodyDesc(id, desc);
+    if (id != kNoId) World().SetBodyDesc(id, Desc());
 }
 
 glm::vec3 Rigidbody::Velocity() const { return id == kNoId ? glm::vec3(0.0f) : World().Velocity(id); }

@@ -6,6 +6,7 @@
 // bodies on the way. Colliders on the object and on children without a
 // nearer Rigidbody form its shape.
 
+#include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/physics/physics_types.h"
 
@@ -18,20 +19,20 @@ class PhysicsBridge;
 
 class Rigidbody : public Component {
 public:
-    float Mass() const { return desc.mass; }
+    float Mass() const { return mass; }
     void SetMass(float value);
-    bool IsKinematic() const { return desc.isKinematic; }
+    bool IsKinematic() const { return isKinematic; }
     void SetIsKinematic(bool value);
-    bool UseGravity() const { return desc.useGravity; }
+    bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool value);
-    float Drag() const { return desc.drag; }
+    float Drag() const { return drag; }
     void SetDrag(float value);
-    float AngularDrag() const { return desc.angularDrag; }
+    float AngularDrag() const { return angularDrag; }
     void SetAngularDrag(float value);
-    std::uint32_t Constraints() const { return desc.constraints; }
+    std::uint32_t Constraints() const { return constraints; }
     void SetConstraints(std::uint32_t value);
     // A body that never sleeps keeps being simulated when it comes to rest.
-    bool NeverSleep() const { return desc.neverSleep; }
+    bool NeverSleep() const { return neverSleep; }
     void SetNeverSleep(bool value);
 
     // Velocities and forces act only while the body is enabled; a kinematic
@@ -56,6 +57,8 @@ public:
     // The body's id in the physics world, kNoId while not registered.
     BodyId Id() const { return id; }
 
+    static void Describe(Content::TypeBuilder<Rigidbody>& type);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -63,9 +66,17 @@ protected:
 private:
     friend class PhysicsBridge;
 
+    BodyDesc Desc() const;
     void PushDesc();
 
-    BodyDesc desc;
+    // Authored settings, handed to the world as one BodyDesc.
+    float mass = BodyDesc{}.mass;
+    bool isKinematic = BodyDesc{}.isKinematic;
+    bool useGravity = BodyDesc{}.useGravity;
+    float drag = BodyDesc{}.drag;
+    float angularDrag = BodyDesc{}.angularDrag;
+    RigidbodyConstraints constraints = ConstraintsNone;
+    bool neverSleep = BodyDesc{}.neverSleep;
 
     // Book-keeping of the physics bridge.
     BodyId id = kNoId;

@@ -12,6 +12,8 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value);
 
+    static void Describe(Content::TypeBuilder<SphereCollider>& type);
+
 protected:
     void FillShape(ColliderDesc& desc, glm::vec3 scale) const override;
 
