@@ -57,6 +57,8 @@ public:
     void CancelToken(const GameApi::DataObjects::Ads::AdRewardToken& token);
 
     AdMode Mode() const { return adMode; }
+    const std::string& AndroidGameId() const { return androidGameId; }
+    const std::string& IosGameId() const { return iosGameId; }
     const std::map<int, AdData>& Data() const { return adData; }
     const AdData* Find(AdId adId) const;
     bool WaitingOnAdServer() const { return waitingOnAdServer; }
