@@ -9,8 +9,10 @@
 #include "core/pool_manager.h"
 #include "core/startup_options.h"
 #include "engine/content/registry.h"
+#include "engine/physics/physics_content.h"
 #include "engine/scene/scene_manager.h"
 #include "presentation/audio/sound_manager.h"
+#include "services/services_content.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
@@ -18,6 +20,8 @@
 namespace Quor {
 
 void RegisterCoreContent(Engine::Content::Registry& registry) {
+    Engine::RegisterPhysicsContent(registry);
+    RegisterServicesContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

@@ -1,0 +1,61 @@
+// The game's content registration: the loading scene authors the advert
+// service on the game controller's object, the launch keeps that one, and
+// the engine's physics and the platform services are registered with the core.
+
+#include "core_fixture.h"
+
+#include "engine/content/registry.h"
+#include "engine/object/game_object.h"
+#include "services/ads/ad_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Quor {
+namespace {
+
+using Engine::Log::Level;
+
+class CoreContentTest : public CoreTesting::CoreFixture {
+protected:
+    static std::vector<Ads::AdController*> AdControllersOf(const GameController& controller) {
+        std::vector<Ads::AdController*> found;
+        controller.GetGameObject().GetComponents(found);
+        return found;
+    }
+};
+
+TEST_F(CoreContentTest, CoreRegistrationIncludesPhysicsAndServices) {
+    const Engine::Content::Registry& registry = Engine::Content::Registry::Get();
+    for (const char* name : {"Rigidbody", "BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider",
+                             "AdController", "AppsFlyerController", "GameController"})
+        EXPECT_NE(registry.FindComponent(name), nullptr) << name;
+}
+
+TEST_F(CoreContentTest, LoadingSceneAuthorsTheAdControllerWithItsIds) {
+    ASSERT_NE(Engine::SceneManager::LoadScene(3), Engine::LoadStatus::Failed);
+    Frames(1);
+    EXPECT_EQ(Engine::SceneManager::ActiveSceneIndex(), 3);
+    EXPECT_FALSE(Logged(Level::Error, "Content error"));
+    ASSERT_NE(GameController::Instance(), nullptr);
+    std::vector<Ads::AdController*> ads = AdControllersOf(*GameController::Instance());
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_EQ(ads[0]->AndroidGameId(), "quor-android");
+    EXPECT_EQ(ads[0]->IosGameId(), "quor-ios");
+}
+
+TEST_F(CoreContentTest, TheLaunchUsesTheAuthoredAdController) {
+    ASSERT_TRUE(StartGame({.serverUrl = StartLocalServer(), .acceptTerms = true}));
+    Frames(11);
+    ASSERT_NE(GameController::Instance(), nullptr);
+    GameController& controller = *GameController::Instance();
+    ASSERT_TRUE(PumpUntil([&] { return controller.CurrentGameState() == GameController::GameState::InMenu; }));
+    std::vector<Ads::AdController*> ads = AdControllersOf(controller);
+    ASSERT_EQ(ads.size(), 1u);  // no second one added by the launch
+    EXPECT_EQ(ads[0]->AndroidGameId(), "quor-android");
+    EXPECT_FALSE(Logged(Level::Error, "Content error"));
+}
+
+}  // namespace
+}  // namespace Quor
