@@ -3,6 +3,7 @@
 #include "devserver/handlers/handlers.h"
 
 #include "devserver/daily_reward_track.h"
+#include "devserver/idle_reward_rules.h"
 #include "devserver/player_levels.h"
 #include "devserver/player_record.h"
 #include "devserver/server_state.h"
@@ -29,11 +30,7 @@ void GetIdleRewardState(RequestContext& context) {
     const std::int64_t cooldownSeconds =
         IntMember(state.catalogue.Section("idle_reward"), "idle_cooldown_minutes") * 60;
 
-    const nlohmann::json details = LevelDetails(state.catalogue, level - 1);
-    nlohmann::json rates = nlohmann::json::array();
-    for (const auto& rate : ListMember(details, "idle_generation"))
-        if (state.catalogue.Category(static_cast<int>(IntMember(rate, "rid", -1))) == ResourceCategory::Currency)
-            rates.push_back({{"rid", IntMember(rate, "rid")}, {"amount", IntMember(rate, "amount")}});
+    nlohmann::json rates = IdleRatesPerMinute(state.catalogue, level);
 
     context.reply["state"] = {
         {"last_claim", clock.lastClaim},
