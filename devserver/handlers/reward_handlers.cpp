@@ -4,7 +4,6 @@
 
 #include "devserver/daily_reward_track.h"
 #include "devserver/idle_reward_rules.h"
-#include "devserver/player_levels.h"
 #include "devserver/player_record.h"
 #include "devserver/server_state.h"
 

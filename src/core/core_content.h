@@ -1,6 +1,7 @@
 #pragma once
-// Start-up of the game: registers the content types of the core, the UI root
-// and the presentation, applies the command-line options, and loads scene 0.
+// Start-up of the game: registers the content types of the core, the UI root,
+// the presentation, the services and the engine's physics components, applies
+// the command-line options, and loads scene 0.
 
 namespace Engine::Content {
 class Registry;
