@@ -12,6 +12,10 @@
 #include "engine/physics/physics_content.h"
 #include "engine/scene/scene_manager.h"
 #include "presentation/audio/sound_manager.h"
+#include "server/equipment/equipment_list_asset.h"
+#include "server/registries/display_list_assets.h"
+#include "server/registries/entity_list_assets.h"
+#include "server/registries/gear_list_assets.h"
 #include "services/services_content.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
@@ -33,6 +37,16 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<UI::GameplayUi>("GameplayUi");
     registry.RegisterAsset<BuildVariant>("BuildVariant");
     registry.RegisterAsset<GameServerInfo>("GameServerInfo");
+    registry.RegisterAsset<Registries::PlayerWeaponListAsset>("PlayerWeaponListAsset");
+    registry.RegisterAsset<Registries::EquipmentListAsset>("EquipmentListAsset");
+    registry.RegisterAsset<Registries::LauncherListAsset>("LauncherListAsset");
+    registry.RegisterAsset<Registries::UltimateListAsset>("UltimateListAsset");
+    registry.RegisterAsset<Registries::EnemyListAsset>("EnemyListAsset");
+    registry.RegisterAsset<Registries::CurrencyListAsset>("CurrencyListAsset");
+    registry.RegisterAsset<Registries::EnergyListAsset>("EnergyListAsset");
+    registry.RegisterAsset<Registries::RarityListAsset>("RarityListAsset");
+    registry.RegisterAsset<Registries::AttributeListAsset>("AttributeListAsset");
+    registry.RegisterAsset<Registries::ChapterListAsset>("ChapterListAsset");
 }
 
 bool StartGame(const StartupOptions& options) {

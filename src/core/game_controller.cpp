@@ -16,6 +16,10 @@
 #include "server/inventory/inventory.h"
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
+#include "server/equipment/equipment_list_asset.h"
+#include "server/registries/display_list_assets.h"
+#include "server/registries/entity_list_assets.h"
+#include "server/registries/gear_list_assets.h"
 #include "presentation/localization/localizer.h"
 #include "services/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
@@ -48,7 +52,17 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
         .Field("loadProgressStepsTotal", &GameController::loadProgressStepsTotal)
         .Field("tosVersion", &GameController::tosVersion)
         .Field("eulaVersion", &GameController::eulaVersion)
-        .Field("ppVersion", &GameController::ppVersion);
+        .Field("ppVersion", &GameController::ppVersion)
+        .Field("weaponListAsset", &GameController::weaponListAsset)
+        .Field("equipmentListAsset", &GameController::equipmentListAsset)
+        .Field("launcherListAsset", &GameController::launcherListAsset)
+        .Field("ultimateListAsset", &GameController::ultimateListAsset)
+        .Field("enemyListAsset", &GameController::enemyListAsset)
+        .Field("currencyListAsset", &GameController::currencyListAsset)
+        .Field("energyListAsset", &GameController::energyListAsset)
+        .Field("rarityListAsset", &GameController::rarityListAsset)
+        .Field("attributeListAsset", &GameController::attributeListAsset)
+        .Field("chapterListAsset", &GameController::chapterListAsset);
 }
 
 std::string_view GameController::GameStateName(GameState state) {

@@ -5,6 +5,7 @@
 // one resumable routine, reacts when the app goes to or returns from the
 // background, and can restart the whole launch (Relaunch).
 
+#include "core/launch/game_registries.h"
 #include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
@@ -40,7 +41,9 @@ class UserData;
 }
 namespace Quor::Registries {
 struct Chapter;
-}
+class RarityListAsset;
+class AttributeListAsset;
+}  // namespace Quor::Registries
 namespace Quor::InAppPurchasing {
 class IapController;
 }
@@ -150,6 +153,14 @@ public:
     const std::string& AnalyticsId() const { return analyticsId; }
     Quor::Inventory* GetInventory() const { return inventory.get(); }
     const GameRegistries* GetRegistries() const { return registries.get(); }
+    // The authored lists the launch builds its registries from.
+    GameListAssets AuthoredListAssets() const {
+        return {weaponListAsset, equipmentListAsset, enemyListAsset,    currencyListAsset,
+                chapterListAsset, launcherListAsset, energyListAsset, ultimateListAsset};
+    }
+    // The authored display lists of rarity tiers and attributes; none when unset.
+    const std::shared_ptr<Registries::RarityListAsset>& RarityList() const { return rarityListAsset; }
+    const std::shared_ptr<Registries::AttributeListAsset>& AttributeList() const { return attributeListAsset; }
     const std::shared_ptr<GameApi::DataObjects::GameData>& CurrentGameData() const { return gameData; }
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return chapters; }
     int TutorialProgression() const { return tutorialProgression; }
@@ -277,6 +288,16 @@ private:
     int tosVersion = 1;
     int eulaVersion = 1;
     int ppVersion = 1;
+    std::shared_ptr<Registries::PlayerWeaponListAsset> weaponListAsset;
+    std::shared_ptr<Registries::EquipmentListAsset> equipmentListAsset;
+    std::shared_ptr<Registries::LauncherListAsset> launcherListAsset;
+    std::shared_ptr<Registries::UltimateListAsset> ultimateListAsset;
+    std::shared_ptr<Registries::EnemyListAsset> enemyListAsset;
+    std::shared_ptr<Registries::CurrencyListAsset> currencyListAsset;
+    std::shared_ptr<Registries::EnergyListAsset> energyListAsset;
+    std::shared_ptr<Registries::RarityListAsset> rarityListAsset;
+    std::shared_ptr<Registries::AttributeListAsset> attributeListAsset;
+    std::shared_ptr<Registries::ChapterListAsset> chapterListAsset;
 
     // Application state.
     GameState currentGameState = GameState::Undefined;

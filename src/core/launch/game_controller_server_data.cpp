@@ -164,7 +164,7 @@ bool GameController::ProcessGameData(std::string_view json) {
     gameData = std::move(parsed);
     // The inventory reads the registries, so it goes first.
     inventory.reset();
-    registries = std::make_unique<GameRegistries>(*gameData);
+    registries = std::make_unique<GameRegistries>(AuthoredListAssets(), *gameData);
 
     InventoryServices services;
     registries->FillInventoryServices(services);

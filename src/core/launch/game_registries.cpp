@@ -1,6 +1,5 @@
 #include "core/launch/game_registries.h"
 
-#include "engine/content/content_root.h"
 #include "engine/log/log.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/inventory/inventory.h"
@@ -19,36 +18,31 @@
 namespace Quor {
 namespace {
 
-// The authored list's file; an empty name (logged) when the content has none.
-std::string ListFile(const char* name) {
-    const std::string contentPath = std::string("lists/") + name;
-    auto file = Engine::Content::ResolvePath(contentPath);
-    std::error_code error;
-    if (!file || !std::filesystem::exists(*file, error)) {
-        Engine::Log::Error("Missing list asset {0}", contentPath);
-        return {};
-    }
-    return file->string();
-}
-
+// The authored list, or an empty one (logged with the field's name) when unset.
 template <class Asset>
-Asset LoadList(const char* name) {
-    const std::string file = ListFile(name);
-    return file.empty() ? Asset{} : Asset::LoadFromFile(file);
+const Asset& ListOrEmpty(const std::shared_ptr<const Asset>& list, const char* fieldName) {
+    static const Asset empty;
+    if (list) return *list;
+    Engine::Log::Error("Missing list asset {0}", fieldName);
+    return empty;
 }
 
 }  // namespace
 
-GameRegistries::GameRegistries(const GameApi::DataObjects::GameData& gameData) {
+GameRegistries::GameRegistries(const GameListAssets& lists, const GameApi::DataObjects::GameData& gameData) {
     using namespace Registries;
-    weapons = std::make_unique<PlayerWeaponRegistry>(LoadList<PlayerWeaponListAsset>("weapons"), gameData);
-    equipment = std::make_unique<EquipmentRegistry>(LoadList<EquipmentListAsset>("equipment"), gameData);
-    enemies = std::make_unique<EnemyRegistry>(LoadList<EnemyListAsset>("enemies"), gameData);
-    currencies = std::make_unique<CurrencyRegistry>(LoadList<CurrencyListAsset>("currencies"), gameData);
-    chapters = std::make_unique<ChapterRegistry>(LoadList<ChapterListAsset>("chapters"), gameData);
-    launchers = std::make_unique<LauncherRegistry>(LoadList<LauncherListAsset>("launchers"), gameData);
-    energies = std::make_unique<EnergyRegistry>(LoadList<EnergyListAsset>("energies"), gameData);
-    ultimates = std::make_unique<UltimateRegistry>(LoadList<UltimateListAsset>("ultimates"), gameData);
+    weapons = std::make_unique<PlayerWeaponRegistry>(ListOrEmpty(lists.weaponListAsset, "weaponListAsset"), gameData);
+    equipment =
+        std::make_unique<EquipmentRegistry>(ListOrEmpty(lists.equipmentListAsset, "equipmentListAsset"), gameData);
+    enemies = std::make_unique<EnemyRegistry>(ListOrEmpty(lists.enemyListAsset, "enemyListAsset"), gameData);
+    currencies =
+        std::make_unique<CurrencyRegistry>(ListOrEmpty(lists.currencyListAsset, "currencyListAsset"), gameData);
+    chapters = std::make_unique<ChapterRegistry>(ListOrEmpty(lists.chapterListAsset, "chapterListAsset"), gameData);
+    launchers =
+        std::make_unique<LauncherRegistry>(ListOrEmpty(lists.launcherListAsset, "launcherListAsset"), gameData);
+    energies = std::make_unique<EnergyRegistry>(ListOrEmpty(lists.energyListAsset, "energyListAsset"), gameData);
+    ultimates =
+        std::make_unique<UltimateRegistry>(ListOrEmpty(lists.ultimateListAsset, "ultimateListAsset"), gameData);
 }
 
 GameRegistries::~GameRegistries() = default;

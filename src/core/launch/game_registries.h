@@ -1,7 +1,7 @@
 #pragma once
 // GameRegistries: the id-to-definition registries the launch builds from the
-// authored list assets (content "lists/") joined with each downloaded
-// catalogue, in the order the inventory and the screens rely on.
+// authored list assets (GameController's list fields) joined with each
+// downloaded catalogue, in the order the inventory and the screens rely on.
 
 #include <memory>
 
@@ -17,19 +17,39 @@ class ChapterRegistry;
 class LauncherRegistry;
 class EnergyRegistry;
 class UltimateRegistry;
+class PlayerWeaponListAsset;
+class EquipmentListAsset;
+class EnemyListAsset;
+class CurrencyListAsset;
+class ChapterListAsset;
+class LauncherListAsset;
+class EnergyListAsset;
+class UltimateListAsset;
 }  // namespace Quor::Registries
 
 namespace Quor {
 
 struct InventoryServices;
 
+// The authored list assets the launch-built registries come from; any may be unset.
+struct GameListAssets {
+    std::shared_ptr<const Registries::PlayerWeaponListAsset> weaponListAsset;
+    std::shared_ptr<const Registries::EquipmentListAsset> equipmentListAsset;
+    std::shared_ptr<const Registries::EnemyListAsset> enemyListAsset;
+    std::shared_ptr<const Registries::CurrencyListAsset> currencyListAsset;
+    std::shared_ptr<const Registries::ChapterListAsset> chapterListAsset;
+    std::shared_ptr<const Registries::LauncherListAsset> launcherListAsset;
+    std::shared_ptr<const Registries::EnergyListAsset> energyListAsset;
+    std::shared_ptr<const Registries::UltimateListAsset> ultimateListAsset;
+};
+
 class GameRegistries {
 public:
     // Builds every registry from its list asset and the catalogue, in the
     // order weapons, equipment, enemies, currencies, chapters, launchers,
-    // energies, ultimates. A missing list asset is logged and leaves its
-    // registry empty.
-    explicit GameRegistries(const GameApi::DataObjects::GameData& gameData);
+    // energies, ultimates. An unset list asset is logged with its field's
+    // name and leaves its registry empty.
+    GameRegistries(const GameListAssets& lists, const GameApi::DataObjects::GameData& gameData);
     ~GameRegistries();
     GameRegistries(const GameRegistries&) = delete;
     GameRegistries& operator=(const GameRegistries&) = delete;

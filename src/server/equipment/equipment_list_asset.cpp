@@ -1,26 +1,31 @@
 #include "server/equipment/equipment_list_asset.h"
 
-#include "server/data/json_fields.h"
-#include "server/equipment/authored_json.h"
+#include "engine/content/type_builder.h"
 
 namespace Quor::Registries {
 
-using GameApi::DataObjects::JsonFields::Field;
+void Describe(Engine::Content::TypeBuilder<Color>& type) {
+    type.Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
+}
 
-EquipmentListAsset EquipmentListAsset::LoadFromFile(const std::string& path) {
-    std::vector<Entry> entries;
-    auto document = AuthoredJson::LoadFile(path);
-    if (!document) return EquipmentListAsset();
-    for (const auto& element : AuthoredJson::ListField(*document, "equipment", path)) {
-        if (!element.is_object()) continue;
-        Entry entry;
-        Field(element, "id", entry.id);
-        Field(element, "name", entry.name);
-        Field(element, "description", entry.description);
-        Field(element, "visuals", entry.visuals);
-        entries.push_back(std::move(entry));
-    }
-    return EquipmentListAsset(std::move(entries));
+void Describe(Engine::Content::TypeBuilder<ItemVisualReferences>& type) {
+    type.Field("icon", &ItemVisualReferences::icon)
+        .Field("miniIcon", &ItemVisualReferences::miniIcon)
+        .Field("lootPrefab", &ItemVisualReferences::lootPrefab)
+        .Field("lootDropSfx", &ItemVisualReferences::lootDropSfx)
+        .Field("color", &ItemVisualReferences::color)
+        .Field("simpleIconPrefab", &ItemVisualReferences::simpleIconPrefab);
+}
+
+void EquipmentListAsset::Entry::Describe(Engine::Content::TypeBuilder<Entry>& type) {
+    type.Field("id", &Entry::id)
+        .Field("name", &Entry::name)
+        .Field("description", &Entry::description)
+        .Field("visuals", &Entry::visuals);
+}
+
+void EquipmentListAsset::Describe(Engine::Content::TypeBuilder<EquipmentListAsset>& type) {
+    type.Field("equipment", &EquipmentListAsset::equipment);
 }
 
 }  // namespace Quor::Registries

@@ -1,6 +1,8 @@
 #pragma once
-// The authored list of armour pieces, joined with the catalogue by id.
+// The authored list of armour pieces, joined with the catalogue by id. Also
+// declares how the shared authored look of an item is read from content.
 
+#include "engine/content/data_asset.h"
 #include "server/equipment/item_visual_references.h"
 
 #include <string>
@@ -8,19 +10,25 @@
 
 namespace Quor::Registries {
 
-class EquipmentListAsset {
+// Authored fields of the item look; references are content paths written as text.
+void Describe(Engine::Content::TypeBuilder<Color>& type);
+void Describe(Engine::Content::TypeBuilder<ItemVisualReferences>& type);
+
+class EquipmentListAsset : public Engine::DataAsset {
 public:
     struct Entry {
         int id = 0;
         std::string name;         // string-table key
         std::string description;  // string-table key
         ItemVisualReferences visuals;
+
+        static void Describe(Engine::Content::TypeBuilder<Entry>& type);
     };
 
     EquipmentListAsset() = default;
     explicit EquipmentListAsset(std::vector<Entry> equipment) : equipment(std::move(equipment)) {}
-    // Reads {"equipment": [Entry...]}; an unreadable file gives an empty list.
-    static EquipmentListAsset LoadFromFile(const std::string& path);
+    // Content: {"equipment": [Entry...]}.
+    static void Describe(Engine::Content::TypeBuilder<EquipmentListAsset>& type);
 
     const std::vector<Entry>& Equipment() const { return equipment; }
 

@@ -1,58 +1,65 @@
 #include "server/registries/entity_list_assets.h"
 
-#include "server/data/json_fields.h"
-#include "server/equipment/authored_json.h"
+#include "engine/content/type_builder.h"
 
 #include <map>
 
 namespace Quor::Registries {
 
-using GameApi::DataObjects::JsonFields::Field;
-
-EnemyListAsset EnemyListAsset::LoadFromFile(const std::string& path) {
-    std::vector<Entry> entries;
-    auto document = AuthoredJson::LoadFile(path);
-    if (!document) return EnemyListAsset();
-    std::map<std::string, std::shared_ptr<const EnemyTemplate>> byTemplate;
-    for (const auto& element : AuthoredJson::ListField(*document, "enemies", path)) {
-        if (!element.is_object()) continue;
-        Entry entry;
-        Field(element, "id", entry.id);
-        std::string templatePath;
-        AuthoredJson::RefField(element, "enemy", templatePath);
-        if (!templatePath.empty()) {
-            auto& shared = byTemplate[templatePath];
-            if (!shared) shared = std::make_shared<EnemyTemplate>(EnemyTemplate{templatePath});
-            entry.enemy = shared;
-        }
-        entries.push_back(std::move(entry));
-    }
-    return EnemyListAsset(std::move(entries));
+void Describe(Engine::Content::TypeBuilder<EnemyTemplate>& type) {
+    type.Field("template", &EnemyTemplate::templatePath);
 }
 
-ChapterListAsset ChapterListAsset::LoadFromFile(const std::string& path) {
-    std::vector<Entry> entries;
-    auto document = AuthoredJson::LoadFile(path);
-    if (!document) return ChapterListAsset();
-    for (const auto& element : AuthoredJson::ListField(*document, "entries", path)) {
-        if (!element.is_object()) continue;
-        Entry entry;
-        Field(element, "id", entry.id);
-        auto chapter = element.find("chapter");
-        if (chapter != element.end() && chapter->is_object()) {
-            auto asset = std::make_shared<ChapterAsset>();
-            AuthoredJson::RefField(*chapter, "levelSequence", asset->levelSequence);
-            AuthoredJson::RefField(*chapter, "chapterIcon", asset->chapterIcon);
-            AuthoredJson::RefField(*chapter, "chapterBackground", asset->chapterBackground);
-            AuthoredJson::RefField(*chapter, "chapterBackgroundMaterial", asset->chapterBackgroundMaterial);
-            Field(*chapter, "chapterName", asset->chapterName);
-            Field(*chapter, "chapterDescription", asset->chapterDescription);
-            AuthoredJson::RefField(*chapter, "audioConfig", asset->audioConfig);
-            entry.chapter = std::move(asset);
+void Describe(Engine::Content::TypeBuilder<ChapterAsset>& type) {
+    type.Field("levelSequence", &ChapterAsset::levelSequence)
+        .Field("chapterIcon", &ChapterAsset::chapterIcon)
+        .Field("chapterBackground", &ChapterAsset::chapterBackground)
+        .Field("chapterBackgroundMaterial", &ChapterAsset::chapterBackgroundMaterial)
+        .Field("chapterName", &ChapterAsset::chapterName)
+        .Field("chapterDescription", &ChapterAsset::chapterDescription)
+        .Field("audioConfig", &ChapterAsset::audioConfig);
+}
+
+void EnemyListAsset::AuthoredEntry::Describe(Engine::Content::TypeBuilder<AuthoredEntry>& type) {
+    type.Field("id", &AuthoredEntry::id).Field("enemy", &AuthoredEntry::enemy);
+}
+
+void EnemyListAsset::Describe(Engine::Content::TypeBuilder<EnemyListAsset>& type) {
+    type.Field("enemies", &EnemyListAsset::authored);
+}
+
+const std::vector<EnemyListAsset::Entry>& EnemyListAsset::Enemies() const {
+    if (built) return enemies;
+    built = true;
+    std::map<std::string, std::shared_ptr<const EnemyTemplate>> byTemplate;
+    enemies.reserve(authored.size());
+    for (const auto& source : authored) {
+        Entry entry{source.id, nullptr};
+        if (!source.enemy.templatePath.empty()) {
+            auto& shared = byTemplate[source.enemy.templatePath];
+            if (!shared) shared = std::make_shared<const EnemyTemplate>(source.enemy);
+            entry.enemy = shared;
         }
-        entries.push_back(std::move(entry));
+        enemies.push_back(std::move(entry));
     }
-    return ChapterListAsset(std::move(entries));
+    return enemies;
+}
+
+void ChapterListAsset::AuthoredEntry::Describe(Engine::Content::TypeBuilder<AuthoredEntry>& type) {
+    type.Field("id", &AuthoredEntry::id).Field("chapter", &AuthoredEntry::chapter);
+}
+
+void ChapterListAsset::Describe(Engine::Content::TypeBuilder<ChapterListAsset>& type) {
+    type.Field("entries", &ChapterListAsset::authored);
+}
+
+const std::vector<ChapterListAsset::Entry>& ChapterListAsset::Chapters() const {
+    if (built) return entries;
+    built = true;
+    entries.reserve(authored.size());
+    for (const auto& source : authored)
+        entries.push_back(Entry{source.id, std::make_shared<const ChapterAsset>(source.chapter)});
+    return entries;
 }
 
 }  // namespace Quor::Registries

@@ -2,6 +2,7 @@
 // Authored lists of enemy templates and chapter assets, joined with the
 // catalogue by id, and the run-time definitions built from them.
 
+#include "engine/content/data_asset.h"
 #include "server/data/chapter_mode_info.h"
 #include "server/data/entities.h"
 #include "server/equipment/item_visual_references.h"
@@ -28,6 +29,9 @@ struct ChapterAsset {
     std::string audioConfig;         // asset path of the chapter's sound set
 };
 
+void Describe(Engine::Content::TypeBuilder<EnemyTemplate>& type);
+void Describe(Engine::Content::TypeBuilder<ChapterAsset>& type);
+
 struct Enemy {
     int id = 0;
     std::shared_ptr<const EnemyTemplate> enemy;
@@ -40,36 +44,52 @@ struct Chapter {
     GameApi::DataObjects::Chapters::ChapterInfo info;
 };
 
-class EnemyListAsset {
+// The entries of both lists are made from the authored ones on first use (game thread).
+class EnemyListAsset : public Engine::DataAsset {
 public:
     struct Entry {
         int id = 0;  // the enemy's catalogue entity id
         std::shared_ptr<const EnemyTemplate> enemy;
     };
+    struct AuthoredEntry {
+        int id = 0;
+        EnemyTemplate enemy;
+        static void Describe(Engine::Content::TypeBuilder<AuthoredEntry>& type);
+    };
     EnemyListAsset() = default;
-    explicit EnemyListAsset(std::vector<Entry> enemies) : enemies(std::move(enemies)) {}
+    explicit EnemyListAsset(std::vector<Entry> enemies) : enemies(std::move(enemies)), built(true) {}
     // {"enemies": [{"id", "enemy": {"template": PATH}}]}
-    static EnemyListAsset LoadFromFile(const std::string& path);
-    const std::vector<Entry>& Enemies() const { return enemies; }
+    static void Describe(Engine::Content::TypeBuilder<EnemyListAsset>& type);
+    // One template object per path; an entry without a template has none.
+    const std::vector<Entry>& Enemies() const;
 
 private:
-    std::vector<Entry> enemies;
+    std::vector<AuthoredEntry> authored;
+    mutable std::vector<Entry> enemies;
+    mutable bool built = false;
 };
 
-class ChapterListAsset {
+class ChapterListAsset : public Engine::DataAsset {
 public:
     struct Entry {
         int id = 0;  // the catalogue's chapter id
         std::shared_ptr<const ChapterAsset> chapter;
     };
+    struct AuthoredEntry {
+        int id = 0;
+        ChapterAsset chapter;
+        static void Describe(Engine::Content::TypeBuilder<AuthoredEntry>& type);
+    };
     ChapterListAsset() = default;
-    explicit ChapterListAsset(std::vector<Entry> entries) : entries(std::move(entries)) {}
+    explicit ChapterListAsset(std::vector<Entry> entries) : entries(std::move(entries)), built(true) {}
     // {"entries": [{"id", "chapter": {"chapterName", ...}}]}
-    static ChapterListAsset LoadFromFile(const std::string& path);
-    const std::vector<Entry>& Chapters() const { return entries; }
+    static void Describe(Engine::Content::TypeBuilder<ChapterListAsset>& type);
+    const std::vector<Entry>& Chapters() const;
 
 private:
-    std::vector<Entry> entries;
+    std::vector<AuthoredEntry> authored;
+    mutable std::vector<Entry> entries;
+    mutable bool built = false;
 };
 
 }  // namespace Quor::Registries

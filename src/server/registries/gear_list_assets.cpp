@@ -1,79 +1,91 @@
 #include "server/registries/gear_list_assets.h"
 
-#include "server/data/json_fields.h"
-#include "server/equipment/authored_json.h"
+#include "engine/content/type_builder.h"
+#include "server/equipment/equipment_list_asset.h"
 
 #include <map>
+#include <string>
+
+namespace Quor::Weapons {
+
+// The authored definitions, as the gear lists write them inline.
+void Describe(Engine::Content::TypeBuilder<WeaponAsset>& type) {
+    type.Field("template", &WeaponAsset::templatePath)
+        .Field("playerWeaponType", &WeaponAsset::playerWeaponType)
+        .Field("weaponName", &WeaponAsset::weaponName)
+        .Field("weaponDescription", &WeaponAsset::weaponDescription)
+        .Field("tag", &WeaponAsset::tag);
+}
+
+void Describe(Engine::Content::TypeBuilder<LauncherAsset>& type) {
+    type.Field("template", &LauncherAsset::templatePath)
+        .Field("playerLauncherType", &LauncherAsset::playerLauncherType)
+        .Field("launcherName", &LauncherAsset::launcherName)
+        .Field("launcherDescription", &LauncherAsset::launcherDescription)
+        .Field("tag", &LauncherAsset::tag);
+}
+
+void Describe(Engine::Content::TypeBuilder<UltimateAsset>& type) {
+    type.Field("template", &UltimateAsset::templatePath)
+        .Field("ultimateType", &UltimateAsset::ultimateType)
+        .Field("ultimateName", &UltimateAsset::ultimateName)
+        .Field("ultimateDescription", &UltimateAsset::ultimateDescription)
+        .Field("tag", &UltimateAsset::tag);
+}
+
+}  // namespace Quor::Weapons
 
 namespace Quor::Registries {
 
-using GameApi::DataObjects::JsonFields::Field;
-using Json = AuthoredJson::Json;
-
 namespace {
 
-void ReadAsset(const Json& j, Weapons::WeaponAsset& asset) {
-    Field(j, "playerWeaponType", asset.playerWeaponType);
-    Field(j, "weaponName", asset.weaponName);
-    Field(j, "weaponDescription", asset.weaponDescription);
-    Field(j, "tag", asset.tag);
-}
-
-void ReadAsset(const Json& j, Weapons::LauncherAsset& asset) {
-    Field(j, "playerLauncherType", asset.playerLauncherType);
-    Field(j, "launcherName", asset.launcherName);
-    Field(j, "launcherDescription", asset.launcherDescription);
-    Field(j, "tag", asset.tag);
-}
-
-void ReadAsset(const Json& j, Weapons::UltimateAsset& asset) {
-    Field(j, "ultimateType", asset.ultimateType);
-    Field(j, "ultimateName", asset.ultimateName);
-    Field(j, "ultimateDescription", asset.ultimateDescription);
-    Field(j, "tag", asset.tag);
-}
-
 template <class Asset>
-std::vector<GearListEntry<Asset>> LoadEntries(const std::string& path, const char* listKey, const char* definitionKey) {
-    std::vector<GearListEntry<Asset>> entries;
-    auto document = AuthoredJson::LoadFile(path);
-    if (!document) return entries;
-    std::map<std::string, std::shared_ptr<const Asset>> byTemplate;  // one object per template
-    for (const auto& element : AuthoredJson::ListField(*document, listKey, path)) {
-        if (!element.is_object()) continue;
-        GearListEntry<Asset> entry;
-        Field(element, "id", entry.id);
-        Field(element, "visuals", entry.visuals);
-        auto definition = element.find(definitionKey);
-        if (definition != element.end() && definition->is_object()) {
-            std::string templatePath;
-            AuthoredJson::RefField(*definition, "template", templatePath);
-            auto& shared = byTemplate[templatePath];
-            if (!shared || templatePath.empty()) {
-                auto asset = std::make_shared<Asset>();
-                asset->templatePath = templatePath;
-                ReadAsset(*definition, *asset);
-                shared = std::move(asset);
-            }
-            entry.definition = shared;
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+void DescribeEntry(Engine::Content::TypeBuilder<AuthoredGearEntry<Asset>>& type, const char* definitionKey) {
+    type.Field("id", &AuthoredGearEntry<Asset>::id)
+        .Field(definitionKey, &AuthoredGearEntry<Asset>::definition)
+        .Field("visuals", &AuthoredGearEntry<Asset>::visuals);
 }
 
 }  // namespace
 
-PlayerWeaponListAsset PlayerWeaponListAsset::LoadFromFile(const std::string& path) {
-    return PlayerWeaponListAsset(LoadEntries<Weapons::WeaponAsset>(path, "weapons", "weapon"));
+void Describe(Engine::Content::TypeBuilder<AuthoredGearEntry<Weapons::WeaponAsset>>& type) {
+    DescribeEntry(type, "weapon");
+}
+void Describe(Engine::Content::TypeBuilder<AuthoredGearEntry<Weapons::LauncherAsset>>& type) {
+    DescribeEntry(type, "launcher");
+}
+void Describe(Engine::Content::TypeBuilder<AuthoredGearEntry<Weapons::UltimateAsset>>& type) {
+    DescribeEntry(type, "ultimate");
 }
 
-LauncherListAsset LauncherListAsset::LoadFromFile(const std::string& path) {
-    return LauncherListAsset(LoadEntries<Weapons::LauncherAsset>(path, "launchers", "launcher"));
+template <class Asset>
+const std::vector<GearListEntry<Asset>>& GearListAsset<Asset>::Entries() const {
+    if (built) return entries;
+    built = true;
+    std::map<std::string, std::shared_ptr<const Asset>> byTemplate;  // one object per template
+    entries.reserve(authored.size());
+    for (const auto& source : authored) {
+        auto& shared = byTemplate[source.definition.templatePath];
+        if (!shared || source.definition.templatePath.empty()) shared = std::make_shared<const Asset>(source.definition);
+        entries.push_back(Entry{source.id, shared, source.visuals});
+    }
+    return entries;
 }
 
-UltimateListAsset UltimateListAsset::LoadFromFile(const std::string& path) {
-    return UltimateListAsset(LoadEntries<Weapons::UltimateAsset>(path, "ultimates", "ultimate"));
+template class GearListAsset<Weapons::WeaponAsset>;
+template class GearListAsset<Weapons::LauncherAsset>;
+template class GearListAsset<Weapons::UltimateAsset>;
+
+void PlayerWeaponListAsset::Describe(Engine::Content::TypeBuilder<PlayerWeaponListAsset>& type) {
+    type.Field("weapons", &PlayerWeaponListAsset::authored);
+}
+
+void LauncherListAsset::Describe(Engine::Content::TypeBuilder<LauncherListAsset>& type) {
+    type.Field("launchers", &LauncherListAsset::authored);
+}
+
+void UltimateListAsset::Describe(Engine::Content::TypeBuilder<UltimateListAsset>& type) {
+    type.Field("ultimates", &UltimateListAsset::authored);
 }
 
 }  // namespace Quor::Registries

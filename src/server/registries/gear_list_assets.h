@@ -3,11 +3,11 @@
 // names its definition's template and carries what the game reads of it;
 // entries naming the same template share one definition object.
 
+#include "engine/content/data_asset.h"
 #include "server/equipment/item_visual_references.h"
 #include "weapons/gear/authored_gear.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace Quor::Registries {
@@ -19,43 +19,59 @@ struct GearListEntry {
     ItemVisualReferences visuals;
 };
 
-class PlayerWeaponListAsset {
+// An entry as content writes it: the definition inline, {"template": PATH, ...}.
+template <class Asset>
+struct AuthoredGearEntry {
+    int id = 0;
+    Asset definition;
+    ItemVisualReferences visuals;
+};
+
+// The entries are made from the authored ones on first use (game thread), so
+// that one template gives one definition object.
+template <class Asset>
+class GearListAsset : public Engine::DataAsset {
 public:
-    using Entry = GearListEntry<Weapons::WeaponAsset>;
-    PlayerWeaponListAsset() = default;
-    explicit PlayerWeaponListAsset(std::vector<Entry> weapons) : weapons(std::move(weapons)) {}
+    using Entry = GearListEntry<Asset>;
+    GearListAsset() = default;
+    explicit GearListAsset(std::vector<Entry> entries) : entries(std::move(entries)), built(true) {}
+
+    const std::vector<Entry>& Entries() const;
+
+protected:
+    std::vector<AuthoredGearEntry<Asset>> authored;
+
+private:
+    mutable std::vector<Entry> entries;
+    mutable bool built = false;
+};
+
+class PlayerWeaponListAsset : public GearListAsset<Weapons::WeaponAsset> {
+public:
+    using GearListAsset::GearListAsset;
     // {"weapons": [{"id", "weapon": {"template", "playerWeaponType", "weaponName", ...}, "visuals"}]}
-    static PlayerWeaponListAsset LoadFromFile(const std::string& path);
-    const std::vector<Entry>& Weapons() const { return weapons; }
-
-private:
-    std::vector<Entry> weapons;
+    static void Describe(Engine::Content::TypeBuilder<PlayerWeaponListAsset>& type);
+    const std::vector<Entry>& Weapons() const { return Entries(); }
 };
 
-class LauncherListAsset {
+class LauncherListAsset : public GearListAsset<Weapons::LauncherAsset> {
 public:
-    using Entry = GearListEntry<Weapons::LauncherAsset>;
-    LauncherListAsset() = default;
-    explicit LauncherListAsset(std::vector<Entry> launchers) : launchers(std::move(launchers)) {}
+    using GearListAsset::GearListAsset;
     // {"launchers": [{"id", "launcher": {...}, "visuals"}]}
-    static LauncherListAsset LoadFromFile(const std::string& path);
-    const std::vector<Entry>& Launchers() const { return launchers; }
-
-private:
-    std::vector<Entry> launchers;
+    static void Describe(Engine::Content::TypeBuilder<LauncherListAsset>& type);
+    const std::vector<Entry>& Launchers() const { return Entries(); }
 };
 
-class UltimateListAsset {
+class UltimateListAsset : public GearListAsset<Weapons::UltimateAsset> {
 public:
-    using Entry = GearListEntry<Weapons::UltimateAsset>;
-    UltimateListAsset() = default;
-    explicit UltimateListAsset(std::vector<Entry> ultimates) : ultimates(std::move(ultimates)) {}
+    using GearListAsset::GearListAsset;
     // {"ultimates": [{"id", "ultimate": {...}, "visuals"}]}
-    static UltimateListAsset LoadFromFile(const std::string& path);
-    const std::vector<Entry>& Ultimates() const { return ultimates; }
-
-private:
-    std::vector<Entry> ultimates;
+    static void Describe(Engine::Content::TypeBuilder<UltimateListAsset>& type);
+    const std::vector<Entry>& Ultimates() const { return Entries(); }
 };
+
+extern template class GearListAsset<Weapons::WeaponAsset>;
+extern template class GearListAsset<Weapons::LauncherAsset>;
+extern template class GearListAsset<Weapons::UltimateAsset>;
 
 }  // namespace Quor::Registries

@@ -1,3 +1,5 @@
+#include "engine/content/content.h"
+#include "engine/content/type_builder.h"
 #include "engine/log/capture_sink.h"
 #include "server/registries/attribute_registry.h"
 #include "server/registries/chapter_registry.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -22,20 +25,31 @@ using Engine::Log::Level;
 using Quor::GameApi::DataObjects::GameData;
 using Quor::Weapons::PlayerWeaponType;
 
+// The authored list at content "lists/<name>", read through the content system
+// (the game's content root must be set).
+template <class Asset>
+const Asset& AuthoredList(const char* name) {
+    static const Asset empty;
+    auto asset = Engine::Content::LoadAsset<Asset>(std::string("lists/") + name);
+    EXPECT_NE(asset, nullptr) << name;
+    return asset ? *asset : empty;  // the cache keeps the asset alive
+}
+
 TEST(AuthoredRegistries, AuthoredListsJoinTheAuthoredCatalogueWithoutGaps) {
     auto gameData = GameData::ConstructFromJson(QuorTest::ReadTextFile(QuorTest::AuthoredCataloguePath()));
     ASSERT_NE(gameData, nullptr);
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
     Engine::Log::CaptureSink sink;
-    PlayerWeaponRegistry weapons(PlayerWeaponListAsset::LoadFromFile(QuorTest::ContentListPath("weapons.json")), *gameData);
-    EquipmentRegistry equipment(EquipmentListAsset::LoadFromFile(QuorTest::ContentListPath("equipment.json")), *gameData);
-    LauncherRegistry launchers(LauncherListAsset::LoadFromFile(QuorTest::ContentListPath("launchers.json")), *gameData);
-    UltimateRegistry ultimates(UltimateListAsset::LoadFromFile(QuorTest::ContentListPath("ultimates.json")), *gameData);
-    EnemyRegistry enemies(EnemyListAsset::LoadFromFile(QuorTest::ContentListPath("enemies.json")), *gameData);
-    ChapterRegistry chapters(ChapterListAsset::LoadFromFile(QuorTest::ContentListPath("chapters.json")), *gameData);
-    CurrencyRegistry currencies(CurrencyListAsset::LoadFromFile(QuorTest::ContentListPath("currencies.json")), *gameData);
-    EnergyRegistry energies(EnergyListAsset::LoadFromFile(QuorTest::ContentListPath("energies.json")), *gameData);
-    RarityRegistry rarities(RarityListAsset::LoadFromFile(QuorTest::ContentListPath("rarities.json")));
-    AttributeRegistry attributes(AttributeListAsset::LoadFromFile(QuorTest::ContentListPath("attributes.json")));
+    PlayerWeaponRegistry weapons(AuthoredList<PlayerWeaponListAsset>("weapons"), *gameData);
+    EquipmentRegistry equipment(AuthoredList<EquipmentListAsset>("equipment"), *gameData);
+    LauncherRegistry launchers(AuthoredList<LauncherListAsset>("launchers"), *gameData);
+    UltimateRegistry ultimates(AuthoredList<UltimateListAsset>("ultimates"), *gameData);
+    EnemyRegistry enemies(AuthoredList<EnemyListAsset>("enemies"), *gameData);
+    ChapterRegistry chapters(AuthoredList<ChapterListAsset>("chapters"), *gameData);
+    CurrencyRegistry currencies(AuthoredList<CurrencyListAsset>("currencies"), *gameData);
+    EnergyRegistry energies(AuthoredList<EnergyListAsset>("energies"), *gameData);
+    RarityRegistry rarities(AuthoredList<RarityListAsset>("rarities"));
+    AttributeRegistry attributes(AuthoredList<AttributeListAsset>("attributes"));
     for (const auto& line : sink.Lines()) ADD_FAILURE() << line.message;
 
     EXPECT_EQ(weapons.AllWeapons().size(), gameData->Weapons.size());
@@ -139,18 +153,47 @@ TEST(Registries, UnknownRarityTierGivesADefaultRecordLoggedOnce) {
     EXPECT_EQ(sink.Count(Level::Error), 1u);
 }
 
-TEST(Registries, BrokenListFilesGiveEmptyListsWithAnError) {
+TEST(Registries, BrokenListFilesGiveNoListOrDefaultEntriesWithAnError) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "quor_broken_lists";
+    std::filesystem::create_directories(root / "lists");
+    Engine::Content::SetRoot(root);
     Engine::Log::CaptureSink sink;
-    EXPECT_TRUE(PlayerWeaponListAsset::LoadFromFile(QuorTest::ContentListPath("missing.json")).Weapons().empty());
-    EXPECT_TRUE(sink.Contains(Level::Error, "List asset file not found"));
-    std::string path = ::testing::TempDir() + "broken_list.json";
-    std::ofstream(path) << R"({"currencies":[{"id":"one"},{"id":3,"currencyName":"gems"}],)";
-    EXPECT_TRUE(CurrencyListAsset::LoadFromFile(path).Records().empty());
-    std::ofstream(path, std::ios::trunc) << R"({"currencies":[{"id":"one"},{"id":3,"currencyName":"gems"}]})";
-    auto records = CurrencyListAsset::LoadFromFile(path).Records();
+    EXPECT_EQ(Engine::Content::LoadAsset<PlayerWeaponListAsset>("lists/missing"), nullptr);
+    EXPECT_GE(sink.Count(Level::Error), 1u);
+    std::ofstream(root / "lists/truncated.json") << R"({"currencies":[{"id":"one"},{"id":3,"currencyName":"gems"}],)";
+    EXPECT_EQ(Engine::Content::LoadAsset<CurrencyListAsset>("lists/truncated"), nullptr);
+    std::ofstream(root / "lists/misfit.json") << R"({"currencies":[{"id":"one"},{"id":3,"currencyName":"gems"}]})";
+    auto misfit = Engine::Content::LoadAsset<CurrencyListAsset>("lists/misfit");
+    ASSERT_NE(misfit, nullptr);
+    const auto& records = misfit->Records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0]->id, 0);  // the misfit keeps its default
     EXPECT_EQ(records[1]->currencyName, "gems");
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    std::filesystem::remove_all(root);
+}
+
+TEST(Registries, AuthoredGearEntriesNamingOneTemplateShareOneDefinition) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "quor_shared_lists";
+    std::filesystem::create_directories(root / "lists");
+    std::ofstream(root / "lists/weapons.json") << R"({"weapons":[
+        {"id":4,"weapon":{"template":"weapons/rifle","playerWeaponType":1},"visuals":{"icon":"ui/rifle"}},
+        {"id":9,"weapon":{"template":"weapons/rifle","playerWeaponType":1}},
+        {"id":5,"weapon":{"template":"weapons/shotgun","playerWeaponType":2}}]})";
+    Engine::Content::SetRoot(root);
+    auto list = Engine::Content::LoadAsset<PlayerWeaponListAsset>("lists/weapons");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Engine::Content::LoadAsset<PlayerWeaponListAsset>("lists/weapons"), list);  // cached by path
+    const auto& entries = list->Weapons();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].definition, entries[1].definition);
+    EXPECT_NE(entries[0].definition, entries[2].definition);
+    EXPECT_EQ(entries[0].definition->templatePath, "weapons/rifle");
+    EXPECT_EQ(entries[2].definition->playerWeaponType, PlayerWeaponType::Shotgun);
+    EXPECT_EQ(entries[0].visuals.icon, "ui/rifle");
+    EXPECT_EQ(&list->Weapons(), &entries);  // built once
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 std::string AuthoredCataloguePath() { return std::string(QUOR_CONTENT_DIR) + "/../devserver/data/catalogue.json"; }
-std::string ContentListPath(const std::string& name) { return std::string(QUOR_CONTENT_DIR) + "/lists/" + name; }
 
 std::shared_ptr<GameApi::DataObjects::GameData> ParseSmallCatalogue(bool withInventorySlots, int regenMinutes) {
     return GameApi::DataObjects::GameData::ConstructFromJson(SmallCatalogueJson(withInventorySlots, regenMinutes));

@@ -27,7 +27,6 @@ std::string SmallCatalogueJson(bool withInventorySlots = true, int regenMinutes 
 
 std::string ReadTextFile(const std::string& path);
 std::string AuthoredCataloguePath();
-std::string ContentListPath(const std::string& name);
 
 struct Services {
     explicit Services(std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData);
