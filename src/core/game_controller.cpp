@@ -19,7 +19,9 @@
 #include "server/equipment/equipment_list_asset.h"
 #include "server/registries/display_list_assets.h"
 #include "server/registries/entity_list_assets.h"
+#include "server/registries/attribute_registry.h"
 #include "server/registries/gear_list_assets.h"
+#include "server/registries/rarity_registry.h"
 #include "presentation/localization/localizer.h"
 #include "services/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
@@ -84,10 +86,18 @@ void GameController::Awake() {
     instance = this;
     Engine::DontDestroyOnLoad(GetGameObject());
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
+    BuildDisplayRegistries();
     AppsFlyerController::AppOpen();
     appOpenTimeStamp = UnixSecondsNow();
     CreateRequestHandler();
     Engine::Log::Info("GameController created");
+}
+
+void GameController::BuildDisplayRegistries() {
+    if (rarityListAsset) rarityRegistry = std::make_shared<Registries::RarityRegistry>(*rarityListAsset);
+    else Engine::Log::Error("Missing list asset rarityListAsset");
+    if (attributeListAsset) attributeRegistry = std::make_shared<Registries::AttributeRegistry>(*attributeListAsset);
+    else Engine::Log::Error("Missing list asset attributeListAsset");
 }
 
 void GameController::CreateRequestHandler() {

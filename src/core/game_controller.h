@@ -43,6 +43,8 @@ namespace Quor::Registries {
 struct Chapter;
 class RarityListAsset;
 class AttributeListAsset;
+class RarityRegistry;
+class AttributeRegistry;
 }  // namespace Quor::Registries
 namespace Quor::InAppPurchasing {
 class IapController;
@@ -161,6 +163,9 @@ public:
     // The authored display lists of rarity tiers and attributes; none when unset.
     const std::shared_ptr<Registries::RarityListAsset>& RarityList() const { return rarityListAsset; }
     const std::shared_ptr<Registries::AttributeListAsset>& AttributeList() const { return attributeListAsset; }
+    // Built at creation from those lists; none when the list is unset.
+    const Registries::RarityRegistry* GetRarityRegistry() const { return rarityRegistry.get(); }
+    const Registries::AttributeRegistry* GetAttributeRegistry() const { return attributeRegistry.get(); }
     const std::shared_ptr<GameApi::DataObjects::GameData>& CurrentGameData() const { return gameData; }
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return chapters; }
     int TutorialProgression() const { return tutorialProgression; }
@@ -276,6 +281,7 @@ protected:
 
 private:
     void ContinueRelaunch();
+    void BuildDisplayRegistries();
     void CreateRequestHandler();
     void LoadScene(int sceneIndex);
     void StopRoutineIfRunning(Engine::RoutineHandle& handle);
@@ -337,6 +343,8 @@ private:
     double lastHeartbeatTime = 0.0;
     std::shared_ptr<GameApi::DataObjects::GameData> gameData;
     std::unique_ptr<GameRegistries> registries;
+    std::shared_ptr<const Registries::RarityRegistry> rarityRegistry;
+    std::shared_ptr<const Registries::AttributeRegistry> attributeRegistry;
     std::unique_ptr<Quor::Inventory> inventory;
     std::vector<std::shared_ptr<const Registries::Chapter>> chapters;
     std::shared_ptr<const Registries::Chapter> selectedChapter;

@@ -9,6 +9,7 @@
 #include "server/registries/chapter_registry.h"
 #include "server/registries/currency_registry.h"
 #include "server/registries/player_weapon_registry.h"
+#include "server/registries/rarity_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,12 @@ TEST_F(GameRegistriesTest, TheLoadingScenesListFieldsBuildEveryRegistry) {
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(controller->RarityList(), nullptr);
     ASSERT_NE(controller->AttributeList(), nullptr);
+    // The display registries are built when the controller is created.
+    ASSERT_NE(controller->GetRarityRegistry(), nullptr);
+    ASSERT_NE(controller->GetAttributeRegistry(), nullptr);
+    auto common = controller->GetRarityRegistry()->GetRarityDisplayData(1);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->rarityName, "rarity_common");
     // Shared with anyone else loading the same path.
     EXPECT_EQ(controller->AuthoredListAssets().weaponListAsset,
               Engine::Content::LoadAsset<Quor::Registries::PlayerWeaponListAsset>("lists/weapons"));
