@@ -1,5 +1,7 @@
 #include "launch_fixture.h"
 
+#include "server/api/network_request_handler.h"
+
 #include <gtest/gtest.h>
 
 namespace LaunchTesting {
@@ -18,7 +20,11 @@ protected:
             Frames(1, 0.25);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        RunFrames(10);  // let a request just sent reach the server
+        RunFrames(10);  // let a request just sent reach the server, however busy the machine
+        auto* queue = Controller() ? dynamic_cast<Quor::NetworkRequestHandler*>(Controller()->RequestHandler()) : nullptr;
+        if (queue) {
+            EXPECT_TRUE(RunUntil([&] { return queue->QueuedCount() == 0; }));
+        }
     }
     // The app in the background for a while: no frames run meanwhile.
     void Background(double seconds) {

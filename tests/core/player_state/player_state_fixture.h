@@ -11,6 +11,7 @@
 #include "devserver/failure_rules.h"
 #include "engine/object/game_object.h"
 #include "server/api/methods/auth_api.h"
+#include "server/api/network_request_handler.h"
 #include "server/data/game_data.h"
 #include "server/data/utc_clock.h"
 
@@ -90,10 +91,16 @@ protected:
         return done();
     }
     // Enough frames for every queued request to finish.
+    // On a busy machine the loopback replies can take longer than the frames
+    // given, so it also waits (bounded) until the queue has dispatched all.
     void Settle(int frames = 150) {
         for (int frame = 0; frame < frames; ++frame) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        auto* queue = controller ? dynamic_cast<Quor::NetworkRequestHandler*>(controller->RequestHandler()) : nullptr;
+        if (queue) {
+            EXPECT_TRUE(PumpUntil([&] { return queue->QueuedCount() == 0; })) << "requests still queued";
         }
     }
     void FailPath(const std::string& path) {
