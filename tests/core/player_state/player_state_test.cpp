@@ -306,8 +306,14 @@ TEST_F(RewardStateTest, IdleStateReachesTheControllerAndLevelUpStoresTheNewLevel
 }
 
 TEST_F(RewardStateTest, AccountAgeAddsTheRoundedTimeSinceStartUp) {
-    Frames(63, 1.0 / 6.0);  // 10.5 s
-    EXPECT_EQ(controller->AccountAgeSeconds(), controller->RecordedAccountAge() + 11);
+    // The set-up's login takes a machine-dependent number of frames, so the
+    // check is on what 10.5 s more add: 10 or 11 whole seconds, never more.
+    const int before = controller->AccountAgeSeconds() - controller->RecordedAccountAge();
+    EXPECT_GE(before, 0);
+    Frames(42, 0.25);  // 10.5 s
+    const int grown = controller->AccountAgeSeconds() - controller->RecordedAccountAge() - before;
+    EXPECT_GE(grown, 10);
+    EXPECT_LE(grown, 11);
 }
 
 }  // namespace
