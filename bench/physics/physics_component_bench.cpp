@@ -3,6 +3,7 @@
 // of the component layer (transform sync, pose write-back, callbacks) shows
 // next to the bare world's figures.
 
+#include "bench_room.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
@@ -12,21 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <random>
 #include <vector>
 
 namespace {
 
 using namespace Engine;
-
-constexpr float kStep = 0.02f;
-constexpr int kWarmUpSteps = 100;
-
-struct Cast {
-    glm::vec3 origin;
-    glm::vec3 direction;
-};
+using BenchRoom::Cast;
+using BenchRoom::kStep;
 
 void StaticBox(glm::vec3 center, glm::vec3 size) {
     GameObject& object = GameObject::Create("Wall");
@@ -34,29 +28,13 @@ void StaticBox(glm::vec3 center, glm::vec3 size) {
     object.AddComponent<BoxCollider>().SetSize(size);
 }
 
-glm::vec3 HorizontalDirection(std::mt19937& rng) {
-    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
-    float a = angle(rng);
-    return glm::vec3(std::cos(a), 0.0f, std::sin(a));
-}
-
-// Same layout, seed and draw order as the bare world's room.
 std::vector<Cast> BuildRoom(int bodies, int casts) {
     Runtime::Get().Reset();
-    std::mt19937 rng(7);
-    StaticBox(glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(20.0f, 1.0f, 30.0f));
-    StaticBox(glm::vec3(-10.5f, 1.0f, 0.0f), glm::vec3(1.0f, 2.0f, 32.0f));
-    StaticBox(glm::vec3(10.5f, 1.0f, 0.0f), glm::vec3(1.0f, 2.0f, 32.0f));
-    StaticBox(glm::vec3(0.0f, 1.0f, -15.5f), glm::vec3(22.0f, 2.0f, 1.0f));
-    StaticBox(glm::vec3(0.0f, 1.0f, 15.5f), glm::vec3(22.0f, 2.0f, 1.0f));
-
-    int columns = static_cast<int>(std::ceil(std::sqrt(bodies * 20.0 / 30.0)));
-    int rows = (bodies + columns - 1) / columns;
+    std::mt19937 rng(BenchRoom::kSeed);
+    for (const BenchRoom::Box& box : BenchRoom::StaticBoxes()) StaticBox(box.center, box.size);
     for (int i = 0; i < bodies; ++i) {
-        float x = -9.5f + 19.0f * (static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns);
-        float z = -14.5f + 29.0f * (static_cast<float>(i / columns) + 0.5f) / static_cast<float>(rows);
         GameObject& ball = GameObject::Create("Ball");
-        ball.GetTransform().SetPosition(glm::vec3(x, 0.55f, z));
+        ball.GetTransform().SetPosition(BenchRoom::BallPosition(i, bodies));
         // Body first, as the bare room adds them, so both simulate alike.
         auto& body = ball.AddComponent<Rigidbody>();
         body.SetNeverSleep(true);
@@ -64,16 +42,10 @@ std::vector<Cast> BuildRoom(int bodies, int casts) {
         auto& sphere = ball.AddComponent<SphereCollider>();
         sphere.SetRadius(0.5f);
         sphere.SetMaterial(PhysicsMaterial{0.0f, 0.5f});
-        body.SetVelocity(HorizontalDirection(rng) * 3.0f);
+        body.SetVelocity(BenchRoom::HorizontalDirection(rng) * 3.0f);
     }
-
-    std::vector<Cast> result;
-    std::uniform_real_distribution<float> dx(-9.7f, 9.7f);
-    std::uniform_real_distribution<float> dy(0.3f, 1.7f);
-    std::uniform_real_distribution<float> dz(-14.7f, 14.7f);
-    for (int i = 0; i < casts; ++i) result.push_back(Cast{glm::vec3(dx(rng), dy(rng), dz(rng)), HorizontalDirection(rng)});
-
-    for (int i = 0; i < kWarmUpSteps; ++i) Physics::Step(kStep);
+    std::vector<Cast> result = BenchRoom::MakeCasts(rng, casts);
+    for (int i = 0; i < BenchRoom::kWarmUpSteps; ++i) Physics::Step(kStep);
     return result;
 }
 

@@ -2,12 +2,12 @@
 // and 2,000 sphere casts; the whole step, the simulation alone and the casts
 // alone (also through Bullet's generic sweep, for comparison).
 
+#include "bench_room.h"
 #include "engine/physics/physics_world.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
-#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
@@ -15,14 +15,8 @@
 namespace {
 
 using namespace Engine;
-
-constexpr float kStep = 0.02f;
-constexpr int kWarmUpSteps = 100;
-
-struct Cast {
-    glm::vec3 origin;
-    glm::vec3 direction;
-};
+using BenchRoom::Cast;
+using BenchRoom::kStep;
 
 struct Room {
     PhysicsWorld world;
@@ -36,48 +30,28 @@ void AddStaticBox(PhysicsWorld& world, glm::vec3 center, glm::vec3 size) {
     world.AddCollider(desc, Pose{center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)});
 }
 
-glm::vec3 HorizontalDirection(std::mt19937& rng) {
-    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
-    float a = angle(rng);
-    return glm::vec3(std::cos(a), 0.0f, std::sin(a));
-}
-
 std::unique_ptr<Room> BuildRoom(int bodies, int casts) {
     auto room = std::make_unique<Room>();
     PhysicsWorld& world = room->world;
-    std::mt19937 rng(7);
-    // Floor 20 × 1 × 30 with its top at y = 0; walls 1 thick, 2 high, just outside.
-    AddStaticBox(world, glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(20.0f, 1.0f, 30.0f));
-    AddStaticBox(world, glm::vec3(-10.5f, 1.0f, 0.0f), glm::vec3(1.0f, 2.0f, 32.0f));
-    AddStaticBox(world, glm::vec3(10.5f, 1.0f, 0.0f), glm::vec3(1.0f, 2.0f, 32.0f));
-    AddStaticBox(world, glm::vec3(0.0f, 1.0f, -15.5f), glm::vec3(22.0f, 2.0f, 1.0f));
-    AddStaticBox(world, glm::vec3(0.0f, 1.0f, 15.5f), glm::vec3(22.0f, 2.0f, 1.0f));
-
-    int columns = static_cast<int>(std::ceil(std::sqrt(bodies * 20.0 / 30.0)));
-    int rows = (bodies + columns - 1) / columns;
+    std::mt19937 rng(BenchRoom::kSeed);
+    for (const BenchRoom::Box& box : BenchRoom::StaticBoxes()) AddStaticBox(world, box.center, box.size);
     for (int i = 0; i < bodies; ++i) {
-        float x = -9.5f + 19.0f * (static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns);
-        float z = -14.5f + 29.0f * (static_cast<float>(i / columns) + 0.5f) / static_cast<float>(rows);
+        const Pose start{BenchRoom::BallPosition(i, bodies), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
         BodyDesc body;
         body.mass = 1.0f;
         body.neverSleep = true;
         body.angularDrag = 0.0f;
-        BodyId id = world.AddBody(body, Pose{glm::vec3(x, 0.55f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)});
+        BodyId id = world.AddBody(body, start);
         ColliderDesc sphere;
         sphere.shape = ColliderShape::Sphere;
         sphere.radius = 0.5f;
         sphere.material = PhysicsMaterial{0.0f, 0.5f};
-        ColliderId collider = world.AddCollider(sphere, Pose{glm::vec3(x, 0.55f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)});
+        ColliderId collider = world.AddCollider(sphere, start);
         world.AttachCollider(collider, id, Pose{});
-        world.SetVelocity(id, HorizontalDirection(rng) * 3.0f);
+        world.SetVelocity(id, BenchRoom::HorizontalDirection(rng) * 3.0f);
     }
-
-    std::uniform_real_distribution<float> x(-9.7f, 9.7f);
-    std::uniform_real_distribution<float> y(0.3f, 1.7f);
-    std::uniform_real_distribution<float> z(-14.7f, 14.7f);
-    for (int i = 0; i < casts; ++i) room->casts.push_back(Cast{glm::vec3(x(rng), y(rng), z(rng)), HorizontalDirection(rng)});
-
-    for (int i = 0; i < kWarmUpSteps; ++i) world.Step(kStep);
+    room->casts = BenchRoom::MakeCasts(rng, casts);
+    for (int i = 0; i < BenchRoom::kWarmUpSteps; ++i) world.Step(kStep);
     return room;
 }
 
