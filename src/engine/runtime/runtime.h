@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -48,8 +49,13 @@ public:
     // Sends the quit notification to every component.
     void NotifyQuit();
 
-    // Destroys every object and routine and restarts time (tests, shutdown).
+    // Destroys every object and routine, restarts time, then runs every reset
+    // hook in the order registered (tests, shutdown).
     void Reset();
+    // Registers what Reset runs for a service with process-wide state (pending
+    // scene loads, caches, static events, singletons); registering a name again
+    // replaces its hook, so a service may register each time it starts.
+    void AddResetHook(std::string name, std::function<void()> hook);
 
 private:
     Runtime();
@@ -61,7 +67,12 @@ private:
         FramePhase phase;
         std::function<void()> callback;
     };
+    struct ResetHook {
+        std::string name;
+        std::function<void()> hook;
+    };
     std::vector<System> systems;
+    std::vector<ResetHook> resetHooks;
     SystemId nextSystemId = 1;
     std::unique_ptr<IClock> systemClock;
     IClock* clock;

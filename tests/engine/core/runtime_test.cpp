@@ -1,8 +1,12 @@
+#include "engine/object/ref.h"
 #include "engine/object/component.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "engine/engine_fixture.h"
+
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -99,6 +103,28 @@ TEST_F(RuntimeTest, SystemsRunInTheirPhase) {
     Runtime::Get().RemoveSystem(id);
     Frames(1, 0.02);
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuntimeResetHooks, RunInOrderAfterObjectsAreGoneAndReplaceByName) {
+    std::vector<std::string> calls;
+    bool objectAliveDuringHook = true;
+    Engine::Ref<GameObject> object = &GameObject::Create("Doomed");
+    Runtime::Get().AddResetHook("test.first", [&] {
+        calls.push_back("first");
+        objectAliveDuringHook = static_cast<bool>(object);
+    });
+    Runtime::Get().AddResetHook("test.second", [&] { calls.push_back("second"); });
+    Runtime::Get().AddResetHook("test.first", [&] { calls.push_back("first again"); objectAliveDuringHook = bool(object); });
+    Runtime::Get().Reset();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first again", "second"}));
+    EXPECT_FALSE(objectAliveDuringHook);
+    // Leave hooks that touch nothing of this test behind.
+    Runtime::Get().AddResetHook("test.first", [] {});
+    Runtime::Get().AddResetHook("test.second", [] {});
 }
 
 }  // namespace
