@@ -49,7 +49,9 @@ public:
     ~ReadScope();
     ReadScope(const ReadScope&) = delete;
     ReadScope& operator=(const ReadScope&) = delete;
+    // Misfits reported on this thread since the scope began.
     int Misfits() const;
+    // True when no misfit was reported since the scope began.
     bool Fits() const { return Misfits() == 0; }
 
 private:
@@ -60,13 +62,15 @@ private:
 void ReportMisfit(std::string_view key, std::string_view expected);
 
 // Each Read converts one value; false when it does not fit (out unchanged).
+// Integers: a number in the type's range; a whole number written with a point
+// (5.0) fits too, but not the type's exact maximum written that way.
 bool Read(const Value& j, std::int32_t& out);
 bool Read(const Value& j, std::int64_t& out);
 bool Read(const Value& j, std::uint32_t& out);
 bool Read(const Value& j, std::uint64_t& out);
-bool Read(const Value& j, double& out);
-bool Read(const Value& j, float& out);
-bool Read(const Value& j, bool& out);
+bool Read(const Value& j, double& out);  // any number
+bool Read(const Value& j, float& out);   // any number; beyond float range it reads as infinity
+bool Read(const Value& j, bool& out);    // true or false only, no numbers
 bool Read(const Value& j, std::string& out);  // null reads as empty text
 bool Read(const Value& j, Guid& out);         // a string in a Guid text form
 bool Read(const Value& j, RawJson& out);      // anything, kept as is
@@ -84,6 +88,7 @@ bool Read(const Value& j, std::optional<T>& out);
 template <class T>
 bool Read(const Value& j, std::vector<T>& out);
 
+// Enums: the underlying integer; any value in its range fits, named or not.
 template <class E>
     requires std::is_enum_v<E>
 bool Read(const Value& j, E& out) {
@@ -109,6 +114,7 @@ bool Read(const Value& j, T& out) {
     return true;
 }
 
+// Optionals: null resets; anything else reads as T (a misfit leaves out as it was).
 template <class T>
 bool Read(const Value& j, std::optional<T>& out) {
     if (j.is_null()) {
@@ -121,8 +127,9 @@ bool Read(const Value& j, std::optional<T>& out) {
     return true;
 }
 
-// A list: null keeps the default; an element that does not fit is reported
-// and kept at its default, so the list keeps its length.
+// A list: null keeps the default and anything but a list does not fit; an
+// element that does not fit is reported and kept at its default, so the list
+// keeps its length.
 template <class T>
 bool Read(const Value& j, std::vector<T>& out) {
     if (j.is_null()) return true;
@@ -138,7 +145,8 @@ bool Read(const Value& j, std::vector<T>& out) {
     return true;
 }
 
-// Reads obj[key] into member when the key is present.
+// Reads obj[key] into member when the key is present; a value that does not
+// fit is reported as a misfit by key. A non-object obj reads nothing.
 template <class T>
 void Field(const Value& obj, std::string_view key, T& member) {
     if (!obj.is_object()) return;

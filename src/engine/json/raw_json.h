@@ -11,6 +11,7 @@ namespace Engine::Json {
 class RawJson {
 public:
     RawJson() = default;  // absent
+    // Keeps the value; copies of this RawJson share it.
     explicit RawJson(const Value& value);
     explicit RawJson(Value&& value);
 
