@@ -15,19 +15,28 @@ enum class Level { Info = 0, Warning = 1, Error = 2, None = 3 };
 class ISink {
 public:
     virtual ~ISink() = default;
+    // One formatted message, without a trailing line break.
     virtual void Write(Level level, std::string_view message) = 0;
 };
 
 // Installs a sink (nullptr restores stderr). The sink must outlive its use.
 void SetSink(ISink* sink);
+// Messages below the level are dropped before formatting (None drops all).
 void SetMinLevel(Level level);
+// The current minimum level (Info until set).
 Level MinLevel();
 // Parses "info", "warning", "error" or "none"; false when unknown.
 bool ParseLevel(std::string_view text, Level& out);
+// The lowercase name ParseLevel reads; "?" for a value outside the enum.
 std::string_view LevelName(Level level);
 
+// Sends a finished message to the sink (or stderr as "[level] message");
+// dropped when below the minimum level.
 void Write(Level level, std::string_view message);
 
+// Info, Warning and Error format "{0}"-style arguments and write the result.
+// Without arguments the format is written as is (braces included); with
+// arguments a malformed format throws fmt::format_error.
 template <typename... Args>
 void Info(std::string_view format, Args&&... args) {
     if (MinLevel() > Level::Info) return;
