@@ -22,13 +22,13 @@ struct Header {
 struct Result {
     bool transportOk = false;  // a whole reply arrived (any status)
     long status = 0;           // HTTP status when transportOk
-    std::string body;          // the reply body as received
+    std::string body;          // the reply body as received; empty when the transport failed
     std::string error;         // why the transport failed
 };
 
 struct ClientOptions {
-    long connectTimeoutMs = 10'000;
-    long totalTimeoutMs = 100'000;
+    long connectTimeoutMs = 10'000;  // until connected; past it the transfer fails
+    long totalTimeoutMs = 100'000;   // the whole transfer, redirects included
 };
 
 using RequestId = std::uint64_t;
@@ -36,21 +36,27 @@ using Completion = std::function<void(Result&&)>;
 
 class Client {
 public:
+    // A failure to set up curl shows later: every transfer then fails to start.
     explicit Client(ClientOptions options = {});
     ~Client();  // cancels what is still running, without completions
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
-    // Start a transfer; the completion runs inside a later Poll(), also when
-    // the transfer could not even be started.
+    // Start a transfer and give its id; the completion runs inside a later
+    // Poll(), also when the transfer could not even be started (then with
+    // transportOk false and the reason in error).
     RequestId Post(const std::string& url, const std::vector<Header>& headers, std::string body,
                    Completion completion);
+    // The same without a body, as a plain GET.
     RequestId Get(const std::string& url, const std::vector<Header>& headers, Completion completion);
 
     // Stops a transfer; its completion never runs. Unknown ids are ignored.
     void Cancel(RequestId id);
 
+    // Advances every transfer without blocking, then runs the completions of
+    // those that finished; a completion may start or cancel transfers.
     void Poll();
+    // Transfers whose completion has not run yet (failed starts included).
     std::size_t ActiveCount() const;
 
 private:
