@@ -18,6 +18,7 @@ struct ClassLayout {
     // counts as declared Object.
     bool hasMemberTypes = true;
 
+    // True for a class of the core library (no library named).
     bool IsSystemClass() const { return library.empty(); }
     bool operator==(const ClassLayout&) const = default;
 };

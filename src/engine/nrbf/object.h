@@ -18,11 +18,14 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // Class instance, array or string.
     Kind GetKind() const { return kind; }
     // The object id the record carried when read (0 for objects built in code).
     std::int32_t Id() const { return id; }
+    // Records the id read; the writer ignores it and hands out its own.
     void SetId(std::int32_t value) { id = value; }
 
+    // This object as the kind; nullptr when it is another kind.
     const ClassObject* AsClass() const;
     const ArrayObject* AsArray() const;
     const StringObject* AsString() const;

@@ -16,7 +16,7 @@ class ByteWriter;
 // other codes or truncated input.
 Value ReadPrimitive(ByteReader& in, PrimitiveType type);
 // Reads elements.size() values of one code into elements (a fast path for
-// the fixed-size codes of large arrays).
+// the fixed-size codes of large arrays); throws ParseError like ReadPrimitive.
 void ReadPrimitives(ByteReader& in, PrimitiveType type, std::vector<Value>& elements);
 // Writes the value as the primitive code says; throws std::invalid_argument
 // when the value does not hold that primitive.

@@ -26,9 +26,12 @@ struct ReadResult {
     std::size_t errorOffset = 0;
     std::size_t endOffset = 0;   // just past the end record; later bytes are ignored
 
+    // True when the stream was read (graph is set).
     bool Ok() const { return graph.has_value(); }
 };
 
+// Reads one stream up to its end record. On failure graph is empty and error
+// and errorOffset say what and where; input above maxBytes is refused unread.
 ReadResult Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});
 
 }  // namespace Engine::Nrbf

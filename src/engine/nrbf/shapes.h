@@ -21,7 +21,10 @@ Value NewEnumValue(Graph& graph, const TypeRef& enumType, std::int32_t value);
 // std::invalid_argument for other value types (no known default).
 Value NewDefault(Graph& graph, const TypeRef& type);
 
+// A ValueTuple`2 (an inline value) holding item1 and item2, declared as the
+// two types (the items are not checked against them).
 ClassObject& NewValueTuple(Graph& graph, const TypeRef& first, const TypeRef& second, Value item1, Value item2);
+// The same as a Tuple`2 object (m_Item1, m_Item2), shared by reference.
 ClassObject& NewTuple(Graph& graph, const TypeRef& first, const TypeRef& second, Value item1, Value item2);
 
 struct ListOptions {
@@ -34,15 +37,19 @@ struct ListOptions {
     std::optional<Value> padding;
 };
 
-// Throws std::invalid_argument when the capacity is below the item count.
+// A List`1 object of the items, _items padded up to the capacity. Throws
+// std::invalid_argument when the capacity is below the item count, or when
+// padding is needed and NewDefault knows no default for the element type.
 ClassObject& NewList(Graph& graph, const TypeRef& element, std::vector<Value> items, const ListOptions& options = {});
 
 // The first _size elements of a stored list; nullopt when the value is not
 // a list or its _size does not fit its _items.
 std::optional<std::vector<Value>> ReadList(const Value& list);
-// The two items of a ValueTuple`2 (Item1, Item2) or Tuple`2 (m_Item1, m_Item2).
+// The two items of a ValueTuple`2 (Item1, Item2) or Tuple`2 (m_Item1, m_Item2);
+// nullopt when the value is not a class instance with either pair.
 std::optional<std::pair<Value, Value>> ReadPair(const Value& tuple);
-// An enum value stored either as an integer or as a "value__" record.
+// An enum value stored either as an integer or as a "value__" record; nullopt
+// for anything else (booleans and chars included).
 std::optional<std::int64_t> ReadEnum(const Value& value);
 
 }  // namespace Engine::Nrbf

@@ -11,6 +11,7 @@ namespace Engine::Nrbf {
 class StringObject final : public Object {
 public:
     explicit StringObject(std::string value) : Object(Kind::String), text(std::move(value)) {}
+    // The text as stored (UTF-8).
     const std::string& Text() const { return text; }
 
 private:

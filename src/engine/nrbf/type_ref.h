@@ -24,6 +24,7 @@ struct TypeRef {
     Shape shape = Shape::Plain;
     std::vector<TypeRef> arguments;  // generic arguments (tuples)
 
+    // The core types and a named class (an empty library: the core library).
     static TypeRef Primitive(PrimitiveType type);
     static TypeRef String();
     static TypeRef Object();

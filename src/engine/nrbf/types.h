@@ -88,6 +88,8 @@ struct MemberType {
     std::string className;                          // SystemClass and Class
     std::string library;                            // Class only
 
+    // One descriptor per binary type. Class needs a non-empty library (the
+    // writer cannot name an empty one); ClassOf picks the right one.
     static MemberType Primitive(PrimitiveType type);
     static MemberType PrimitiveArray(PrimitiveType type);
     static MemberType String();

@@ -39,6 +39,7 @@ struct DateTime {
 
 class Value {
 public:
+    // Null by default; otherwise the primitive of exactly the argument's type.
     Value() = default;
     Value(bool v) : data(v) {}
     Value(std::uint8_t v) : data(v) {}
@@ -55,6 +56,7 @@ public:
     Value(Decimal v) : data(std::move(v)) {}
     Value(TimeSpan v) : data(v) {}
     Value(DateTime v) : data(v) {}
+    // A reference to a graph object; a null pointer gives a null value.
     Value(const Object* object);
     Value(const Object& object) : Value(&object) {}
     // Texts are objects of the graph (Graph::NewString); this stops a literal
@@ -66,6 +68,7 @@ public:
     // The zero value of a primitive code (null for non-value codes).
     static Value ZeroOf(PrimitiveType type);
 
+    // Which of null, primitive or object reference the value holds.
     bool IsNull() const { return std::holds_alternative<std::monostate>(data); }
     bool IsPrimitive() const { return PrimitiveKind() != PrimitiveType::None; }
     bool IsObject() const { return std::holds_alternative<const Object*>(data); }
@@ -76,16 +79,20 @@ public:
     template <typename T>
     const T* TryGet() const { return std::get_if<T>(&data); }
 
+    // The object referred to (as that kind); nullptr for null, primitives or another kind.
     const Object* AsObject() const;
     const ClassObject* AsClass() const;
     const ArrayObject* AsArray() const;
     // The text of a string object, nullptr otherwise.
     const std::string* AsString() const;
-    // Any integer primitive (or boolean, or char) that fits an int64.
+    // Any integer primitive (or boolean, or char) that fits an int64; nothing
+    // otherwise (a larger uint64, floats, decimals, times, null, objects).
     std::optional<std::int64_t> AsInteger() const;
-    // Any integer or floating primitive as a double.
+    // Any integer or floating primitive as a double; nothing for booleans,
+    // chars, decimals, times, null and objects.
     std::optional<double> AsNumber() const;
 
+    // Same kind and value; objects compare by identity.
     bool operator==(const Value& other) const { return data == other.data; }
 
 private:
@@ -95,7 +102,7 @@ private:
         data;
 };
 
-// The primitive code of a C++ value type accepted by Value.
+// The primitive code of a C++ value type accepted by Value; None for any other type.
 template <typename T> constexpr PrimitiveType PrimitiveTypeOf() {
     if constexpr (std::is_same_v<T, bool>) return PrimitiveType::Boolean;
     else if constexpr (std::is_same_v<T, std::uint8_t>) return PrimitiveType::Byte;
