@@ -15,6 +15,7 @@ namespace Engine::Storage {
 
 class Preferences {
 public:
+    // A store kept in file; nothing is read until first use.
     explicit Preferences(std::filesystem::path file);
 
     // The stored value, or fallback when the key is missing or holds another type.
@@ -22,16 +23,21 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f);
     std::string GetString(std::string_view key, std::string_view fallback = {});
 
+    // Sets the value in memory, replacing one of any type; Save writes it.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    // True when the key holds a value of any type.
     bool HasKey(std::string_view key);
+    // Removes the key in memory; a missing key is ignored.
     void DeleteKey(std::string_view key);
+    // Removes every key in memory; the file keeps them until Save.
     void DeleteAll();
     // Writes every entry; false (and logged) when the file could not be written.
     bool Save();
 
+    // The file the store reads and saves.
     const std::filesystem::path& File() const { return file; }
 
 private:
