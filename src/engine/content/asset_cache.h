@@ -22,10 +22,12 @@ struct AssetKind;
 
 class AssetCache {
 public:
+    // The process-wide cache.
     static AssetCache& Get();
     AssetCache(const AssetCache&) = delete;
     AssetCache& operator=(const AssetCache&) = delete;
 
+    // Compiled once per path; a file with content errors still gives its template.
     // Nothing when the file is missing or not an object (logged). forNesting
     // says the referrer inlines it as a child (for the cycle message).
     TemplateRef LoadTemplate(std::string_view path, DecodeContext* referrer = nullptr, bool forNesting = false);

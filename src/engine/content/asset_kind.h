@@ -20,6 +20,7 @@ struct AssetKind {
     bool (*accepts)(const DataAsset&);       // is this asset of the kind's type
 };
 
+// The kind of A, made once; create is nullptr when A is abstract or has no default constructor.
 template <class A>
 const AssetKind& AssetKindOf() {
     static_assert(std::is_base_of_v<DataAsset, A>, "data assets derive from Engine::DataAsset");

@@ -16,10 +16,12 @@
 
 namespace Engine::Content {
 
+// The template at path; nothing when it is missing, unreadable or not a JSON object (logged).
 inline TemplateRef LoadTemplate(std::string_view path) { return AssetCache::Get().LoadTemplate(path); }
 
 // A data asset of type A (or of a registered type derived from it, when the
-// file names one with "type").
+// file names one with "type"); nothing when it is missing, unreadable or of
+// another type (logged).
 template <class A>
 std::shared_ptr<A> LoadAsset(std::string_view path) {
     return std::dynamic_pointer_cast<A>(AssetCache::Get().LoadAsset(path, AssetKindOf<A>()));

@@ -13,6 +13,7 @@ namespace Engine::Content {
 
 // Changes the root and forgets every cached template and asset.
 void SetRoot(std::filesystem::path root);
+// The current root.
 const std::filesystem::path& Root();
 
 // The file a content path names (".json" added when missing). Nothing for an

@@ -20,7 +20,9 @@ public:
 
     explicit DecodeContext(std::string file) : file(std::move(file)) {}
 
+    // The content path of the file being read.
     const std::string& File() const { return file; }
+    // The open field scopes joined as "Type.field[2].sub"; empty outside any.
     std::string FieldPath() const;
 
     // Logs a problem with the current field and counts it.
@@ -29,12 +31,17 @@ public:
     void FileError(std::string_view problem);
     // Counts errors already reported elsewhere (a nested file with errors).
     void AddErrors(int count) { errors += count; }
+    // Errors counted so far, nested files' included.
     int Errors() const { return errors; }
 
+    // Sets how object paths resolve while a tree compiles; an empty one turns them off.
     void SetObjectResolver(ObjectResolver resolver) { objectResolver = std::move(resolver); }
+    // True while object paths can resolve (a tree is being compiled).
     bool HasObjectResolver() const { return static_cast<bool>(objectResolver); }
+    // The node index an object path names; nothing without a resolver or for no such node.
     std::optional<std::size_t> ResolveObject(std::string_view path) const;
 
+    // Enter and leave a field name; use FieldScope, which pairs them.
     void PushSegment(std::string segment) { segments.push_back(std::move(segment)); }
     void PopSegment() { segments.pop_back(); }
 

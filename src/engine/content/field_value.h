@@ -19,6 +19,7 @@ struct InstanceContext {
     GameObject* const* objects = nullptr;
     std::size_t count = 0;
 
+    // The object made for a node index; nullptr past the end.
     GameObject* Object(std::size_t index) const { return index < count ? objects[index] : nullptr; }
 };
 
@@ -30,6 +31,7 @@ struct Decoded {
     M value{};
     std::vector<Fixup<M>> fixups;
 
+    // Runs every fix-up on target, the member of one copy.
     void FixupInto(M& target, const InstanceContext& context) const {
         for (const auto& fixup : fixups) fixup(target, context);
     }
@@ -41,6 +43,7 @@ public:
     virtual ~IFieldValue() = default;
     // Copies the decoded value into the member of instance.
     virtual void Assign(void* instance) const = 0;
+    // True when the value refers to objects of its tree and needs Fixup per copy.
     virtual bool HasFixups() const = 0;
     // Re-points references inside the member to the objects of a copy.
     virtual void Fixup(void* instance, const InstanceContext& context) const = 0;

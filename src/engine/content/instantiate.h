@@ -16,6 +16,8 @@ namespace Engine {
 class GameObject;
 class Transform;
 
+// A template with no objects (the cache never gives one) logs an error and
+// gives an empty object named like a copy's root.
 GameObject& Instantiate(const Template& original, Transform* parent = nullptr);
 GameObject& Instantiate(const Template& original, glm::vec3 position, glm::quat rotation,
                         Transform* parent = nullptr);

@@ -64,6 +64,7 @@ public:
     // Awake runs. The new objects are appended to out in node order.
     void Instantiate(Transform* parent, const std::optional<RootPose>& pose, std::string_view rootSuffix,
                      std::vector<GameObject*>& out) const;
+    // Drops every node, plan and kept nested template.
     void Clear();
 };
 

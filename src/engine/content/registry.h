@@ -49,8 +49,11 @@ struct RegisteredAsset {
 
 class Registry {
 public:
+    // The process-wide registry.
     static Registry& Get();
 
+    // Makes C known to content by name; throws std::logic_error when the name
+    // is taken by another type (the same type again is ignored).
     template <class C>
     void RegisterComponent(std::string name) {
         static_assert(std::is_base_of_v<Component, C>, "components derive from Engine::Component");
@@ -61,11 +64,13 @@ public:
                                    }});
     }
 
+    // The same for a data-asset type A.
     template <class A>
     void RegisterAsset(std::string name) {
         AddAsset(RegisteredAsset{std::move(name), typeid(A), &AssetKindOf<A>()});
     }
 
+    // The type registered under the name; nullptr when none is.
     const ComponentKind* FindComponent(std::string_view name) const;
     const RegisteredAsset* FindAsset(std::string_view name) const;
 

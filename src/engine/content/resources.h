@@ -14,8 +14,11 @@
 
 namespace Engine::Resources {
 
+// The content path of a resource path: "Resources/<path>".
 inline std::string ResourcePath(std::string_view path) { return "Resources/" + std::string(path); }
 
+// A TemplateRef for Template, else a shared_ptr<T> data asset; nothing when
+// missing, unreadable or of another type (logged).
 template <class T>
 auto Load(std::string_view path) {
     if constexpr (std::is_same_v<std::remove_const_t<T>, Template>)

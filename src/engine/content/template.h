@@ -29,6 +29,7 @@ public:
     const std::string& Path() const { return path; }
     // Content errors logged while it was read (0 for a clean file).
     int ContentErrors() const { return contentErrors; }
+    // The compiled objects that Instantiate copies.
     const Content::ObjectTree& Tree() const { return tree; }
 
 private:

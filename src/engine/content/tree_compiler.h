@@ -22,9 +22,12 @@ class TreeCompiler {
 public:
     TreeCompiler(ObjectTree& tree, DecodeContext& context) : tree(tree), context(context) {}
 
+    // Both log and count content errors in the context and go on: an entry
+    // that is not an object still gets a node; a bad component is left out.
     // A template: one root; object paths count from it ("" is the root).
     void CompileRoot(const Json::Value& object, std::string_view defaultName);
-    // A scene: several roots; an object path starts with a root's name.
+    // A scene: several roots; an object path starts with a root's name. Not a
+    // list: a file error and no nodes.
     void CompileRoots(const Json::Value& objects);
 
 private:

@@ -43,6 +43,8 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
 
+    // Reads the key into the member (of T or a base); throws std::logic_error
+    // when the name is already described.
     template <class M, class Owner>
         requires std::is_base_of_v<Owner, T>
     TypeBuilder& Field(std::string name, M Owner::*member) {
@@ -55,6 +57,8 @@ public:
         return *this;
     }
 
+    // Takes every field Base describes; throws std::logic_error when one of
+    // their names is already described.
     template <class Base>
         requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
     TypeBuilder& Inherit() {
@@ -78,7 +82,8 @@ private:
     TypeInfo& info;
 };
 
-// The fields of T, described once on first use.
+// The fields of T, described once on first use; none for a type without
+// Describe (every key then logs as an unknown field).
 template <class T>
 const TypeInfo& TypeInfoOf() {
     static const TypeInfo info = [] {

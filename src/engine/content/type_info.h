@@ -28,6 +28,7 @@ class TypeInfo {
 public:
     std::vector<FieldInfo> fields;
 
+    // The field of that name; nullptr when none is described.
     const FieldInfo* Find(std::string_view name) const;
     // Decodes every member of a JSON object except the reserved keys. A key
     // with no field is logged as unknown; a value that does not fit is logged
@@ -36,7 +37,8 @@ public:
                       std::initializer_list<std::string_view> reserved = {}) const;
 };
 
-// Applies decoded values to an instance (and re-points its references).
+// Applies decoded values to an instance and, with a context, re-points its
+// references into that copy (without one they stay empty).
 void ApplyFields(const FieldValues& values, void* instance, const InstanceContext* context);
 
 }  // namespace Engine::Content

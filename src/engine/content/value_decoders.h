@@ -50,6 +50,7 @@ struct EnumEntry {
 template <class E>
 class EnumNames {
 public:
+    // Names a value; when a name is given twice the first one counts.
     EnumNames& Add(std::string_view name, E value) {
         entries.push_back({std::string(name), static_cast<long long>(value)});
         return *this;
@@ -57,22 +58,36 @@ public:
     std::vector<EnumEntry> entries;
 };
 
-// Non-template decoders (value_decoders.cpp).
+// Non-template decoders (value_decoders.cpp). Each logs what does not fit
+// and then leaves out unchanged.
+// A JSON boolean only.
 bool DecodeBool(const Json::Value& j, DecodeContext& context, bool& out);
+// A whole number (5.0 too) within [min, max].
 bool DecodeSigned(const Json::Value& j, DecodeContext& context, long long min, long long max, long long& out);
+// A whole number (5.0 too) within [0, max].
 bool DecodeUnsigned(const Json::Value& j, DecodeContext& context, unsigned long long max, unsigned long long& out);
+// A finite number within [-max, max].
 bool DecodeNumber(const Json::Value& j, DecodeContext& context, double max, double& out);
+// A string only; null does not fit.
 bool DecodeString(const Json::Value& j, DecodeContext& context, std::string& out);
+// A name from names, or a number within [min, max], named or not.
 bool DecodeEnum(const Json::Value& j, DecodeContext& context, const std::vector<EnumEntry>& names, long long min,
                 long long max, long long& out);
+// count numbers as [..] (all of them) or {"x":..} (members left out keep out's value).
 bool DecodeFloats(const Json::Value& j, DecodeContext& context, float* out, int count);
+// Euler degrees (3 numbers) or x,y,z,w (4, normalised), as [..] or {..}; a zero length does not fit.
 bool DecodeQuaternion(const Json::Value& j, DecodeContext& context, glm::quat& out);
+// {r,g,b,a} (channels left out keep out's), [r,g,b] or [r,g,b,a], "#RRGGBB[AA]"; not clamped.
 bool DecodeColor(const Json::Value& j, DecodeContext& context, Color& out);
+// {"template": PATH} through the cache; false for null (not logged) or a failed load.
 bool DecodeTemplate(const Json::Value& j, DecodeContext& context, TemplateRef& out);
+// {"asset": PATH} of the wanted kind; nullptr for null (not logged) or a failed load.
 std::shared_ptr<DataAsset> DecodeAsset(const Json::Value& j, DecodeContext& context, const AssetKind& wanted);
 // The node index an {"object": path} names; nothing for null or on error.
 std::optional<std::size_t> DecodeObjectPath(const Json::Value& j, DecodeContext& context);
+// Logs, when a copy is made, that a referenced object lacks the component.
 void ReportMissingComponent(const std::string& where, const GameObject& object);
+// "<file>: field <path>", to name the field in messages logged after decoding.
 std::string DescribeWhere(const DecodeContext& context);
 
 template <class T>
@@ -109,6 +124,7 @@ struct IsAssetPointer<std::shared_ptr<A>> : std::true_type {
 template <class T>
 inline constexpr bool kUnsupportedField = false;
 
+// The names DescribeEnum gives E, gathered once; empty without one.
 template <class E>
 const std::vector<EnumEntry>& EnumEntriesOf() {
     static const std::vector<EnumEntry> entries = [] {
@@ -122,6 +138,8 @@ const std::vector<EnumEntry>& EnumEntriesOf() {
 template <class M>
 bool DecodeValue(const Json::Value& j, DecodeContext& context, Decoded<M>& out);
 
+// A list replacing the member's; null gives false (not logged); an element
+// that does not fit is logged and kept at its default, so the length holds.
 template <class E>
 bool DecodeList(const Json::Value& j, DecodeContext& context, Decoded<std::vector<E>>& out) {
     if (j.is_null()) return false;
@@ -147,6 +165,7 @@ bool DecodeList(const Json::Value& j, DecodeContext& context, Decoded<std::vecto
     return true;
 }
 
+// A nested record: its fields over a default-made T; null gives false (not logged).
 template <class T>
 bool DecodeRecord(const Json::Value& j, DecodeContext& context, Decoded<T>& out) {
     if (j.is_null()) return false;
@@ -167,6 +186,8 @@ bool DecodeRecord(const Json::Value& j, DecodeContext& context, Decoded<T>& out)
     return true;
 }
 
+// {"object": path} in the same tree, pointed into each copy by a fix-up; a
+// missing component there is logged when the copy is made (the Ref stays empty).
 template <class X>
 bool DecodeObjectRef(const Json::Value& j, DecodeContext& context, Decoded<Ref<X>>& out) {
     static_assert(std::is_same_v<X, GameObject> || std::is_base_of_v<Component, X>,
@@ -187,6 +208,8 @@ bool DecodeObjectRef(const Json::Value& j, DecodeContext& context, Decoded<Ref<X
     return true;
 }
 
+// Decodes one field by the member's type (the kinds listed above); false
+// leaves the member as it is.
 template <class M>
 bool DecodeValue(const Json::Value& j, DecodeContext& context, Decoded<M>& out) {
     if constexpr (std::is_same_v<M, bool>) {
