@@ -3,7 +3,7 @@
 // the update popup, a fresh registration after refused credentials, and the
 // default network-error popup whose button relaunches.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "core/launch/credential_store.h"
 #include "engine/log/log.h"

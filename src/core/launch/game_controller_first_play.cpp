@@ -1,7 +1,7 @@
 // GameController: the first-time funnel's intro step, which decides whether a
 // launch ends in the first chapter or in the main menu.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "services/analytics/ftue_events.h"
 

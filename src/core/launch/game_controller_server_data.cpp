@@ -3,7 +3,7 @@
 // idle rewards, inbox, advert state), and how the catalogue and the player
 // record are applied.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "core/build_config.h"
 #include "core/launch/game_registries.h"

@@ -1,7 +1,7 @@
 // GameController: the daily-reward state moved onto the device clock, the
 // idle-reward controller of the launch, the account level and the account age.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "core/quor_math.h"
 #include "engine/log/log.h"

@@ -1,7 +1,7 @@
 // GameController: the launch routine, its connect step, the session with its
 // heartbeat, and the completion into the first screen.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "core/launch/app_version.h"
 #include "core/startup_options.h"

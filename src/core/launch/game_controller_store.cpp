@@ -1,7 +1,7 @@
 // GameController: the store offers of the launch, the crate drop chances
 // derived from the catalogue, and the mark of a store transaction in flight.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "engine/log/log.h"
 #include "server/api/i_request_handler.h"

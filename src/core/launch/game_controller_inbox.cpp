@@ -2,7 +2,7 @@
 // several share an id, a state change reaches all of them and a delete
 // removes only the first.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "engine/log/log.h"
 #include "server/api/i_request_handler.h"

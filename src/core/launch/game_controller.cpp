@@ -1,4 +1,4 @@
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "core/argument_error.h"
 #include "core/build_config.h"

@@ -1,6 +1,6 @@
 // GameController: the legal gate of the launch and the player's two consents.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 
 #include "core/build_config.h"
 #include "engine/log/log.h"
