@@ -1,32 +1,28 @@
 #include "core/launch/game_controller.h"
 
-#include "core/argument_error.h"
 #include "core/build_config.h"
-#include "core/gameplay_controller.h"
-#include "core/launch/game_registries.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "engine/routine/routine_scheduler.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
+#include "presentation/localization/localizer.h"
 #include "server/api/network_request_handler.h"
 #include "server/attributes/brakk_attributes.h"
+#include "server/equipment/equipment_list_asset.h"
 #include "server/inventory/inventory.h"
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
-#include "server/equipment/equipment_list_asset.h"
+#include "server/registries/attribute_registry.h"
 #include "server/registries/display_list_assets.h"
 #include "server/registries/entity_list_assets.h"
-#include "server/registries/attribute_registry.h"
 #include "server/registries/gear_list_assets.h"
 #include "server/registries/rarity_registry.h"
-#include "presentation/localization/localizer.h"
+#include "services/analytics/ftue_events.h"
 #include "services/apps_flyer_controller.h"
+#include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
-
-#include <chrono>
 
 namespace Quor {
 
@@ -34,14 +30,30 @@ namespace {
 
 Engine::Ref<GameController> instance;
 
-std::int64_t UnixSecondsNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
-GameController::GameController() : brakkAttributes(std::make_unique<Quor::BrakkAttributes>()) {}
+GameController::GameController()
+    : brakkAttributes(std::make_unique<Quor::BrakkAttributes>()),
+      appState(*this, {.loadMenuScene = [this] { Engine::SceneManager::LoadScene(menuSceneIndex); },
+                       .raiseChanging = [](GameState state) { GameStateChanging.Raise(state); },
+                       .raiseChanged = [](GameState state) { GameStateChanged.Raise(state); }}),
+      session(*this),
+      inbox(*this, [] { InboxUpdated.Raise(); }),
+      legal(*this, {.currentVersions = [this] { return LegalConsent::Versions{tosVersion, ppVersion, eulaVersion}; },
+                    .raiseDataUseChanged = [](bool optedIn) { DataUseOptInStatusChanged.Raise(optedIn); }}),
+      store(*this),
+      rewards(*this, launchData,
+              {.raiseDailyRewardsUpdated = [] { DailyRewardsUpdated.Raise(); },
+               .raiseIdleRewardsUpdated = [] { IdleRewardsUpdated.Raise(); }}),
+      launch(*this, {.appState = appState, .state = {session, launchData, legal, store, rewards, inbox, *brakkAttributes}},
+             {.loadProgressStepsTotal = [this] { return loadProgressStepsTotal; },
+              .listAssets = [this] { return AuthoredListAssets(); },
+              .localConfig = [this]() -> LocalConfig& { return GetLocalConfig(); },
+              .enterFirstScreen = [this] { EnterFtueOrMainMenu(); }}),
+      networkErrorPopup([self = Engine::Ref<GameController>(this)] {
+          if (GameController* controller = self.Get()) controller->Relaunch();
+      }) {}
+
 GameController::~GameController() = default;
 
 GameController* GameController::Instance() { return instance.Get(); }
@@ -67,16 +79,6 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
         .Field("chapterListAsset", &GameController::chapterListAsset);
 }
 
-std::string_view GameController::GameStateName(GameState state) {
-    switch (state) {
-        case GameState::Undefined: return "Undefined";
-        case GameState::InMenu: return "InMenu";
-        case GameState::InLevel: return "InLevel";
-        case GameState::Launching: return "Launching";
-    }
-    return "Unknown";
-}
-
 void GameController::Awake() {
     if (GameController* existing = instance.Get(); existing && existing != this) {
         Engine::Log::Warning("Duplicate GameController singleton created. It will be destroyed.");
@@ -88,18 +90,20 @@ void GameController::Awake() {
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();
     AppsFlyerController::AppOpen();
-    appOpenTimeStamp = UnixSecondsNow();
+    launch.MarkAppOpen();
     CreateRequestHandler();
     Engine::Log::Info("GameController created");
 }
 
 void GameController::BuildDisplayRegistries() {
-    if (rarityListAsset) rarityRegistry = std::make_shared<Registries::RarityRegistry>(*rarityListAsset);
+    if (rarityListAsset) rarityRegistry = std::make_unique<Registries::RarityRegistry>(*rarityListAsset);
     else Engine::Log::Error("Missing list asset rarityListAsset");
-    if (attributeListAsset) attributeRegistry = std::make_shared<Registries::AttributeRegistry>(*attributeListAsset);
+    if (attributeListAsset) attributeRegistry = std::make_unique<Registries::AttributeRegistry>(*attributeListAsset);
     else Engine::Log::Error("Missing list asset attributeListAsset");
 }
 
+// Builds the request queue from the build settings and hands it to the parts
+// that send through it.
 void GameController::CreateRequestHandler() {
     const BuildConfig* buildConfig = GetComponent<BuildConfig>();
     const GameServerInfo* serverInfo = buildConfig ? buildConfig->ServerInfo() : nullptr;
@@ -109,15 +113,20 @@ void GameController::CreateRequestHandler() {
         return;
     }
     networkRequestHandler = std::make_unique<NetworkRequestHandler>(serverInfo->BaseUrl(), serverInfo->ApiKey());
-    // Builds for phones take their page from the platform; the desktop build uses the Android one.
-    appUpdateUrl = serverInfo->BaseUrl() + "/update/android";
-    networkRequestHandler->SetDefaultCallback([](const GameApi::Response&) {});
-    networkRequestHandler->SetDefaultErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
-        return UnhandledNetworkRequestErrorResponseHandler(request, reply);
+    NetworkRequestHandler& queue = *networkRequestHandler;
+    queue.SetDefaultCallback([](const GameApi::Response&) {});
+    queue.SetDefaultErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
+        return networkErrorPopup.Show(request, reply);
     });
-    networkRequestHandler->SetLocalizer(
-        [](std::string_view key) { return Localization::Localizer::GetLocalizedString(key); });
-    requestQueueRoutine = StartRoutine(networkRequestHandler->Run());
+    queue.SetLocalizer([](std::string_view key) { return Localization::Localizer::GetLocalizedString(key); });
+    requestQueueRoutine = StartRoutine(queue.Run());
+    // Builds for phones take their page from the platform; the desktop build uses the Android one.
+    launch.Init(&queue, serverInfo->BaseUrl() + "/update/android");
+    session.Init(&queue);
+    inbox.Init(&queue);
+    legal.Init(&queue);
+    store.Init(&queue);
+    rewards.Init(&queue);
 }
 
 Quor::LocalConfig& GameController::GetLocalConfig() {
@@ -126,11 +135,6 @@ Quor::LocalConfig& GameController::GetLocalConfig() {
 }
 
 GameApi::IRequestHandler* GameController::RequestHandler() const { return networkRequestHandler.get(); }
-
-float GameController::GetLoadProgress() const {
-    if (loadProgressStepsTotal <= 0) return 1.0f;
-    return static_cast<float>(loadProgress) / static_cast<float>(loadProgressStepsTotal);
-}
 
 void GameController::SetPerformanceMode(bool on) {
     int refreshRate = Engine::Application::DisplayRefreshRate();
@@ -143,89 +147,24 @@ void GameController::SetPerformanceMode(bool on) {
     }
 }
 
-void GameController::ChangeGameState(GameState requested, Callback stateChangedCallback) {
-    if (requested == GameState::Undefined) throw ArgumentError("Undefined game state", "requestedGameState");
-    if (requested == currentGameState) {
-        Engine::Log::Warning("Game is already in requested state {0}", GameStateName(requested));
-        return;
-    }
-    if (pendingGameState) {
-        Engine::Log::Warning("Game is currently transitioning to {0}", GameStateName(*pendingGameState));
-        return;
-    }
-    switch (requested) {
-        case GameState::InMenu:
-        case GameState::Launching:
-        case GameState::InLevel: break;
-        // Refused before anything changes, so a bad value leaves no pending state behind.
-        default: throw ArgumentError("Unhandled GameState", "requestedGameState");
-    }
-    pendingGameState = requested;
-    GameStateChanging.Raise(requested);
-    switch (requested) {
-        case GameState::InMenu:
-            LoadScene(menuSceneIndex);
-            CompleteGameStateChange(std::move(stateChangedCallback));
-            ScreenTransitionIn({});
-            break;
-        case GameState::Launching: CompleteGameStateChange(std::move(stateChangedCallback)); break;
-        case GameState::InLevel: {
-            Engine::Ref<GameController> self(this);
-            std::uint64_t generation = stateChangeGeneration;
-            ScreenTransitionOut([self, generation, callback = std::move(stateChangedCallback)]() mutable {
-                GameController* controller = self.Get();
-                // A relaunch abandoned this change while the screen faded.
-                if (!controller || controller->stateChangeGeneration != generation) return;
-                controller->CompleteGameStateChange(std::move(callback));
-            });
-            break;
-        }
-        default: break;
-    }
-}
-
-void GameController::CompleteGameStateChange(Callback stateChangedCallback) {
-    if (!pendingGameState) {
-        Engine::Log::Error("Pending game state is null, returning to main menu");
-        ChangeGameState(GameState::InMenu);
-        return;
-    }
-    currentGameState = *pendingGameState;
-    pendingGameState.reset();
-    Engine::Log::Info("Game state changed to {0}", GameStateName(currentGameState));
-    GameStateChanged.Raise(currentGameState);
-    if (stateChangedCallback) stateChangedCallback();
-}
-
-void GameController::EnterMainMenu() { ChangeGameState(GameState::InMenu); }
-
-void GameController::ScreenTransitionOut(Callback callback) {
+void GameController::AppOpenLaunch(UI::LoadingScreen* loadingScreen, Callback callback) {
     UI::UiController* ui = UI::UiController::Instance();
-    if (ui && ui->CanTransitionOut()) ui->FadeOutToBlack(std::move(callback));
-    else if (callback) callback();
-}
-
-void GameController::ScreenTransitionIn(Callback callback) {
-    UI::UiController* ui = UI::UiController::Instance();
-    if (ui && ui->CanTransitionIn()) ui->FadeInFromBlack(std::move(callback));
-    else if (callback) callback();
-}
-
-void GameController::LoadScene(int sceneIndex) { Engine::SceneManager::LoadScene(sceneIndex); }
-
-void GameController::StopRoutineIfRunning(Engine::RoutineHandle& handle) {
-    if (handle) StopRoutine(handle);
-    handle = {};
+    if (ui && loadingScreen) ui->SetLoadingScreen(*loadingScreen);
+    if (loadingScreen) loadingScreen->ResetProgress(minLaunchTime, [this] { OnLoadScreenComplete(); }, this);
+    // No screen to wait for: the minimum time has nothing to hold up.
+    else OnLoadScreenComplete();
+    LaunchGame(std::move(callback));
+    if (Engine::GameObject* launcher = Engine::GameObject::Find("Launcher")) Engine::Destroy(*launcher);
 }
 
 void GameController::OnApplicationPause(bool paused) {
     if (instance.Get() != this) return;  // a duplicate waiting for its destruction
     if (paused) {
         // Nothing is saved; only a launch that has not reached its first state stops.
-        if (currentGameState == GameState::Undefined) StopRoutineIfRunning(launchRoutine);
+        if (CurrentGameState() == GameState::Undefined) launch.Stop();
         return;
     }
-    if (currentGameState == GameState::Undefined) {
+    if (CurrentGameState() == GameState::Undefined) {
         Relaunch();
         return;
     }
@@ -240,37 +179,45 @@ void GameController::OnApplicationPause(bool paused) {
 void GameController::Relaunch() {
     Engine::Log::Info("Relaunching the game");
     if (UI::UiController* ui = UI::UiController::Instance()) ui->CloseAllPopups();
-    StopRoutineIfRunning(heartbeatRoutine);
-    // A change still waiting for its fade is abandoned: it must neither land
-    // in the middle of the new launch nor refuse the return to the menu below.
-    if (pendingGameState) {
-        Engine::Log::Warning("Relaunch abandons the change to {0}", GameStateName(*pendingGameState));
-        pendingGameState.reset();
-        ++stateChangeGeneration;
-    }
-    GameplayController* gameplay = GameplayController::Instance();
-    if (currentGameState == GameState::InLevel && gameplay) {
-        gameplay->AbortGameMode();
-        ChangeGameState(GameState::InMenu, [this] { ContinueRelaunch(); });
-        return;
-    }
-    ContinueRelaunch();
+    session.StopHeartbeat();
+    appState.LeaveForRelaunch([this] { ContinueRelaunch(); });
 }
 
 void GameController::ContinueRelaunch() {
-    isShowingNetworkError = false;
-    loadProgress = 0;
+    networkErrorPopup.Clear();
+    launch.ResetLoadProgress();
     if (UI::UiController* ui = UI::UiController::Instance())
         ui->LoadLoadingScreen(minLaunchTime, [this] { OnLoadScreenComplete(); }, this);
-    launchAttempts = 0;
-    pastMinLaunchTime = false;
-    brakkAttributes->ResetAllValues();
-    currentGameState = GameState::Launching;
-    Engine::Log::Info("Game state set to Launching");
-    isAuthenticated = false;
-    if (networkRequestHandler) networkRequestHandler->Reset();
-    StopRoutineIfRunning(launchRoutine);
-    AdvanceLaunchSequence(PerformLaunch([this] { EnterFtueOrMainMenu(); }));
+    launch.Relaunch();
+}
+
+// The end of every launch: a new player's first play goes straight into the
+// first chapter, everyone else to the main menu.
+void GameController::EnterFtueOrMainMenu() {
+    if (!IsFirstPlay() || Analytics::FtueEvents::HasSentCompletedIntroEvent()) {
+        ChangeGameState(GameState::InMenu);
+        return;
+    }
+    Analytics::FtueEvents::SendCompletedIntroEvent();
+    StartFtue();
+}
+
+void GameController::StartFtue() {
+    const auto& chapters = Chapters();
+    if (chapters.empty()) {
+        Engine::Log::Error("No chapter to start the first play with; entering the main menu");
+        ChangeGameState(GameState::InMenu);
+        return;
+    }
+    selectedChapter = chapters.front();
+    Engine::Log::Info("First play: starting chapter {0}", selectedChapter->id);
+    ChangeGameState(GameState::InLevel, [this] { StartChapterMode(); });
+}
+
+void GameController::StartChapterMode() {
+    // The chapter run is not part of this build yet.
+    Engine::Log::Warning("The chapter is not available yet; entering the main menu instead");
+    ChangeGameState(GameState::InMenu);
 }
 
 }  // namespace Quor
