@@ -2,7 +2,7 @@
 
 #include "core/build_config.h"
 #include "core/build_variant.h"
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 #include "core/game_launcher.h"
 #include "core/game_server_info.h"
 #include "core/gameplay_controller.h"

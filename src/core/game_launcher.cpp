@@ -1,6 +1,6 @@
 #include "core/game_launcher.h"
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

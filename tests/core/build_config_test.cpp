@@ -3,7 +3,7 @@
 #include "core_fixture.h"
 
 #include "core/build_variant_loader.h"
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 #include "core/startup_options.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"

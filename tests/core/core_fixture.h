@@ -6,7 +6,7 @@
 #include "core/core_content.h"
 #include "core/launch/credential_cipher.h"
 #include "devserver/dev_server.h"
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 #include "core/gameplay_controller.h"
 #include "core/startup_options.h"
 #include "engine/content/content_root.h"

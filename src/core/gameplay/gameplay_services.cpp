@@ -1,6 +1,6 @@
 #include "core/gameplay/gameplay_services.h"
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 #include "engine/content/instantiate.h"
 #include "presentation/audio/sound_manager.h"
 #include "ui/framework/ui_controller.h"

@@ -1,7 +1,7 @@
 // The sound manager's stored settings (volumes, mutes, category scalars) and
 // its clip tables.
 
-#include "core/game_controller.h"
+#include "core/launch/game_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "presentation/audio/audio_kvps_config.h"

@@ -1,28 +1,35 @@
-// GameController: the legal gate of the launch and the player's two consents.
-
-#include "core/game_controller.h"
+#include "core/launch/legal_consent.h"
 
 #include "core/build_config.h"
+#include "core/launch/component_part.h"
 #include "engine/log/log.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/auth_api.h"
+#include "server/data/user_data.h"
 #include "services/analytics/ftue_events.h"
 #include "services/apps_flyer_controller.h"
+
+#include <utility>
 
 namespace Quor {
 
 using GameApi::Methods::AuthApi;
 
-void GameController::ApplyLegalGate(const GameApi::DataObjects::LegalData& legal) {
-    if (legal.eulaVersionAccepted < eulaVersion || legal.ppVersionAccepted < ppVersion ||
-        legal.tosVersionAccepted < tosVersion) {
+LegalConsent::LegalConsent(Engine::Component& owner, Hooks hooks) : owner(owner), hooks(std::move(hooks)) {}
+
+void LegalConsent::Init(GameApi::IRequestHandler* requestQueue) { queue = requestQueue; }
+
+void LegalConsent::ApplyLegalGate(const GameApi::DataObjects::LegalData& legal) {
+    const Versions current = hooks.currentVersions();
+    if (legal.eulaVersionAccepted < current.eula || legal.ppVersionAccepted < current.pp ||
+        legal.tosVersionAccepted < current.tos) {
         PromptTermsOfService();
         return;
     }
     SetLegalData(legal.allowThirdPartySharing, legal.allowPersonalization);
 }
 
-void GameController::PromptTermsOfService() {
+void LegalConsent::PromptTermsOfService() {
     if (acceptTermsHeadless) {
         Engine::Log::Info("Accepting the terms of service for an automated run");
         AcceptTermsOfService(false, false);
@@ -33,31 +40,31 @@ void GameController::PromptTermsOfService() {
     Engine::Log::Info("Waiting for the terms of service to be accepted");
 }
 
-void GameController::AcceptTermsOfService(bool dataUse, bool personalizedOffers) {
-    SendTosAcceptanceLogEvent(true, tosVersion);
-    GameApi::IRequestHandler* handler = RequestHandler();
-    if (!handler) {
+void LegalConsent::AcceptTermsOfService(bool dataUse, bool personalizedOffers) {
+    const Versions current = hooks.currentVersions();
+    SendTosAcceptanceLogEvent(true, current.tos);
+    if (!queue) {
         Engine::Log::Error("Cannot send the legal update without a request handler");
         return;
     }
-    Engine::Ref<GameController> self(this);
+    PartRef<LegalConsent> self(owner, *this);
     // The consents are kept only once the server has them.
-    AuthApi::UpdateLegal(tosVersion, ppVersion, eulaVersion, personalizedOffers, dataUse)
+    AuthApi::UpdateLegal(current.tos, current.pp, current.eula, personalizedOffers, dataUse)
         .SetCallback([self, dataUse, personalizedOffers](const AuthApi::UpdateLegalResponse&) {
-            if (GameController* controller = self.Get()) controller->SetLegalData(dataUse, personalizedOffers);
+            if (LegalConsent* consent = self.Get()) consent->SetLegalData(dataUse, personalizedOffers);
         })
         .SetErrorHandler([](const GameApi::Request&, const GameApi::Response&) {
             return GameApi::ErrorHandlerResult::Unhandled;
         })
-        .Send(*handler);
+        .Send(*queue);
 }
 
-void GameController::SetLegalData(bool dataUse, bool personalizedOffers) {
+void LegalConsent::SetLegalData(bool dataUse, bool personalizedOffers) {
     dataUseOptIn = dataUse;
     personalizedOfferOptIn = personalizedOffers;
-    DataUseOptInStatusChanged.Raise(dataUse);
+    hooks.raiseDataUseChanged(dataUse);
     if (dataUse) {
-        const BuildConfig* buildConfig = GetComponent<BuildConfig>();
+        const BuildConfig* buildConfig = owner.GetComponent<BuildConfig>();
         AppsFlyerController::StartAppsflyerSdk(buildConfig ? buildConfig->AppsflyerMode()
                                                            : AppsFlyerController::AppsflyerMode::Disabled);
     } else {
@@ -66,7 +73,7 @@ void GameController::SetLegalData(bool dataUse, bool personalizedOffers) {
     termsOfServiceAccepted = true;
 }
 
-void GameController::SendTosAcceptanceLogEvent(bool accepted, int version) {
+void LegalConsent::SendTosAcceptanceLogEvent(bool accepted, int version) {
     Analytics::FtueEvents::SendCompletedTosPopupEvent();
     // The "tos_acceptance" telemetry goes through the account kit, which this
     // build runs without; there is no controller to send it.

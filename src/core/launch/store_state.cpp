@@ -1,12 +1,11 @@
-// GameController: the store offers of the launch, the crate drop chances
-// derived from the catalogue, and the mark of a store transaction in flight.
+#include "core/launch/store_state.h"
 
-#include "core/game_controller.h"
-
+#include "core/launch/component_part.h"
 #include "engine/log/log.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/store_api.h"
 #include "server/data/game_data.h"
+#include "services/iap/iap_controller.h"
 
 #include <algorithm>
 
@@ -14,32 +13,35 @@ namespace Quor {
 
 using GameApi::Methods::StoreApi;
 
-void GameController::KeepStoreCatalogue(const GameApi::DataObjects::GameData& catalogue) {
+StoreState::StoreState(Engine::Component& owner) : owner(owner) {}
+StoreState::~StoreState() = default;
+
+void StoreState::Init(GameApi::IRequestHandler* requestQueue) { queue = requestQueue; }
+
+void StoreState::KeepStoreCatalogue(const GameApi::DataObjects::GameData& catalogue) {
     dropTables = catalogue.DropTables;
     storeCatalogs = catalogue.StoreCatalogs;
 }
 
-void GameController::FetchStoreData(std::function<void(const std::vector<IapStoreItemModel>& iapItems)> done) {
-    GameApi::IRequestHandler* handler = RequestHandler();
-    if (!handler) {
+void StoreState::FetchStoreData(IapItemsCallback done) {
+    if (!queue) {
         Engine::Log::Error("Cannot fetch the store offers without a request handler");
         return;
     }
-    Engine::Ref<GameController> self(this);
+    PartRef<StoreState> self(owner, *this);
     StoreApi::GetItems()
         .SetCallback([self, done = std::move(done)](const StoreApi::GetItemsResponse& reply) {
-            GameController* controller = self.Get();
-            if (!controller) return;
-            controller->storeItemOffers = reply.storeItems;
-            controller->adStoreItems = reply.adItems;
-            controller->BuildDropTableData(controller->storeCatalogs, controller->dropTables);
+            StoreState* store = self.Get();
+            if (!store) return;
+            store->storeItemOffers = reply.storeItems;
+            store->adStoreItems = reply.adItems;
+            store->BuildDropTableData(store->storeCatalogs, store->dropTables);
             if (done) done(reply.iapItems);
         })
-        .Send(*handler);
+        .Send(*queue);
 }
 
-void GameController::BuildDropTableData(const std::vector<GameApi::DataObjects::Stores::StoreCatalog>& catalogs,
-                                        const std::vector<GameApi::DataObjects::DropTables::DropTable>& tables) {
+void StoreState::BuildDropTableData(const std::vector<StoreCatalog>& catalogs, const std::vector<DropTable>& tables) {
     dropTableChances.clear();
     const auto& offers = storeItemOffers ? *storeItemOffers : std::vector<StoreItemModel>{};
     for (const auto& catalog : catalogs) {
@@ -66,12 +68,18 @@ void GameController::BuildDropTableData(const std::vector<GameApi::DataObjects::
     }
 }
 
-void GameController::StartInventoryTransaction() {
+void StoreState::CreatePurchaseClient(const std::vector<IapStoreItemModel>& iapItems) {
+    iapController = std::make_unique<InAppPurchasing::IapController>(iapItems);
+}
+
+bool StoreState::PurchaseClientReady() const { return !iapController || iapController->Initialized(); }
+
+void StoreState::StartInventoryTransaction() {
     // The connecting overlay belongs to the UI root's menu layers; the mark
     // alone already stops a second purchase.
     processingInventoryTransaction = true;
 }
 
-void GameController::EndInventoryTransaction() { processingInventoryTransaction = false; }
+void StoreState::EndInventoryTransaction() { processingInventoryTransaction = false; }
 
 }  // namespace Quor

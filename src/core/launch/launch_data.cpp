@@ -1,0 +1,39 @@
+#include "core/launch/launch_data.h"
+
+#include "engine/log/log.h"
+#include "server/data/game_data.h"
+#include "server/inventory/inventory.h"
+#include "server/registries/chapter_registry.h"
+
+#include <utility>
+
+namespace Quor {
+
+LaunchData::LaunchData() = default;
+LaunchData::~LaunchData() = default;
+
+bool LaunchData::ApplyCatalogue(std::string_view json, const GameListAssets& lists, InventoryServices services) {
+    std::shared_ptr<GameApi::DataObjects::GameData> parsed = GameApi::DataObjects::GameData::ConstructFromJson(json);
+    if (!parsed) {
+        Engine::Log::Error("The downloaded catalogue could not be read");
+        return false;
+    }
+    gameData = std::move(parsed);
+    // The inventory reads the registries, so it goes first.
+    inventory.reset();
+    registries = std::make_unique<GameRegistries>(lists, *gameData);
+    registries->FillInventoryServices(services);
+    inventory = std::make_unique<Inventory>(*gameData, std::move(services));
+    inventory->AttachToFrameLoop();
+
+    chapters.clear();
+    for (const auto& info : gameData->ChapterMode.chapters)
+        if (auto chapter = registries->Chapters().GetChapter(info.id)) chapters.push_back(std::move(chapter));
+    return true;
+}
+
+void LaunchData::SetAnalyticsId(const std::string& id) {
+    if (!id.empty()) analyticsId = id;
+}
+
+}  // namespace Quor

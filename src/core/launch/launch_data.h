@@ -1,0 +1,60 @@
+#pragma once
+// LaunchData: what a launch builds and every launch replaces. It owns the
+// downloaded catalogue, the registries joined with it, the player's
+// inventory, the catalogue's chapters in catalogue order, and the player
+// record's tutorial progress and analytics id.
+
+#include "core/launch/game_registries.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quor::GameApi::DataObjects {
+class GameData;
+}
+namespace Quor::Registries {
+struct Chapter;
+}
+
+namespace Quor {
+
+class Inventory;
+struct InventoryServices;
+
+class LaunchData {
+public:
+    LaunchData();
+    ~LaunchData();
+    LaunchData(const LaunchData&) = delete;
+    LaunchData& operator=(const LaunchData&) = delete;
+
+    // Reads json as the catalogue and rebuilds from it the registries (joined
+    // with lists), the inventory (services plus the registries) and the
+    // chapter list; false, with nothing replaced, when json is no catalogue.
+    bool ApplyCatalogue(std::string_view json, const GameListAssets& lists, InventoryServices services);
+    // From the player record: its analytics id (an empty one keeps the last)
+    // and its tutorial progress.
+    void SetAnalyticsId(const std::string& id);
+    void SetTutorialProgression(int progression) { tutorialProgression = progression; }
+
+    const std::shared_ptr<GameApi::DataObjects::GameData>& CurrentGameData() const { return gameData; }
+    const GameRegistries* GetRegistries() const { return registries.get(); }
+    Inventory* GetInventory() const { return inventory.get(); }
+    const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return chapters; }
+    int TutorialProgression() const { return tutorialProgression; }
+    // A player who has not finished the first chapter's intro yet.
+    bool IsFirstPlay() const { return (tutorialProgression & 1) == 0; }
+    const std::string& AnalyticsId() const { return analyticsId; }
+
+private:
+    std::shared_ptr<GameApi::DataObjects::GameData> gameData;
+    std::unique_ptr<GameRegistries> registries;
+    std::unique_ptr<Inventory> inventory;
+    std::vector<std::shared_ptr<const Registries::Chapter>> chapters;
+    int tutorialProgression = 0;
+    std::string analyticsId;
+};
+
+}  // namespace Quor
