@@ -83,7 +83,10 @@ std::shared_ptr<Template> AssetCache::CompileTemplate(const std::string& path, i
     auto compiled = std::make_shared<Template>();
     compiled->path = path;
     TreeCompiler compiler(compiled->tree, context);
-    compiler.CompileRoot(*document, std::filesystem::path(path).stem().string());
+    if (!compiler.CompileRoot(*document, std::filesystem::path(path).stem().string())) {
+        errors = context.Errors();
+        return nullptr;
+    }
     compiled->name = compiled->tree.nodes.empty() ? std::string() : compiled->tree.nodes.front().name;
     compiled->contentErrors = context.Errors();
     errors = context.Errors();

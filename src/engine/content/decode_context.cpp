@@ -6,9 +6,11 @@ namespace Engine::Content {
 
 std::string DecodeContext::FieldPath() const {
     std::string path;
-    for (const std::string& segment : segments) {
-        if (!path.empty() && segment.front() != '[') path += '.';
-        path += segment;
+    for (const Segment& segment : segments) {
+        std::string text = segment.text;
+        if (segment.node != kNoNode) text = (nodeNamer ? nodeNamer(segment.node) : "#" + std::to_string(segment.node)) + text;
+        if (!path.empty() && !text.empty() && text.front() != '[') path += '.';
+        path += text;
     }
     return path;
 }

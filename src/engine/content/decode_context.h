@@ -17,6 +17,8 @@ class DecodeContext {
 public:
     // Resolves "Child/Grandchild" to a node index of the tree being compiled.
     using ObjectResolver = std::function<std::optional<std::size_t>(std::string_view path)>;
+    // Writes out the object path of a node of the tree being compiled.
+    using NodeNamer = std::function<std::string(std::size_t node)>;
 
     explicit DecodeContext(std::string file) : file(std::move(file)) {}
 
@@ -41,15 +43,34 @@ public:
     // The node index an object path names; nothing without a resolver or for no such node.
     std::optional<std::size_t> ResolveObject(std::string_view path) const;
 
+    // Sets how a node index turns into its object path in messages.
+    void SetNodeNamer(NodeNamer namer) { nodeNamer = std::move(namer); }
+
     // Enter and leave a field name; use FieldScope, which pairs them.
-    void PushSegment(std::string segment) { segments.push_back(std::move(segment)); }
+    void PushSegment(std::string segment) { segments.push_back({std::move(segment), kNoNode}); }
+    // A node's object path followed by suffix. The path is written out only
+    // when a message is logged, so a deep tree costs nothing per level.
+    void PushNodeSegment(std::size_t node, std::string suffix) { segments.push_back({std::move(suffix), node}); }
     void PopSegment() { segments.pop_back(); }
 
 private:
+    static constexpr std::size_t kNoNode = static_cast<std::size_t>(-1);
+    struct Segment {
+        std::string text;
+        std::size_t node;
+    };
+
     std::string file;
-    std::vector<std::string> segments;
+    std::vector<Segment> segments;
     ObjectResolver objectResolver;
+    NodeNamer nodeNamer;
     int errors = 0;
+};
+
+// A node of the tree being compiled and what follows its path (":Type").
+struct NodeSegment {
+    std::size_t node;
+    std::string suffix;
 };
 
 // Names a field (or a list index) for the messages logged while it lives.
@@ -60,6 +81,9 @@ public:
     }
     FieldScope(DecodeContext& context, std::size_t index) : context(context) {
         context.PushSegment("[" + std::to_string(index) + "]");
+    }
+    FieldScope(DecodeContext& context, NodeSegment segment) : context(context) {
+        context.PushNodeSegment(segment.node, std::move(segment.suffix));
     }
     ~FieldScope() { context.PopSegment(); }
     FieldScope(const FieldScope&) = delete;

@@ -20,28 +20,38 @@ void ReadTyped(const Json::Value& value, DecodeContext& context, M& target) {
 }
 }  // namespace
 
-void TreeCompiler::CompileRoot(const Json::Value& object, std::string_view defaultName) {
+bool TreeCompiler::CompileRoot(const Json::Value& object, std::string_view defaultName) {
     singleRoot = true;
-    AddObject(object, -1, defaultName);
-    for (const PendingComponents& entry : pending) CompileComponents(entry.node, *entry.components);
-    pending.clear();
+    context.SetNodeNamer([this](std::size_t node) { return ObjectPath(node); });
+    AddObjectTree(object, -1, defaultName);
+    return Finish();
 }
 
-void TreeCompiler::CompileRoots(const Json::Value& objects) {
+bool TreeCompiler::CompileRoots(const Json::Value& objects) {
     singleRoot = false;
     if (!objects.is_array()) {
         context.FileError("\"objects\" must be a list of objects");
-        return;
+        return true;
     }
-    for (std::size_t i = 0; i < objects.size(); ++i) {
+    context.SetNodeNamer([this](std::size_t node) { return ObjectPath(node); });
+    for (std::size_t i = 0; i < objects.size() && !refused; ++i) {
         const Json::Value& entry = objects[i];
         if (entry.is_object() && entry.contains("template"))
             AddNestedTemplate(entry, -1);
         else
-            AddObject(entry, -1, "GameObject");
+            AddObjectTree(entry, -1, "GameObject");
     }
-    for (const PendingComponents& entry : pending) CompileComponents(entry.node, *entry.components);
+    return Finish();
+}
+
+bool TreeCompiler::Finish() {
+    if (refused)
+        tree.Clear();
+    else
+        for (const PendingComponents& entry : pending) CompileComponents(entry.node, *entry.components);
     pending.clear();
+    context.SetNodeNamer({});
+    return !refused;
 }
 
 bool TreeCompiler::ReadNodeKey(const std::string& key, const Json::Value& value, TreeNode& node) {
@@ -70,53 +80,84 @@ bool TreeCompiler::ReadNodeKey(const std::string& key, const Json::Value& value,
     return true;
 }
 
-void TreeCompiler::AddObject(const Json::Value& object, int parent, std::string_view defaultName) {
+void TreeCompiler::AddObjectTree(const Json::Value& object, int parent, std::string_view defaultName) {
+    // The objects whose children are being added, from the root down; a child
+    // lies one level below the last of them.
+    struct OpenList {
+        const Json::Value* children;
+        std::size_t next;
+        int node;
+    };
+    std::vector<OpenList> open;
+    const int root = static_cast<int>(tree.nodes.size());
+    if (const Json::Value* children = AddObject(object, parent, defaultName)) open.push_back({children, 0, root});
+    while (!open.empty()) {
+        OpenList& list = open.back();
+        if (list.next == list.children->size()) {
+            open.pop_back();
+            continue;
+        }
+        const Json::Value& child = (*list.children)[list.next++];
+        const int childParent = list.node;
+        if (open.size() + 1 > kMaxDepth) {
+            context.FileError("objects are nested more than " + std::to_string(kMaxDepth) +
+                              " levels deep; none of them are loaded");
+            refused = true;
+            return;
+        }
+        if (child.is_object() && child.contains("template")) {
+            AddNestedTemplate(child, childParent);
+            continue;
+        }
+        const int node = static_cast<int>(tree.nodes.size());
+        if (const Json::Value* children = AddObject(child, childParent, "GameObject"))
+            open.push_back({children, 0, node});
+    }
+}
+
+const Json::Value* TreeCompiler::AddObject(const Json::Value& object, int parent, std::string_view defaultName) {
     const std::size_t index = tree.nodes.size();
     tree.nodes.emplace_back();
     tree.nodes[index].name = std::string(defaultName);
     tree.nodes[index].parent = parent;
     if (!object.is_object()) {
-        FieldScope where(context, ObjectPath(index));
+        FieldScope where(context, NodeSegment{index, {}});
         context.Error("an object must be a JSON object");
-        return;
+        return nullptr;
     }
     if (auto name = object.find("name"); name != object.end()) {
-        FieldScope where(context, ObjectPath(index) + ".name");
+        FieldScope where(context, NodeSegment{index, ".name"});
         ReadTyped(*name, context, tree.nodes[index].name);
     }
     const Json::Value* children = nullptr;
-    {
-        FieldScope where(context, ObjectPath(index));
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            const std::string& key = it.key();
-            if (key == "name") continue;
-            FieldScope field(context, key);
-            if (key == "components") {
-                if (it->is_array())
-                    pending.push_back({index, &*it});
-                else
-                    context.Error("expected a list of components");
-            } else if (key == "children") {
-                if (it->is_array())
-                    children = &*it;
-                else
-                    context.Error("expected a list of objects");
-            } else if (!ReadNodeKey(key, *it, tree.nodes[index])) {
-                context.Error("unknown object key");
-            }
+    FieldScope where(context, NodeSegment{index, {}});
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "name") continue;
+        FieldScope field(context, key);
+        if (key == "components") {
+            if (it->is_array())
+                pending.push_back({index, &*it});
+            else
+                context.Error("expected a list of components");
+        } else if (key == "children") {
+            if (it->is_array())
+                children = &*it;
+            else
+                context.Error("expected a list of objects");
+        } else if (!ReadNodeKey(key, *it, tree.nodes[index])) {
+            context.Error("unknown object key");
         }
     }
-    if (!children) return;
-    for (const Json::Value& child : *children) {
-        if (child.is_object() && child.contains("template"))
-            AddNestedTemplate(child, static_cast<int>(index));
-        else
-            AddObject(child, static_cast<int>(index), "GameObject");
-    }
+    return children;
 }
 
 void TreeCompiler::AddNestedTemplate(const Json::Value& entry, int parent) {
-    FieldScope where(context, parent < 0 ? std::string("objects") : ObjectPath(static_cast<std::size_t>(parent)) + ".children");
+    std::optional<FieldScope> where;
+    if (parent < 0)
+        where.emplace(context, "objects");
+    else
+        where.emplace(context, NodeSegment{static_cast<std::size_t>(parent), ".children"});
     FieldScope field(context, "template");
     const Json::Value& pathValue = *entry.find("template");
     if (!pathValue.is_string()) {
@@ -142,19 +183,18 @@ void TreeCompiler::AddNestedTemplate(const Json::Value& entry, int parent) {
 }
 
 void TreeCompiler::CompileComponents(std::size_t nodeIndex, const Json::Value& components) {
-    const std::string objectPath = ObjectPath(nodeIndex);
     context.SetObjectResolver([this](std::string_view path) { return Resolve(path); });
     for (std::size_t i = 0; i < components.size(); ++i) {
         const Json::Value& entry = components[i];
         const auto typeName = entry.is_object() ? entry.find("type") : entry.end();
         if (typeName == entry.end() || !typeName->is_string()) {
-            FieldScope where(context, objectPath + ".components");
+            FieldScope where(context, NodeSegment{nodeIndex, ".components"});
             FieldScope item(context, i);
             context.Error("a component needs a \"type\" name");
             continue;
         }
         const std::string& type = typeName->get_ref<const std::string&>();
-        FieldScope where(context, objectPath + ":" + type);
+        FieldScope where(context, NodeSegment{nodeIndex, ":" + type});
         const ComponentKind* kind = Registry::Get().FindComponent(type);
         if (!kind) {
             context.Error("unknown component type '" + type + "' (is its area's Register function called?)");
@@ -195,9 +235,14 @@ std::optional<std::size_t> TreeCompiler::Resolve(std::string_view path) const {
 }
 
 std::string TreeCompiler::ObjectPath(std::size_t nodeIndex) const {
-    std::string path = tree.nodes[nodeIndex].name;
-    for (int parent = tree.nodes[nodeIndex].parent; parent >= 0; parent = tree.nodes[static_cast<std::size_t>(parent)].parent)
-        path = tree.nodes[static_cast<std::size_t>(parent)].name + "/" + path;
+    std::vector<std::size_t> chain;
+    for (int at = static_cast<int>(nodeIndex); at >= 0; at = tree.nodes[static_cast<std::size_t>(at)].parent)
+        chain.push_back(static_cast<std::size_t>(at));
+    std::string path;
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        path += tree.nodes[chain[i]].name;
+        if (i > 0) path += '/';
+    }
     return path;
 }
 

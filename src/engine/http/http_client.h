@@ -4,7 +4,8 @@
 // transfer and calls the completions of the finished ones.
 //
 // TLS peer and host verification are always on; only http and https are
-// allowed, also for redirects; a stalled connection fails at the time-outs.
+// allowed, also for redirects; a stalled connection fails at the time-outs,
+// and a silent or trickling one at the low-speed limit.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,11 @@ struct Result {
 struct ClientOptions {
     long connectTimeoutMs = 10'000;  // until connected; past it the transfer fails
     long totalTimeoutMs = 100'000;   // the whole transfer, redirects included
+    // A transfer moving fewer bytes a second than this for lowSpeedSeconds
+    // in a row fails: a server that accepts and never answers ends long
+    // before the total limit, while a slow but live link keeps going.
+    long lowSpeedBytesPerSecond = 100;
+    long lowSpeedSeconds = 15;
 };
 
 using RequestId = std::uint64_t;

@@ -8,6 +8,7 @@
 #include "engine/content/template.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
+#include "engine/object/transform.h"
 
 using namespace ContentTesting;
 using Engine::Log::Level;
@@ -32,7 +33,10 @@ TEST_F(MalformedContent, WrongFieldsAreLoggedAndKeepTheirDefaults) {
         {R"(, "flag": 1)", "T:Probe.flag: expected true or false"},
         {R"(, "mode": "Sleeping")", "T:Probe.mode: unknown value name 'Sleeping'"},
         {R"(, "offset": [1, 2])", "T:Probe.offset: expected 3 numbers"},
+        {R"(, "offset": [1, 2, 3, 4])", "T:Probe.offset: expected 3 numbers"},
         {R"(, "turn": [1, 2])", "T:Probe.turn: expected Euler degrees"},
+        {R"(, "turn": [0, 0, 0, 0])", "T:Probe.turn: expected Euler degrees"},
+        {R"(, "turn": { "x": 0, "y": 0, "z": 0, "w": 0 })", "T:Probe.turn: expected Euler degrees"},
         {R"(, "tint": "#GG0000")", "T:Probe.tint: expected a colour"},
         {R"(, "stats": { "health": "lots" })", "T:Probe.stats.health: expected a whole number"},
         {R"(, "stats": { "mana": 3 })", "T:Probe.stats.mana: unknown field"},
@@ -60,10 +64,37 @@ TEST_F(MalformedContent, WrongFieldsAreLoggedAndKeepTheirDefaults) {
         EXPECT_EQ(probe->flag, defaults.flag);
         EXPECT_EQ(probe->mode, defaults.mode);
         EXPECT_EQ(probe->offset, defaults.offset);
+        EXPECT_EQ(probe->turn, defaults.turn);
         EXPECT_EQ(probe->tint, defaults.tint);
         EXPECT_EQ(probe->stats.health, defaults.stats.health);
         EXPECT_FALSE(probe->target);
         EXPECT_FALSE(probe->spawn);
+    }
+}
+
+TEST_F(MalformedContent, BadPoseIsLoggedAndTheObjectKeepsItsDefaultPose) {
+    struct Case {
+        const char* pose;
+        const char* expected;
+    } cases[] = {
+        {R"("position": [1, 2, 3, 4])", "field T.position: expected 3 numbers"},
+        {R"("position": [1, 2])", "field T.position: expected 3 numbers"},
+        {R"("scale": [2, 2, 2, 2])", "field T.scale: expected 3 numbers"},
+        {R"("rotation": [0, 0, 0, 0])", "field T.rotation: expected Euler degrees"},
+        {R"("rotation": { "x": 0, "y": 0, "z": 0, "w": 0 })", "field T.rotation: expected Euler degrees"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string path = "pose" + std::to_string(index++);
+        Write(path + ".json", std::string(R"({ "name": "T", )") + c.pose + " }");
+        Engine::Log::CaptureSink sink;
+        Engine::TemplateRef loaded = Engine::Content::LoadTemplate(path);
+        ASSERT_TRUE(loaded) << c.pose;
+        EXPECT_TRUE(sink.Contains(Level::Error, "Content error in " + path + ": " + c.expected)) << c.pose;
+        const Engine::Transform& transform = Engine::Instantiate(*loaded).GetTransform();
+        EXPECT_EQ(transform.LocalPosition(), glm::vec3(0.0f)) << c.pose;
+        EXPECT_EQ(transform.LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << c.pose;
+        EXPECT_EQ(transform.LocalScale(), glm::vec3(1.0f)) << c.pose;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "engine/http/http_client.h"
 #include "engine/http/local_http_server.h"
+#include "engine/http/raw_socket_server.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -150,6 +152,89 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsRunningTransfers) {
         client.Poll();
     }
     EXPECT_FALSE(completed);
+}
+
+// Servers that accept and then starve the client. With the low-speed limit
+// shortened to 100 bytes/s over 3 s and a total limit of ten minutes, the
+// silent and the trickling server fail the attempt within seconds, while a
+// link well above the limit delivers the whole reply. (curl samples the speed
+// once a second, so a window of 1 s could end a live transfer at its start.)
+class LowSpeedLimit : public ::testing::Test {
+protected:
+    static constexpr Engine::Http::ClientOptions kOptions{
+        .connectTimeoutMs = 2000, .totalTimeoutMs = 600'000, .lowSpeedBytesPerSecond = 100, .lowSpeedSeconds = 3};
+
+    // A reply of `size` bytes whose body goes out `step` bytes every `interval`.
+    static QuorTest::RawSocketServer::Handler Dripping(std::size_t size, std::size_t step, int intervalMs) {
+        return [=](int socket, const std::atomic<bool>& stopping) {
+            using Server = QuorTest::RawSocketServer;
+            if (!Server::ReadRequestHeader(socket, stopping)) return;
+            if (!Server::Send(socket, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                          std::to_string(size) + "\r\n\r\n"))
+                return;
+            for (std::size_t sent = 0; sent < size; sent += step) {
+                if (!Server::Pause(std::chrono::milliseconds(intervalMs), stopping)) return;
+                if (!Server::Send(socket, std::string(std::min(step, size - sent), 'd'))) return;
+            }
+        };
+    }
+
+    // Ten minutes would pass long before this gives up.
+    static void PumpFor(Client& client, const std::optional<Result>& result, std::chrono::seconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!result && std::chrono::steady_clock::now() < until) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+};
+
+TEST_F(LowSpeedLimit, ASilentOrTricklingServerFailsTheAttempt) {
+    struct Case {
+        const char* name;
+        QuorTest::RawSocketServer::Handler handler;
+    };
+    const Case cases[] = {
+        {"accepts, reads the request, never answers",
+         [](int socket, const std::atomic<bool>& stopping) {
+             QuorTest::RawSocketServer::ReadRequestHeader(socket, stopping);
+             while (QuorTest::RawSocketServer::Pause(std::chrono::milliseconds(50), stopping)) {
+             }
+         }},
+        {"answers a byte every 100 ms", Dripping(5000, 1, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuorTest::RawSocketServer server(c.handler);
+        Client client(kOptions);
+        std::optional<Result> posted;
+        std::optional<Result> fetched;
+        client.Post(server.BaseUrl() + "/game/auth/register", {{"Content-Type", "application/json"}}, "{}",
+                    [&](Result&& r) { posted = std::move(r); });
+        client.Get(server.BaseUrl() + "/catalogue", {}, [&](Result&& r) { fetched = std::move(r); });
+        PumpFor(client, posted, std::chrono::seconds(30));
+        PumpFor(client, fetched, std::chrono::seconds(30));
+        for (const std::optional<Result>* result : {&posted, &fetched}) {
+            EXPECT_TRUE(*result) << "still waiting after 30 s";
+            if (!*result) continue;
+            EXPECT_FALSE((*result)->transportOk);
+            EXPECT_NE((*result)->error.find("too slow"), std::string::npos) << (*result)->error;
+        }
+        EXPECT_EQ(client.ActiveCount(), 0u);
+    }
+}
+
+TEST_F(LowSpeedLimit, ASlowButLiveLinkDownloadsTheWholeReply) {
+    // 40 bytes every 50 ms: 800 bytes/s for about 5 s, longer than the limit's window.
+    QuorTest::RawSocketServer server(Dripping(4000, 40, 50));
+    Client client(kOptions);
+    std::optional<Result> result;
+    client.Get(server.BaseUrl() + "/catalogue", {}, [&](Result&& r) { result = std::move(r); });
+    PumpFor(client, result, std::chrono::seconds(30));
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->transportOk) << result->error;
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, std::string(4000, 'd'));
 }
 
 }  // namespace

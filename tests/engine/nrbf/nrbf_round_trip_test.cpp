@@ -177,6 +177,45 @@ TEST(NrbfRoundTrip, SharedObjectsAndCyclesKeepTheirIdentity) {
     EXPECT_EQ(first->Layout(), second->Layout());  // second came as ClassWithId
 }
 
+TEST(NrbfRoundTrip, ClassesOfOneNameWithDifferentMembersKeepTheirOwnMembers) {
+    // A record written again after another of its name but with other members
+    // must not reuse the other's metadata.
+    Graph graph;
+    ArrayObject& all = graph.NewArray(MemberType::Object(), {});
+    ClassObject& first = graph.NewClass("Quor.Entry", kGameLibrary);
+    first.Add("id", std::int32_t{1}).Add("label", graph.NewString("one"));
+    ClassObject& second = graph.NewClass("Quor.Entry", kGameLibrary);
+    second.Add("weight", 2.5f).Add("id", std::int64_t{2});
+    ClassObject& third = graph.NewClass("Quor.Entry", kGameLibrary);
+    third.Add("id", std::int32_t{3}).Add("label", graph.NewString("three"));
+    for (ClassObject* entry : {&first, &second, &third}) all.MutableElements().push_back(Value(*entry));
+    graph.SetRoot(all);
+
+    auto bytes = Write(graph);
+    ReadResult result = Read(bytes);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    const ArrayObject* read = result.graph->Root()->AsArray();
+    ASSERT_TRUE(read && read->Size() == 3);
+    const ClassObject* entries[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        entries[i] = read->At(i).AsObject() ? read->At(i).AsObject()->AsClass() : nullptr;
+        ASSERT_NE(entries[i], nullptr) << i;
+        EXPECT_EQ(entries[i]->Name(), "Quor.Entry");
+        ASSERT_EQ(entries[i]->MemberCount(), 2u) << i;
+    }
+    EXPECT_EQ(entries[0]->Get<std::int32_t>("id"), 1);
+    ASSERT_NE(entries[0]->GetString("label"), nullptr);
+    EXPECT_EQ(*entries[0]->GetString("label"), "one");
+    EXPECT_EQ(entries[1]->MemberName(0), "weight");
+    EXPECT_EQ(entries[1]->Get<float>("weight"), 2.5f);
+    EXPECT_EQ(entries[1]->Get<std::int64_t>("id"), 2);
+    EXPECT_EQ(entries[1]->Find("label"), nullptr);
+    EXPECT_EQ(entries[2]->Get<std::int32_t>("id"), 3);
+    ASSERT_NE(entries[2]->GetString("label"), nullptr);
+    EXPECT_EQ(*entries[2]->GetString("label"), "three");
+    EXPECT_EQ(Write(*result.graph), bytes);
+}
+
 TEST(NrbfRoundTrip, TupleListsOfReferenceTuples) {
     Graph graph;
     TypeRef text = TypeRef::String();

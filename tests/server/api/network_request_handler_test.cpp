@@ -290,6 +290,40 @@ TEST_F(NetworkRequestHandlerTest, ResetDropsQueuedAndRunningRequestsWithoutTheir
     EXPECT_FALSE(droppedRan);
 }
 
+TEST_F(NetworkRequestHandlerTest, AListenerThatResetsLeavesASoundQueueForTheNextRequest) {
+    struct Case {
+        const char* name;
+        bool sendFromTheListener;  // the next request is queued by the listener itself, after its Reset
+    };
+    for (const Case& c : {Case{"next request sent later", false}, Case{"next request sent by the listener", true}}) {
+        SCOPED_TRACE(c.name);
+        auto handler = MakeHandler(server.BaseUrl());
+        bool droppedRan = false;
+        std::vector<std::string> completed;
+        auto sendNext = [&] {
+            Echo("game/ok").SetCallback([&](const EchoResponse& r) { completed.push_back("next " + r.message); }).Send(*handler);
+        };
+        Echo("game/ok")
+            .SetCallback([&](const EchoResponse&) {
+                completed.push_back("resetting");
+                handler->Reset();
+                if (c.sendFromTheListener) sendNext();
+            })
+            .Send(*handler);
+        Echo("game/ok").SetCallback([&](const EchoResponse&) { droppedRan = true; }).Send(*handler);
+        PumpUntil(*handler, [&] { return !completed.empty(); });
+        EXPECT_EQ(handler->QueuedCount(), c.sendFromTheListener ? 1u : 0u);
+        if (!c.sendFromTheListener) sendNext();
+        PumpUntil(*handler, [&] { return completed.size() == 2; });
+        PumpFrames(*handler, 20);
+        ASSERT_EQ(completed.size(), 2u);
+        EXPECT_EQ(completed[0], "resetting");
+        EXPECT_EQ(completed[1].rfind("next reply ", 0), 0u) << completed[1];
+        EXPECT_FALSE(droppedRan) << "the reset dropped the request queued behind";
+        EXPECT_EQ(handler->QueuedCount(), 0u);
+    }
+}
+
 TEST_F(NetworkRequestHandlerTest, SuccessWithoutACallbackGoesToTheDefaultCallback) {
     auto handler = MakeHandler(server.BaseUrl());
     std::string seen;

@@ -84,6 +84,14 @@ TEST_F(InventoryTest, RecordsWithoutDefinitionOrDisplayDataAreDropped) {
     EXPECT_TRUE(sink.Contains(Level::Warning, "No resource found for id 777"));
 }
 
+TEST_F(InventoryTest, ASecondGrantOfACurrencyAddsToTheFirst) {
+    inventory->AddResource(std::make_shared<CurrencyResourceModel>(1, std::int64_t{100}));
+    inventory->AddResource(std::make_shared<CurrencyResourceModel>(3, std::int64_t{7}));
+    inventory->AddResource(std::make_shared<CurrencyResourceModel>(1, std::int64_t{50}));
+    EXPECT_EQ(inventory->GetResourceCount(1), 150);
+    EXPECT_EQ(inventory->GetResourceCount(3), 7);
+}
+
 TEST_F(InventoryTest, CurrencyConsumptionHasNoFloorButUnheldCurrenciesAreRefused) {
     inventory->AddResource(std::make_shared<CurrencyResourceModel>(1, std::int64_t{30}));
     inventory->ConsumeResource(CurrencyResourceModel(1, std::int64_t{50}));

@@ -237,6 +237,45 @@ TEST_F(LocalConfigTest, MembersTheRecordDoesNotKnowAreIgnored) {
     ExpectStoredValues(config.Data());
 }
 
+TEST_F(LocalConfigTest, NullTextsReadAsEmptyTexts) {
+    using Engine::Nrbf::ClassObject;
+    using Engine::Nrbf::Graph;
+    using Engine::Nrbf::Value;
+    struct Case {
+        const char* name;
+        const char* member;
+        std::function<void(Graph&, ClassObject&)> add;
+        std::string clientVersion;
+        std::vector<std::string> completedTutorials;
+    };
+    const Case cases[] = {
+        {"a null client version", "clientVersion",
+         [](Graph&, ClassObject& root) { root.Add("clientVersion", Engine::Nrbf::MemberType::String(), Value()); },
+         "", {"hub", "gear \xC3\xBC"}},
+        {"a null tutorial entry", "completedTutorials",
+         [](Graph& graph, ClassObject& root) {
+             root.Add("completedTutorials",
+                      Engine::Nrbf::NewList(graph, Engine::Nrbf::TypeRef::String(),
+                                            {Value(graph.NewString("hub")), Value(), Value(graph.NewString("shop"))}));
+         },
+         "1.4.2", {"hub", "", "shop"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredRecord stored;
+        stored.omitted = {c.member};
+        stored.addMembers = c.add;
+        WriteSettingsFile(BuildSettingsFile(stored));
+        Engine::Log::CaptureSink sink;
+        LocalConfig config;
+        EXPECT_EQ(sink.Count(Level::Error), 0u);
+        EXPECT_EQ(config.Data().clientVersion, c.clientVersion);
+        EXPECT_EQ(config.Data().completedTutorials, c.completedTutorials);
+        EXPECT_EQ(config.Data().volume, 0.25f) << "the rest of the record is read";
+        EXPECT_EQ(config.Data().newEquipmentFlagged, (std::vector<std::int64_t>{9000000000, 17}));
+    }
+}
+
 // A stored record with one member replaced by a value of the wrong type.
 std::vector<std::uint8_t> WithMistypedMember(const char* member,
                                              std::function<void(Engine::Nrbf::Graph&, Engine::Nrbf::ClassObject&)> add) {
