@@ -7,6 +7,7 @@
 #include "enemies/enemy_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curse_controller.h"
@@ -39,6 +40,13 @@ GameplayController::~GameplayController() = default;
 
 GameplayController* GameplayController::Instance() { return instance.Get(); }
 
+Engine::EventGroup& GameplayController::StaticEvents() {
+    static Engine::EventGroup events;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("GameplayController", [] { events.ClearAll(); }), true);
+    return events;
+}
+
 UI::GameplayUi* GameplayController::GameplayUi() const { return gameplayUi.Get(); }
 
 Combat::Curses::CurseController* GameplayController::CurseController() const { return curseController.Get(); }
@@ -58,34 +66,21 @@ void GameplayController::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void GameplayController::OnEnable() { SubscribeHub(); }
-
-void GameplayController::OnDisable() { UnsubscribeHub(); }
-
-void GameplayController::SubscribeHub() {
-    UnsubscribeHub();
-    hubSubscriptions = {
-        GameplayEvents::IntroComplete.Subscribe([this] { OnIntroComplete(); }),
-        GameplayEvents::OnEnemyStaggered.Subscribe([this](AI::EnemyController*) { fenwoKillPoints = 0; }),
-        GameplayEvents::OnFinishLevelUp.Subscribe([this] { OnFinishLevelUp(); }),
-        GameplayEvents::XpUpdateStart.Subscribe([this] { processingXpGain = true; }),
-        GameplayEvents::XpUpdateFinish.Subscribe([this] { OnXpUpdateFinish(); }),
-        GameplayEvents::OnEnemySpawn.Subscribe([this](AI::EnemyController* enemy) { OnEnemySpawn(enemy); }),
-        GameplayEvents::OnEnemyDeath.Subscribe([this](AI::EnemyController* enemy) { OnEnemyDeath(enemy); }),
-    };
-}
-
-void GameplayController::UnsubscribeHub() {
-    if (hubSubscriptions.empty()) return;
-    GameplayEvents::IntroComplete.Unsubscribe(hubSubscriptions[0]);
-    GameplayEvents::OnEnemyStaggered.Unsubscribe(hubSubscriptions[1]);
-    GameplayEvents::OnFinishLevelUp.Unsubscribe(hubSubscriptions[2]);
-    GameplayEvents::XpUpdateStart.Unsubscribe(hubSubscriptions[3]);
-    GameplayEvents::XpUpdateFinish.Unsubscribe(hubSubscriptions[4]);
-    GameplayEvents::OnEnemySpawn.Unsubscribe(hubSubscriptions[5]);
-    GameplayEvents::OnEnemyDeath.Unsubscribe(hubSubscriptions[6]);
+void GameplayController::OnEnable() {
     hubSubscriptions.clear();
+    hubSubscriptions.push_back(GameplayEvents::IntroComplete.Subscribe([this] { OnIntroComplete(); }));
+    hubSubscriptions.push_back(
+        GameplayEvents::OnEnemyStaggered.Subscribe([this](AI::EnemyController*) { fenwoKillPoints = 0; }));
+    hubSubscriptions.push_back(GameplayEvents::OnFinishLevelUp.Subscribe([this] { OnFinishLevelUp(); }));
+    hubSubscriptions.push_back(GameplayEvents::XpUpdateStart.Subscribe([this] { processingXpGain = true; }));
+    hubSubscriptions.push_back(GameplayEvents::XpUpdateFinish.Subscribe([this] { OnXpUpdateFinish(); }));
+    hubSubscriptions.push_back(
+        GameplayEvents::OnEnemySpawn.Subscribe([this](AI::EnemyController* enemy) { OnEnemySpawn(enemy); }));
+    hubSubscriptions.push_back(
+        GameplayEvents::OnEnemyDeath.Subscribe([this](AI::EnemyController* enemy) { OnEnemyDeath(enemy); }));
 }
+
+void GameplayController::OnDisable() { hubSubscriptions.clear(); }
 
 void GameplayController::FixedUpdate() {
     // By index: the list is live, and nothing registers from inside a tick.

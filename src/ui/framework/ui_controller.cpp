@@ -67,10 +67,7 @@ void UiController::OnEnable() {
         [this](GameController::GameState state) { OnGameStateChanged(static_cast<int>(state)); });
 }
 
-void UiController::OnDisable() {
-    GameController::GameStateChanged.Unsubscribe(gameStateSubscription);
-    gameStateSubscription = 0;
-}
+void UiController::OnDisable() { gameStateSubscription.Reset(); }
 
 void UiController::OnGameStateChanged(int state) {
     EmptyLayers();
