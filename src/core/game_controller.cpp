@@ -4,6 +4,7 @@
 #include "core/build_config.h"
 #include "core/gameplay_controller.h"
 #include "core/launch/game_registries.h"
+#include "core/mb_singleton.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -32,7 +33,8 @@ namespace Quor {
 
 namespace {
 
-Engine::Ref<GameController> instance;
+Utils::SceneSingleton<GameController> instance{"GameController", Engine::Log::Level::Warning,
+                                               Utils::DuplicateRemoval::Object};
 
 std::int64_t UnixSecondsNow() {
     using namespace std::chrono;
@@ -78,12 +80,7 @@ std::string_view GameController::GameStateName(GameState state) {
 }
 
 void GameController::Awake() {
-    if (GameController* existing = instance.Get(); existing && existing != this) {
-        Engine::Log::Warning("Duplicate GameController singleton created. It will be destroyed.");
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
+    if (!instance.Claim(*this)) return;
     Engine::DontDestroyOnLoad(GetGameObject());
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();

@@ -4,6 +4,7 @@
 #include "core/gameplay/i_fixed_updatable.h"
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay_events.h"
+#include "core/mb_singleton.h"
 #include "enemies/enemy_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
@@ -23,7 +24,8 @@ namespace Quor {
 
 namespace {
 
-Engine::Ref<GameplayController> instance;
+Utils::SceneSingleton<GameplayController> instance{"GameplayController", Engine::Log::Level::Info,
+                                                   Utils::DuplicateRemoval::Component};
 
 template <class T>
 void EraseFirst(std::vector<T*>& list, T* item) {
@@ -53,17 +55,10 @@ Combat::Curses::CurseController* GameplayController::CurseController() const { r
 
 // --- Life cycle ---------------------------------------------------------------
 
-void GameplayController::Awake() {
-    if (instance && instance.Get() != this) {
-        Engine::Log::Info("Duplicate GameplayController singleton created. It will be destroyed.");
-        Engine::Destroy(*this);
-        return;
-    }
-    instance = this;
-}
+void GameplayController::Awake() { instance.Claim(*this); }
 
 void GameplayController::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    instance.Release(*this);
 }
 
 void GameplayController::OnEnable() {
