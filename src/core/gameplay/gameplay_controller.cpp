@@ -62,7 +62,6 @@ void GameplayController::OnDestroy() {
 }
 
 void GameplayController::OnEnable() {
-    hubSubscriptions.clear();
     hubSubscriptions.push_back(GameplayEvents::IntroComplete.Subscribe([this] { OnIntroComplete(); }));
     hubSubscriptions.push_back(
         GameplayEvents::OnEnemyStaggered.Subscribe([this](AI::EnemyController*) { fenwoKillPoints = 0; }));
