@@ -25,13 +25,15 @@ class EventBase;
 // The events of one hub, cleared together (tests, shutdown).
 class EventGroup {
 public:
+    // An empty group; events join it as they are built with it.
     EventGroup() = default;
     EventGroup(const EventGroup&) = delete;
     EventGroup& operator=(const EventGroup&) = delete;
 
-    // Drops every handler of every event in the group; their subscriptions end.
+    // Drops every handler of every event in the group; their subscriptions
+    // end. Nothing for an empty group or events without handlers.
     void ClearAll();
-    // How many events have joined.
+    // How many events belong to the group now (an event leaves when destroyed).
     std::size_t Size() const { return events.size(); }
 
 private:
@@ -47,9 +49,10 @@ public:
 
     // True when no handler is subscribed.
     bool Empty() const { return Count() == 0; }
-    // The number of handlers subscribed.
+    // The number of handlers whose subscription has not ended; 0 before the first Subscribe.
     std::size_t Count() const { return channel ? channel->Count() : 0; }
-    // Drops every handler; their subscriptions end, and a raise under way calls no more of them.
+    // Drops every handler; their subscriptions end, and a raise under way
+    // calls no more of them. Nothing when there is no handler.
     void Clear() {
         if (channel) channel->DisconnectAll();
     }
@@ -79,11 +82,14 @@ class MulticastEvent : public EventBase {
 public:
     using Handler = std::function<void(Args...)>;
 
+    // An event of its own, with no handler.
     MulticastEvent() = default;
-    // An event of a group: cleared with the group's other events.
+    // An event of group, cleared with the group's other events; group must outlive it.
     explicit MulticastEvent(EventGroup& group) : EventBase(group) {}
 
-    // Adds handler after the others; it is called until the returned subscription ends.
+    // Adds handler after the others and gives the subscription that owns it:
+    // the handler is called until that subscription ends. Never fails; an
+    // empty handler must not be subscribed (raising would throw).
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         EventDetail::Channel& open = Open();
         auto slot = std::make_shared<Slot>(open, std::move(handler));
@@ -92,8 +98,10 @@ public:
         return subscription;
     }
 
-    // Calls each connected handler with args. A handler may subscribe,
-    // unsubscribe, raise again or destroy the event itself.
+    // Calls, in order, each handler subscribed before the raise began whose
+    // subscription has not ended, with args; nothing without handlers. A
+    // handler may subscribe, end subscriptions, raise again or destroy the
+    // event itself. A handler's exception leaves the raise there.
     void Raise(Args... args) const {
         if (!channel) return;
         // The snapshot keeps this raise's entries (and the handler running) alive.

@@ -20,9 +20,10 @@ class Channel;
 // One handler's entry. A raise walks a snapshot of the entries and skips the
 // ones no longer connected; a connected entry's channel is alive.
 struct Slot {
+    // A connected entry of channel.
     explicit Slot(Channel& channel) : channel(&channel) {}
     virtual ~Slot() = default;
-    Channel* channel;
+    Channel* channel;  // valid while connected
     bool connected = true;
 };
 
@@ -34,13 +35,14 @@ using SlotList = std::vector<std::shared_ptr<Slot>>;
 // live ones, so ending a subscription costs no search.
 class Channel {
 public:
+    // A channel without entries.
     Channel() = default;
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
     // Disconnects every entry, so a raise still walking them stops calling.
     ~Channel() { DisconnectAll(); }
 
-    // Adds an entry at the end.
+    // Adds a connected entry of this channel at the end; never fails.
     void Add(std::shared_ptr<Slot> slot) { Writable().push_back(std::move(slot)); }
     // Disconnects one entry of this channel; nothing when it is disconnected already.
     void Disconnect(Slot& slot) {
@@ -50,7 +52,7 @@ public:
         std::erase_if(Writable(), [](const auto& entry) { return !entry->connected; });
         ended = 0;
     }
-    // Disconnects and drops every entry.
+    // Disconnects and drops every entry; nothing when there is none.
     void DisconnectAll() {
         for (const auto& slot : *slots) slot->connected = false;
         if (slots.use_count() > 1) slots = std::make_shared<SlotList>();
@@ -58,6 +60,7 @@ public:
         ended = 0;
     }
 
+    // The current entries, which stay as they are for as long as they are held.
     std::shared_ptr<const SlotList> Snapshot() const { return slots; }
     // The number of connected entries.
     std::size_t Count() const { return slots->size() - ended; }
@@ -78,8 +81,9 @@ class Subscription {
 public:
     // An empty subscription: holds no handler; Reset does nothing.
     Subscription() = default;
+    // Takes over other's handler; other is left empty.
     Subscription(Subscription&& other) noexcept : slot(std::move(other.slot)) {}
-    // Ends the handler held here first, then takes over the other's.
+    // Ends the handler held here first, then takes over other's; other is left empty.
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();
@@ -89,6 +93,7 @@ public:
     }
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
+    // Ends the handler, as Reset does.
     ~Subscription() { Reset(); }
 
     // Removes the handler from its event; nothing when empty, ended or the event is gone.
