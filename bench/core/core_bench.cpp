@@ -14,16 +14,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
 void BM_GameplayEventRaise(benchmark::State& state) {
     int calls = 0;
+    std::vector<Engine::Subscription> subscriptions;
     for (int i = 0; i < state.range(0); ++i)
-        Quor::GameplayEvents::OnEnemyDeath.Subscribe([&calls](Quor::AI::EnemyController*) { ++calls; });
+        subscriptions.push_back(
+            Quor::GameplayEvents::OnEnemyDeath.Subscribe([&calls](Quor::AI::EnemyController*) { ++calls; }));
     for (auto _ : state) Quor::GameplayEvents::EnemyDeath(nullptr);
     benchmark::DoNotOptimize(calls);
-    Quor::GameplayEvents::OnEnemyDeath.Clear();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameplayEventRaise)->ArgName("subscribers")->Arg(0)->Arg(1)->Arg(8)->Arg(64);

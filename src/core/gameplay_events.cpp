@@ -1,6 +1,7 @@
 #include "core/gameplay_events.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace Quor {
 
@@ -70,55 +71,13 @@ void GameplayEvents::CurseSelectionCompleted() {
     CurseSelectionComplete.Raise();
 }
 
-void GameplayEvents::ClearAll() {
-    OnEnemySpawn.Clear();
-    OnEnemyDeath.Clear();
-    OnEnemyHit.Clear();
-    OnEnemyStaggered.Clear();
-    OnEnemyRecover.Clear();
-    PlayerSpawn.Clear();
-    PlayerRevive.Clear();
-    OnPlayerDeath.Clear();
-    OnPlayerDeathDelayed.Clear();
-    OnPlayerHit.Clear();
-    OnVictory.Clear();
-    OnShakeWorld.Clear();
-    OnPlayerLevelUp.Clear();
-    OnPlayerTeleport.Clear();
-    OnHidePlayer.Clear();
-    OnShowPlayer.Clear();
-    OnStartLevelUp.Clear();
-    OnFinishLevelUp.Clear();
-    OnBossSpawn.Clear();
-    OnBossDeath.Clear();
-    BossRoomClear.Clear();
-    StartBossFenwoKill.Clear();
-    OnStartFenwoKill.Clear();
-    OnFinishFenwoKill.Clear();
-    OnLevelPieceDestroyed.Clear();
-    NpcSpawn.Clear();
-    NpcDespawn.Clear();
-    NpcEncounterStarted.Clear();
-    NpcEncounterEnd.Clear();
-    ForceXpUpdate.Clear();
-    XpUpdateStart.Clear();
-    XpUpdateFinish.Clear();
-    FightBegan.Clear();
-    WaveTimerWarning.Clear();
-    PvpPlayerDeath.Clear();
-    InfiniteWavePlayerScoreUpdated.Clear();
-    InfiniteWavePlayerHealthUpdated.Clear();
-    RunFinished.Clear();
-    CurseSelectionStart.Clear();
-    CurseSelectionComplete.Clear();
-    PlasmaChargeHitIncrease.Clear();
-    ChainsawStarted.Clear();
-    ChainsawEnded.Clear();
-    IntroStart.Clear();
-    IntroComplete.Clear();
-    BossName.Clear();
-    UltimateStarted.Clear();
-    UltimateEnded.Clear();
+Engine::EventGroup& GameplayEvents::Events() {
+    static Engine::EventGroup events;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("GameplayEvents", [] { events.ClearAll(); }), true);
+    return events;
 }
+
+void GameplayEvents::ClearAll() { Events().ClearAll(); }
 
 }  // namespace Quor

@@ -3,11 +3,11 @@
 // tell each other what happened through it without holding references to
 // each other. Each notification is raised by the static method named for the
 // act; raising one that has no subscriber does nothing. The events outlive
-// level scenes, so components subscribe when enabled and unsubscribe when
-// disabled, and plain objects unsubscribe when disposed.
+// level scenes, so components keep their subscriptions as members, taken when
+// enabled and ended when disabled, and plain objects end theirs when disposed.
 
 #include "core/gameplay_event_types.h"
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "services/gameplay_analytics.h"
 
 #include <glm/vec3.hpp>
@@ -17,56 +17,60 @@
 namespace Quor {
 
 class GameplayEvents {
+    // Every event below joins this group as it is built, so clearing the hub
+    // is one loop; the first call registers that clearing with Runtime::Reset.
+    static Engine::EventGroup& Events();
+
 public:
     GameplayEvents() = delete;
-    static inline MulticastEvent<AI::EnemyController*> OnEnemySpawn;
-    static inline MulticastEvent<AI::EnemyController*> OnEnemyDeath;
-    static inline MulticastEvent<AI::EnemyController*, glm::vec3, glm::vec3> OnEnemyHit;
-    static inline MulticastEvent<AI::EnemyController*> OnEnemyStaggered;
-    static inline MulticastEvent<AI::EnemyController*> OnEnemyRecover;
-    static inline MulticastEvent<PlayerController*> PlayerSpawn;
-    static inline MulticastEvent<Analytics::GameplayAnalytics::ReviveType> PlayerRevive;
-    static inline MulticastEvent<Combat::DamageSource> OnPlayerDeath;
-    static inline MulticastEvent<> OnPlayerDeathDelayed;
-    static inline MulticastEvent<> OnPlayerHit;
-    static inline MulticastEvent<> OnVictory;
-    static inline MulticastEvent<float, float, float> OnShakeWorld;
-    static inline MulticastEvent<> OnPlayerLevelUp;
-    static inline MulticastEvent<glm::vec3, float> OnPlayerTeleport;
-    static inline MulticastEvent<bool> OnHidePlayer;
-    static inline MulticastEvent<bool> OnShowPlayer;
-    static inline MulticastEvent<> OnStartLevelUp;
-    static inline MulticastEvent<> OnFinishLevelUp;
-    static inline MulticastEvent<> OnBossSpawn;
-    static inline MulticastEvent<> OnBossDeath;
-    static inline MulticastEvent<> BossRoomClear;
-    static inline MulticastEvent<AI::EnemyController*> StartBossFenwoKill;
-    static inline MulticastEvent<AI::EnemyController*> OnStartFenwoKill;
-    static inline MulticastEvent<AI::EnemyController*> OnFinishFenwoKill;
-    static inline MulticastEvent<> OnLevelPieceDestroyed;
-    static inline MulticastEvent<LevelPieces::NpcBase*> NpcSpawn;
-    static inline MulticastEvent<LevelPieces::NpcBase*> NpcDespawn;
-    static inline MulticastEvent<LevelPieces::NpcType> NpcEncounterStarted;
-    static inline MulticastEvent<LevelPieces::NpcType> NpcEncounterEnd;
-    static inline MulticastEvent<> ForceXpUpdate;
-    static inline MulticastEvent<> XpUpdateStart;
-    static inline MulticastEvent<> XpUpdateFinish;
-    static inline MulticastEvent<> FightBegan;
-    static inline MulticastEvent<float, int> WaveTimerWarning;
-    static inline MulticastEvent<const std::string&> PvpPlayerDeath;
-    static inline MulticastEvent<const std::string&, int> InfiniteWavePlayerScoreUpdated;
-    static inline MulticastEvent<const std::string&, float> InfiniteWavePlayerHealthUpdated;
-    static inline MulticastEvent<> RunFinished;
-    static inline MulticastEvent<> CurseSelectionStart;
-    static inline MulticastEvent<> CurseSelectionComplete;
-    static inline MulticastEvent<Combat::Combatant*> PlasmaChargeHitIncrease;
-    static inline MulticastEvent<> ChainsawStarted;
-    static inline MulticastEvent<> ChainsawEnded;
-    static inline MulticastEvent<> IntroStart;
-    static inline MulticastEvent<> IntroComplete;
-    static inline MulticastEvent<const std::string&> BossName;
-    static inline MulticastEvent<Weapons::Ultimates::UltimateType> UltimateStarted;
-    static inline MulticastEvent<Weapons::Ultimates::UltimateType> UltimateEnded;
+    static inline Engine::MulticastEvent<AI::EnemyController*> OnEnemySpawn{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*> OnEnemyDeath{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*, glm::vec3, glm::vec3> OnEnemyHit{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*> OnEnemyStaggered{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*> OnEnemyRecover{Events()};
+    static inline Engine::MulticastEvent<PlayerController*> PlayerSpawn{Events()};
+    static inline Engine::MulticastEvent<Analytics::GameplayAnalytics::ReviveType> PlayerRevive{Events()};
+    static inline Engine::MulticastEvent<Combat::DamageSource> OnPlayerDeath{Events()};
+    static inline Engine::MulticastEvent<> OnPlayerDeathDelayed{Events()};
+    static inline Engine::MulticastEvent<> OnPlayerHit{Events()};
+    static inline Engine::MulticastEvent<> OnVictory{Events()};
+    static inline Engine::MulticastEvent<float, float, float> OnShakeWorld{Events()};
+    static inline Engine::MulticastEvent<> OnPlayerLevelUp{Events()};
+    static inline Engine::MulticastEvent<glm::vec3, float> OnPlayerTeleport{Events()};
+    static inline Engine::MulticastEvent<bool> OnHidePlayer{Events()};
+    static inline Engine::MulticastEvent<bool> OnShowPlayer{Events()};
+    static inline Engine::MulticastEvent<> OnStartLevelUp{Events()};
+    static inline Engine::MulticastEvent<> OnFinishLevelUp{Events()};
+    static inline Engine::MulticastEvent<> OnBossSpawn{Events()};
+    static inline Engine::MulticastEvent<> OnBossDeath{Events()};
+    static inline Engine::MulticastEvent<> BossRoomClear{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*> StartBossFenwoKill{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*> OnStartFenwoKill{Events()};
+    static inline Engine::MulticastEvent<AI::EnemyController*> OnFinishFenwoKill{Events()};
+    static inline Engine::MulticastEvent<> OnLevelPieceDestroyed{Events()};
+    static inline Engine::MulticastEvent<LevelPieces::NpcBase*> NpcSpawn{Events()};
+    static inline Engine::MulticastEvent<LevelPieces::NpcBase*> NpcDespawn{Events()};
+    static inline Engine::MulticastEvent<LevelPieces::NpcType> NpcEncounterStarted{Events()};
+    static inline Engine::MulticastEvent<LevelPieces::NpcType> NpcEncounterEnd{Events()};
+    static inline Engine::MulticastEvent<> ForceXpUpdate{Events()};
+    static inline Engine::MulticastEvent<> XpUpdateStart{Events()};
+    static inline Engine::MulticastEvent<> XpUpdateFinish{Events()};
+    static inline Engine::MulticastEvent<> FightBegan{Events()};
+    static inline Engine::MulticastEvent<float, int> WaveTimerWarning{Events()};
+    static inline Engine::MulticastEvent<const std::string&> PvpPlayerDeath{Events()};
+    static inline Engine::MulticastEvent<const std::string&, int> InfiniteWavePlayerScoreUpdated{Events()};
+    static inline Engine::MulticastEvent<const std::string&, float> InfiniteWavePlayerHealthUpdated{Events()};
+    static inline Engine::MulticastEvent<> RunFinished{Events()};
+    static inline Engine::MulticastEvent<> CurseSelectionStart{Events()};
+    static inline Engine::MulticastEvent<> CurseSelectionComplete{Events()};
+    static inline Engine::MulticastEvent<Combat::Combatant*> PlasmaChargeHitIncrease{Events()};
+    static inline Engine::MulticastEvent<> ChainsawStarted{Events()};
+    static inline Engine::MulticastEvent<> ChainsawEnded{Events()};
+    static inline Engine::MulticastEvent<> IntroStart{Events()};
+    static inline Engine::MulticastEvent<> IntroComplete{Events()};
+    static inline Engine::MulticastEvent<const std::string&> BossName{Events()};
+    static inline Engine::MulticastEvent<Weapons::Ultimates::UltimateType> UltimateStarted{Events()};
+    static inline Engine::MulticastEvent<Weapons::Ultimates::UltimateType> UltimateEnded{Events()};
 
     static void EnemySpawn(AI::EnemyController* enemy);
     static void EnemyDeath(AI::EnemyController* enemy);
@@ -120,7 +124,8 @@ public:
     static void CurseSelectionStarted();
     static void CurseSelectionCompleted();
 
-    // Drops every subscriber of every notification (tests and process shutdown).
+    // Drops every subscriber of every notification; their subscriptions end
+    // (Runtime::Reset calls it: tests and process shutdown).
     static void ClearAll();
 };
 

@@ -29,10 +29,7 @@ void PoolManager::OnEnable() {
     });
 }
 
-void PoolManager::OnDisable() {
-    GameplayController::EnteredState.Unsubscribe(teardownSubscription);
-    teardownSubscription = 0;
-}
+void PoolManager::OnDisable() { teardownSubscription.Reset(); }
 
 void PoolManager::OnApplicationQuit() { isQuitting = true; }
 

@@ -6,8 +6,8 @@
 // down, and stops taking copies back once the application quits.
 
 #include "core/mb_singleton.h"
-#include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
+#include "engine/event/subscription.h"
 #include "engine/object/ref.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -85,7 +85,7 @@ private:
     std::map<std::string, Engine::Ref<Engine::GameObject>, std::less<>> poolTypeHolders;
     Engine::Ref<Engine::GameObject> poolTransform;
     bool isQuitting = false;
-    SubscriptionId teardownSubscription = 0;
+    Engine::Subscription teardownSubscription;
 };
 
 }  // namespace Quor::Utils

@@ -2,12 +2,15 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/runtime.h"
 
 namespace Quor {
 
 namespace {
 StartupOptions& Stored() {
     static StartupOptions options;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("StartupOptions", [] { ApplyStartupOptions({}); }), true);
     return options;
 }
 }  // namespace

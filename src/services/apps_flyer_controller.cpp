@@ -3,6 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/runtime/runtime.h"
 #include "services/attribution/attribution_kit.h"
 #include "services/iap/store_product.h"
 
@@ -26,6 +27,8 @@ struct QueueState {
 
 QueueState& State() {
     static QueueState state;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("AppsFlyerController", &AppsFlyerController::ResetForTests), true);
     return state;
 }
 

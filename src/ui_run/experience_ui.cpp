@@ -18,10 +18,10 @@ void ExperienceUi::OnEnable() {
 }
 
 void ExperienceUi::OnDisable() {
-    GameplayController::EnteredState.Unsubscribe(enteredSubscription);
-    GameplayController::ExitingState.Unsubscribe(exitingSubscription);
-    GameplayEvents::NpcEncounterEnd.Unsubscribe(npcEndSubscription);
-    GameplayEvents::ForceXpUpdate.Unsubscribe(forceSubscription);
+    enteredSubscription.Reset();
+    exitingSubscription.Reset();
+    npcEndSubscription.Reset();
+    forceSubscription.Reset();
 }
 
 void ExperienceUi::Start() { gameplayController = GameplayController::Instance(); }

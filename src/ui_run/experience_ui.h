@@ -5,7 +5,7 @@
 // bar before it offers pending level-ups. Once the run reaches its maximum
 // level the bar stays full and animates no more.
 
-#include "core/multicast_event.h"
+#include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -50,10 +50,10 @@ private:
     bool gainXp = false;
     float gainXpSpeed = 0.0f;
     bool maxLevel = false;
-    SubscriptionId enteredSubscription = 0;
-    SubscriptionId exitingSubscription = 0;
-    SubscriptionId npcEndSubscription = 0;
-    SubscriptionId forceSubscription = 0;
+    Engine::Subscription enteredSubscription;
+    Engine::Subscription exitingSubscription;
+    Engine::Subscription npcEndSubscription;
+    Engine::Subscription forceSubscription;
 };
 
 }  // namespace Quor::UI

@@ -15,9 +15,8 @@ void GameplayUi::OnEnable() {
 }
 
 void GameplayUi::OnDisable() {
-    GameplayController::EnteredState.Unsubscribe(enteredStateSubscription);
-    GameplayEvents::OnPlayerLevelUp.Unsubscribe(levelUpSubscription);
-    enteredStateSubscription = levelUpSubscription = 0;
+    enteredStateSubscription.Reset();
+    levelUpSubscription.Reset();
 }
 
 void GameplayUi::OnEnteredGameplayState(GameplayState state) {

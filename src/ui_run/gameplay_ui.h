@@ -4,7 +4,7 @@
 // screen per level-up, after a short delay) and closes every popup when the
 // level ends.
 
-#include "core/multicast_event.h"
+#include "engine/event/subscription.h"
 #include "engine/object/component.h"
 
 #include <memory>
@@ -42,8 +42,8 @@ private:
     Engine::TemplateRef levelUpScreen;
     float levelUpScreenDelay = 0.8f;
     int openedScreens = 0;
-    SubscriptionId enteredStateSubscription = 0;
-    SubscriptionId levelUpSubscription = 0;
+    Engine::Subscription enteredStateSubscription;
+    Engine::Subscription levelUpSubscription;
 };
 
 }  // namespace Quor::UI

@@ -27,10 +27,8 @@ protected:
         CoreTesting::UseTestDataFolder();
         RegisterCoreContent(Engine::Content::Registry::Get());
         Engine::Content::SetRoot(QUOR_CORE_TEST_DATA);
-        ApplyStartupOptions({});
     }
     void TearDown() override {
-        ApplyStartupOptions({});
         EngineFixture::TearDown();
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
     }
@@ -124,7 +122,9 @@ TEST_F(BuildConfigTest, TheGameControllerReadsTheOverriddenServer) {
     object.AddComponent<GameController>();  // authored first: it reads the build settings on creation
     EXPECT_TRUE(sink.Contains(Level::Error, "Missing server info"));
 
+    // A fresh start: the reset drops the options too, so they are applied again as the executable would.
     Engine::Runtime::Get().Reset();
+    ApplyStartupOptions({.variant = "tuned", .serverUrl = "http://127.0.0.1:4002"});
     sink.Clear();
     Engine::GameObject& second = Engine::GameObject::Create("GameController");
     second.AddComponent<BuildConfig>();

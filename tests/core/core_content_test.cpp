@@ -1,12 +1,18 @@
 // The game's content registration: the loading scene authors the advert
 // service on the game controller's object, the launch keeps that one, and
-// the engine's physics and the platform services are registered with the core.
+// content may author the engine's physics and the platform services too.
 
 #include "core_fixture.h"
 
-#include "engine/content/registry.h"
+#include "core/startup_options.h"
+#include "engine/content/content.h"
+#include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "services/ads/ad_controller.h"
+#include "services/apps_flyer_controller.h"
+#include "services/attribution/attribution_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +25,10 @@ using Engine::Log::Level;
 
 class CoreContentTest : public CoreTesting::CoreFixture {
 protected:
+    void TearDown() override {
+        CoreFixture::TearDown();
+        Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    }
     static std::vector<Ads::AdController*> AdControllersOf(const GameController& controller) {
         std::vector<Ads::AdController*> found;
         controller.GetGameObject().GetComponents(found);
@@ -26,11 +36,22 @@ protected:
     }
 };
 
-TEST_F(CoreContentTest, CoreRegistrationIncludesPhysicsAndServices) {
-    const Engine::Content::Registry& registry = Engine::Content::Registry::Get();
-    for (const char* name : {"Rigidbody", "BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider",
-                             "AdController", "AppsFlyerController", "GameController"})
-        EXPECT_NE(registry.FindComponent(name), nullptr) << name;
+// Level content authors the engine's physics components and the platform
+// services next to the game's own; the core registration brings them all.
+TEST_F(CoreContentTest, ATemplateWithPhysicsAndServiceComponentsLoadsWhole) {
+    Engine::Content::SetRoot(QUOR_CORE_TEST_DATA);
+    Engine::GameObject* body = Engine::Instantiate(Engine::Content::LoadTemplate("templates/registration/body"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(Logged(Level::Error, "Content error"));
+    const auto* rigidbody = body->GetComponent<Engine::Rigidbody>();
+    const auto* box = body->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(rigidbody, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(rigidbody->Mass(), 2.5f);
+    EXPECT_EQ(box->Size(), glm::vec3(1, 2, 3));
+    ASSERT_NE(body->GetComponent<AppsFlyerController>(), nullptr);
+    Frames(1);  // its Start hands the authored ids to the kit
+    EXPECT_EQ(AttributionKit::Get().AppId(), "app-id");
 }
 
 TEST_F(CoreContentTest, LoadingSceneAuthorsTheAdControllerWithItsIds) {

@@ -1,23 +1,20 @@
 #pragma once
 // Fixture of the core tests: the engine on a manual clock, the core content
-// types registered, the content root at content/, and the process-wide state
-// of the start-up (options, attribution queue, static events) restored.
+// types registered, the content root at content/. The process-wide state of
+// the start-up (options, attribution queue, static events) is restored by
+// Runtime::Reset, through the reset hooks each of those services registers.
 
 #include "core/core_content.h"
 #include "core/launch/credential_cipher.h"
 #include "devserver/dev_server.h"
 #include "core/launch/game_controller.h"
 #include "core/gameplay_controller.h"
-#include "core/startup_options.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
-#include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/data_folder.h"
-#include "services/analytics/ftue_events.h"
-#include "services/apps_flyer_controller.h"
 
 #include <chrono>
 #include <filesystem>
@@ -44,10 +41,6 @@ protected:
         UseTestDataFolder();
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
         Quor::RegisterCoreContent(Engine::Content::Registry::Get());
-        Quor::ApplyStartupOptions({});
-        Engine::Application::ResetSettings();
-        Quor::AppsFlyerController::ResetForTests();
-        Quor::Analytics::FtueEvents::ResetForTests();
         sink = std::make_unique<Engine::Log::CaptureSink>();
     }
     void TearDown() override {
@@ -59,8 +52,6 @@ protected:
             UseTestDataFolder();
             std::filesystem::remove_all(serverRoot);
         }
-        Quor::ApplyStartupOptions({});
-        Engine::Application::ResetSettings();
         sink.reset();
     }
 
@@ -97,20 +88,6 @@ protected:
     std::unique_ptr<Engine::Log::CaptureSink> sink;
     std::unique_ptr<Quor::DevServer::DevServer> localServer;
     std::filesystem::path serverRoot;
-};
-
-// Subscribes for the lifetime of the guard.
-template <class Event, class Handler>
-class ScopedSubscription {
-public:
-    ScopedSubscription(Event& event, Handler handler) : event(event), id(event.Subscribe(std::move(handler))) {}
-    ~ScopedSubscription() { event.Unsubscribe(id); }
-    ScopedSubscription(const ScopedSubscription&) = delete;
-    ScopedSubscription& operator=(const ScopedSubscription&) = delete;
-
-private:
-    Event& event;
-    Quor::SubscriptionId id;
 };
 
 }  // namespace CoreTesting

@@ -3,12 +3,14 @@
 #include "core/argument_error.h"
 #include "core/build_config.h"
 #include "core/build_variant.h"
+#include "core/startup_options.h"
 #include "engine/content/content.h"
 #include "engine/content/decode_context.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
 #include "engine/json/json.h"
 #include "engine/object/game_object.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
 #include "server/attributes/brakk_attributes.h"
 #include "server/local_config/local_config.h"
@@ -55,8 +57,8 @@ protected:
             [this](GameState s) { events.push_back("changed " + std::string(GameController::GameStateName(s))); });
     }
     void TearDown() override {
-        GameController::GameStateChanging.Unsubscribe(changing);
-        GameController::GameStateChanged.Unsubscribe(changed);
+        changing.Reset();
+        changed.Reset();
         CoreFixture::TearDown();
     }
 
@@ -118,8 +120,8 @@ protected:
     }
 
     std::vector<std::string> events;
-    SubscriptionId changing = 0;
-    SubscriptionId changed = 0;
+    Engine::Subscription changing;
+    Engine::Subscription changed;
 };
 
 struct ChangeCase {
@@ -326,7 +328,7 @@ TEST_F(GameControllerTest, RelaunchFromALevelAbortsReturnsToTheMenuThenLaunchesS
     popup.record = &events;
     ui.RegisterPopup(popup);
     GameplayController& gameplay = Engine::GameObject::Create("Gameplay").AddComponent<GameplayController>();
-    CoreTesting::ScopedSubscription entered(GameplayController::EnteredState, [this](GameplayState state) {
+    const Engine::Subscription entered = GameplayController::EnteredState.Subscribe([this](GameplayState state) {
         events.push_back("gameplay " + std::to_string(static_cast<int>(state)) + " scale " +
                          std::to_string(static_cast<int>(Engine::Time::TimeScale())));
     });

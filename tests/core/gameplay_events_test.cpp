@@ -1,58 +1,47 @@
 #include "core/gameplay_events.h"
 
+#include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
+#include "engine/runtime/runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 #include <vector>
 
 namespace Quor {
 namespace {
 
-class GameplayEventsTest : public ::testing::Test {
-protected:
-    void TearDown() override { GameplayEvents::ClearAll(); }
-};
+// The engine fixture resets the runtime around each test, which clears the
+// hub through the reset hook the hub registers.
+using GameplayEventsTest = EngineTesting::EngineFixture;
 
-TEST_F(GameplayEventsTest, RaisingWithoutSubscribersDoesNothing) {
-    GameplayEvents::EnemySpawn(nullptr);
-    GameplayEvents::EnemyDeath(nullptr);
-    GameplayEvents::EnemyHit(nullptr, {1, 2, 3}, {0, 1, 0});
-    GameplayEvents::PlayerDeathDelayed();
-    GameplayEvents::ShakeWorld(1.0f, 1.0f);
-    GameplayEvents::BossFenwoKill(nullptr);
-    GameplayEvents::PvpPlayerScoreUpdate("Brakk", 3);
-    GameplayEvents::DisplayBossName("Boss");
-    GameplayEvents::CurseSelectionStarted();
-    SUCCEED();
-}
+// The first, a middle and the last event of the hub, each reached through its forwarder.
+TEST_F(GameplayEventsTest, RuntimeResetEndsEverySubscriptionToTheHub) {
+    std::vector<std::string> heard;
+    std::vector<Engine::Subscription> kept;
+    kept.push_back(GameplayEvents::OnEnemySpawn.Subscribe([&](AI::EnemyController*) { heard.push_back("spawn"); }));
+    kept.push_back(GameplayEvents::OnVictory.Subscribe([&] { heard.push_back("victory"); }));
+    kept.push_back(GameplayEvents::UltimateEnded.Subscribe([&](Weapons::Ultimates::UltimateType) { heard.push_back("ultimate"); }));
+    const auto raiseAll = [] {
+        GameplayEvents::EnemySpawn(nullptr);
+        GameplayEvents::Victory();
+        GameplayEvents::UltimateEnd(Weapons::Ultimates::UltimateType{});
+    };
+    raiseAll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"spawn", "victory", "ultimate"}));
 
-TEST_F(GameplayEventsTest, RaiseMethodsDeliverTheirArgumentsInSubscriptionOrder) {
-    std::vector<std::string> calls;
-    GameplayEvents::InfiniteWavePlayerScoreUpdated.Subscribe(
-        [&](const std::string& id, int delta) { calls.push_back("a:" + id + std::to_string(delta)); });
-    GameplayEvents::InfiniteWavePlayerScoreUpdated.Subscribe(
-        [&](const std::string& id, int delta) { calls.push_back("b:" + id + std::to_string(delta)); });
-    GameplayEvents::PvpPlayerScoreUpdate("p1", 7);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a:p17", "b:p17"}));
+    Engine::Runtime::Get().Reset();
+    heard.clear();
+    raiseAll();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(GameplayEvents::OnVictory.Empty());
+    kept.clear();  // ending subscriptions the reset already ended does nothing
 
-    glm::vec3 seen{};
-    float seenTime = 0;
-    GameplayEvents::OnPlayerTeleport.Subscribe([&](glm::vec3 destination, float time) {
-        seen = destination;
-        seenTime = time;
-    });
-    GameplayEvents::PlayerTeleport({1, 2, 3}, 0.5f);
-    EXPECT_EQ(seen, glm::vec3(1, 2, 3));
-    EXPECT_FLOAT_EQ(seenTime, 0.5f);
-
-    Analytics::GameplayAnalytics::ReviveType revive{};
-    GameplayEvents::PlayerRevive.Subscribe([&](Analytics::GameplayAnalytics::ReviveType type) { revive = type; });
-    GameplayEvents::PlayerRevived(Analytics::GameplayAnalytics::ReviveType::Paid);
-    EXPECT_EQ(revive, Analytics::GameplayAnalytics::ReviveType::Paid);
+    const Engine::Subscription later = GameplayEvents::OnVictory.Subscribe([&] { heard.push_back("later"); });
+    raiseAll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"later"}));
 }
 
 struct ShakeCase {
@@ -69,7 +58,7 @@ TEST_F(GameplayEventsTest, ShakeWorldOnlyWhenDurationAndIntensityAreAboveZero) {
     for (const ShakeCase& c : cases) {
         int count = 0;
         float speed = 0;
-        SubscriptionId id = GameplayEvents::OnShakeWorld.Subscribe([&](float, float, float s) {
+        const Engine::Subscription subscription = GameplayEvents::OnShakeWorld.Subscribe([&](float, float, float s) {
             ++count;
             speed = s;
         });
@@ -78,10 +67,9 @@ TEST_F(GameplayEventsTest, ShakeWorldOnlyWhenDurationAndIntensityAreAboveZero) {
         if (c.delivered) {
             EXPECT_FLOAT_EQ(speed, 1.0f);
         }
-        GameplayEvents::OnShakeWorld.Unsubscribe(id);
     }
     float speed = 0;
-    GameplayEvents::OnShakeWorld.Subscribe([&](float, float, float s) { speed = s; });
+    const auto subscription = GameplayEvents::OnShakeWorld.Subscribe([&](float, float, float s) { speed = s; });
     GameplayEvents::ShakeWorld(1, 1, 2.5f);
     EXPECT_FLOAT_EQ(speed, 2.5f);
 }
@@ -89,11 +77,11 @@ TEST_F(GameplayEventsTest, ShakeWorldOnlyWhenDurationAndIntensityAreAboveZero) {
 TEST_F(GameplayEventsTest, BossFenwoKillRaisesTheBossEventBeforeTheFinisherStart) {
     std::vector<std::string> order;
     auto* enemy = reinterpret_cast<AI::EnemyController*>(0x10);
-    GameplayEvents::OnStartFenwoKill.Subscribe([&](AI::EnemyController* e) {
+    const auto start = GameplayEvents::OnStartFenwoKill.Subscribe([&](AI::EnemyController* e) {
         EXPECT_EQ(e, enemy);
         order.push_back("start");
     });
-    GameplayEvents::StartBossFenwoKill.Subscribe([&](AI::EnemyController* e) {
+    const auto boss = GameplayEvents::StartBossFenwoKill.Subscribe([&](AI::EnemyController* e) {
         EXPECT_EQ(e, enemy);
         order.push_back("boss");
     });
@@ -107,44 +95,11 @@ TEST_F(GameplayEventsTest, BossFenwoKillRaisesTheBossEventBeforeTheFinisherStart
 TEST_F(GameplayEventsTest, CurseSelectionLogsBeforeRaising) {
     Engine::Log::CaptureSink sink;
     bool loggedFirst = false;
-    GameplayEvents::CurseSelectionStart.Subscribe([&] { loggedFirst = sink.Contains(Engine::Log::Level::Info, "Curse Selection Start"); });
+    const auto subscription = GameplayEvents::CurseSelectionStart.Subscribe([&] { loggedFirst = sink.Contains(Engine::Log::Level::Info, "Curse Selection Start"); });
     GameplayEvents::CurseSelectionStarted();
     EXPECT_TRUE(loggedFirst);
     GameplayEvents::CurseSelectionCompleted();
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Info, "Curse Selection End"));
-}
-
-// A raise calls the handlers subscribed when it began; changes made by a
-// handler take effect from the next raise.
-TEST_F(GameplayEventsTest, SubscribingOrUnsubscribingDuringARaiseAffectsOnlyLaterRaises) {
-    std::vector<std::string> calls;
-    SubscriptionId second = 0;
-    SubscriptionId first = GameplayEvents::OnVictory.Subscribe([&] {
-        calls.push_back("first");
-        GameplayEvents::OnVictory.Unsubscribe(second);      // still called this time
-        GameplayEvents::OnVictory.Subscribe([&] { calls.push_back("late"); });  // not called this time
-    });
-    second = GameplayEvents::OnVictory.Subscribe([&] { calls.push_back("second"); });
-    GameplayEvents::Victory();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
-
-    GameplayEvents::OnVictory.Unsubscribe(first);
-    calls.clear();
-    GameplayEvents::Victory();
-    EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
-}
-
-TEST_F(GameplayEventsTest, AHandlerUnsubscribingItselfDuringARaiseIsSafe) {
-    int calls = 0;
-    SubscriptionId self = 0;
-    self = GameplayEvents::OnPlayerHit.Subscribe([&] {
-        ++calls;
-        GameplayEvents::OnPlayerHit.Unsubscribe(self);
-    });
-    GameplayEvents::PlayerHit();
-    GameplayEvents::PlayerHit();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(GameplayEvents::OnPlayerHit.Empty());
 }
 
 }  // namespace

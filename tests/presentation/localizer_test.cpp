@@ -2,6 +2,7 @@
 
 #include "engine/content/content_root.h"
 #include "engine/log/capture_sink.h"
+#include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 
@@ -21,11 +22,11 @@ protected:
         Engine::Storage::SetDataFolder(dataFolder);
         Engine::Storage::Prefs().DeleteAll();
         Engine::Content::SetRoot(QUOR_PRESENTATION_TEST_DATA);
-        Localizer::Instance().Reset();
+        Engine::Runtime::Get().Reset();
     }
     void TearDown() override {
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
-        Localizer::Instance().Reset();
+        Engine::Runtime::Get().Reset();
         Engine::Storage::SetDataFolder({});
         std::filesystem::remove_all(dataFolder);
     }

@@ -39,10 +39,7 @@ class AdControllerTest : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AdKit::Get().Reset();
-        AppsFlyerController::ResetForTests();
-        AdController::AdStateUpdated.Clear();
-        AdController::AdStateUpdated.Subscribe([this] { ++stateUpdates; });
+        stateSubscription = AdController::AdStateUpdated.Subscribe([this] { ++stateUpdates; });
         UtcClock::SetOverride([this] { return UtcClock::UnixEpochTicks + now * UtcClock::TicksPerSecond; });
         requests.SetDefaultErrorHandler([this](const GameApi::Request&, const GameApi::Response&) {
             ++defaultErrors;
@@ -53,9 +50,7 @@ protected:
     }
     void TearDown() override {
         UtcClock::SetOverride(nullptr);
-        AdController::AdStateUpdated.Clear();
-        AdKit::Get().Reset();
-        AppsFlyerController::ResetForTests();
+        stateSubscription.Reset();
         EngineFixture::TearDown();
     }
     int Watches(AdId id) const {
@@ -77,6 +72,7 @@ protected:
     AdController* controller = nullptr;
     std::int64_t now = kNow;
     int stateUpdates = 0;
+    Engine::Subscription stateSubscription;
     int refreshCallbacks = 0;
     int defaultErrors = 0;
     std::vector<std::pair<AdShowResult, AdData>> shown;

@@ -1,5 +1,6 @@
 #include "services/apps_flyer_controller.h"
 
+#include "engine/runtime/runtime.h"
 #include "services/attribution/attribution_kit.h"
 #include "services/iap/store_product.h"
 
@@ -18,8 +19,8 @@ using Mode = AppsFlyerController::AppsflyerMode;
 
 class AppsFlyerControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppsFlyerController::ResetForTests(); }
-    void TearDown() override { AppsFlyerController::ResetForTests(); }
+    void SetUp() override { Engine::Runtime::Get().Reset(); }
+    void TearDown() override { Engine::Runtime::Get().Reset(); }
 
     // A game controller whose player the server knows (or not yet: userId -1).
     void KnowPlayer(std::int64_t userId, std::string accountId = "") {

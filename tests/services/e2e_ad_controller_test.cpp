@@ -30,7 +30,6 @@ protected:
         ServerE2eTest::SetUp();
         Engine::Runtime::Get().UseClock(clock);
         Engine::Runtime::Get().Reset();
-        Quor::AppsFlyerController::ResetForTests();
         UtcClock::SetOverride([this] { return UtcClock::UnixEpochTicks + now.load() * UtcClock::TicksPerSecond; });
         client->SetDefaultErrorHandler([this](const Quor::GameApi::Request&, const Quor::GameApi::Response&) {
             ++defaultErrors;
@@ -43,7 +42,6 @@ protected:
     }
     void TearDown() override {
         UtcClock::SetOverride(nullptr);
-        Quor::AppsFlyerController::ResetForTests();
         Engine::Runtime::Get().Reset();
         Engine::Runtime::Get().UseSystemClock();
         ServerE2eTest::TearDown();
@@ -124,11 +122,11 @@ TEST_F(E2eAdControllerTest, AnUnreachableServerRaisesTheUpdateAndReachesTheDefau
     });
     controller->SetRequestHandler(unreachable.get());
     int updates = 0;
-    const auto subscription = AdController::AdStateUpdated.Subscribe([&] { ++updates; });
+    auto subscription = AdController::AdStateUpdated.Subscribe([&] { ++updates; });
     bool answered = false;
     controller->UpdateAdState([&](const AdApi::GetStateResponse&) { answered = true; }, true);
     PumpUntil(*unreachable, [&] { return updates > 0; });
-    AdController::AdStateUpdated.Unsubscribe(subscription);
+    subscription.Reset();
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(answered);
     EXPECT_EQ(unreachableErrors, 1);

@@ -1,6 +1,7 @@
 #include "services/analytics/ftue_events.h"
 
 #include "engine/log/capture_sink.h"
+#include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
 
@@ -29,10 +30,10 @@ protected:
                  ("ftue_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         Engine::Storage::SetDataFolder(folder);
-        FtueEvents::ResetForTests();
+        Engine::Runtime::Get().Reset();
     }
     void TearDown() override {
-        FtueEvents::ResetForTests();
+        Engine::Runtime::Get().Reset();
         Engine::Storage::Testing::FailAtomicWritesAt(std::nullopt);
         Engine::Storage::SetDataFolder({});
         std::filesystem::remove_all(folder);
@@ -50,15 +51,17 @@ protected:
     }
     // Counts every funnel event raised.
     void Listen() {
-        FtueEvents::FinishedLoading.Subscribe([this] { raised.push_back("FinishedLoading"); });
-        FtueEvents::CompletedTosPopup.Subscribe([this] { raised.push_back("CompletedTosPopup"); });
-        FtueEvents::CompletedIntro.Subscribe([this] { raised.push_back("CompletedIntro"); });
-        FtueEvents::StartedTutorialLevels.Subscribe([this] { raised.push_back("StartedTutorialLevels"); });
-        FtueEvents::StartedFirstChapter.Subscribe([this] { raised.push_back("StartedFirstChapter"); });
-        FtueEvents::EndedFirstAttempt.Subscribe([this](FtueEvents::ChapterState state) {
+        listening.push_back(FtueEvents::FinishedLoading.Subscribe([this] { raised.push_back("FinishedLoading"); }));
+        listening.push_back(FtueEvents::CompletedTosPopup.Subscribe([this] { raised.push_back("CompletedTosPopup"); }));
+        listening.push_back(FtueEvents::CompletedIntro.Subscribe([this] { raised.push_back("CompletedIntro"); }));
+        listening.push_back(
+            FtueEvents::StartedTutorialLevels.Subscribe([this] { raised.push_back("StartedTutorialLevels"); }));
+        listening.push_back(
+            FtueEvents::StartedFirstChapter.Subscribe([this] { raised.push_back("StartedFirstChapter"); }));
+        listening.push_back(FtueEvents::EndedFirstAttempt.Subscribe([this](FtueEvents::ChapterState state) {
             raised.push_back("EndedFirstAttempt:" + std::to_string(static_cast<int>(state)));
-        });
-        FtueEvents::EnteredMainMenu.Subscribe([this] { raised.push_back("EnteredMainMenu"); });
+        }));
+        listening.push_back(FtueEvents::EnteredMainMenu.Subscribe([this] { raised.push_back("EnteredMainMenu"); }));
     }
     static void SendEverything() {
         FtueEvents::SendFinishedLoadingEvent();
@@ -72,6 +75,7 @@ protected:
 
     std::filesystem::path folder;
     std::vector<std::string> raised;
+    std::vector<Engine::Subscription> listening;  // Listen's handlers, ended with the test
 };
 
 TEST_F(FtueEventsTest, ANewPlayerGetsAFreshRecordAndEachStepOnce) {

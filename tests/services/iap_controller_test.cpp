@@ -44,13 +44,7 @@ public:
     std::weak_ptr<IStoreListener> listener;
 };
 
-class IapControllerTest : public EngineTesting::EngineFixture {
-protected:
-    void TearDown() override {
-        LocalPurchaseStore::Get().Reload();
-        EngineFixture::TearDown();
-    }
-};
+using IapControllerTest = EngineTesting::EngineFixture;
 
 TEST_F(IapControllerTest, OnlyOffersWithAPlatformSkuAndAKnownTypeAreRegistered) {
     ManualStore store;

@@ -28,15 +28,6 @@ protected:
     void SetUp() override {
         ScratchContentFixture::SetUp();
         RegisterServicesContent(Engine::Content::Registry::Get());
-        Ads::AdKit::Get().Reset();
-        AttributionKit::Get().Reset();
-        AppsFlyerController::ResetForTests();
-    }
-    void TearDown() override {
-        Ads::AdKit::Get().Reset();
-        AttributionKit::Get().Reset();
-        AppsFlyerController::ResetForTests();
-        ScratchContentFixture::TearDown();
     }
 
     Engine::GameObject& Load(const std::string& name, const std::string& components) {

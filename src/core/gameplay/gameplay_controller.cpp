@@ -4,9 +4,11 @@
 #include "core/gameplay/i_fixed_updatable.h"
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay_events.h"
+#include "core/mb_singleton.h"
 #include "enemies/enemy_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curse_controller.h"
@@ -22,7 +24,8 @@ namespace Quor {
 
 namespace {
 
-Engine::Ref<GameplayController> instance;
+Utils::SceneSingleton<GameplayController> instance{"GameplayController", Engine::Log::Level::Info,
+                                                   Utils::DuplicateRemoval::Component};
 
 template <class T>
 void EraseFirst(std::vector<T*>& list, T* item) {
@@ -39,53 +42,39 @@ GameplayController::~GameplayController() = default;
 
 GameplayController* GameplayController::Instance() { return instance.Get(); }
 
+Engine::EventGroup& GameplayController::StaticEvents() {
+    static Engine::EventGroup events;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("GameplayController", [] { events.ClearAll(); }), true);
+    return events;
+}
+
 UI::GameplayUi* GameplayController::GameplayUi() const { return gameplayUi.Get(); }
 
 Combat::Curses::CurseController* GameplayController::CurseController() const { return curseController.Get(); }
 
 // --- Life cycle ---------------------------------------------------------------
 
-void GameplayController::Awake() {
-    if (instance && instance.Get() != this) {
-        Engine::Log::Info("Duplicate GameplayController singleton created. It will be destroyed.");
-        Engine::Destroy(*this);
-        return;
-    }
-    instance = this;
-}
+void GameplayController::Awake() { instance.Claim(*this); }
 
 void GameplayController::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    instance.Release(*this);
 }
 
-void GameplayController::OnEnable() { SubscribeHub(); }
-
-void GameplayController::OnDisable() { UnsubscribeHub(); }
-
-void GameplayController::SubscribeHub() {
-    UnsubscribeHub();
-    hubSubscriptions = {
-        GameplayEvents::IntroComplete.Subscribe([this] { OnIntroComplete(); }),
-        GameplayEvents::OnEnemyStaggered.Subscribe([this](AI::EnemyController*) { fenwoKillPoints = 0; }),
-        GameplayEvents::OnFinishLevelUp.Subscribe([this] { OnFinishLevelUp(); }),
-        GameplayEvents::XpUpdateStart.Subscribe([this] { processingXpGain = true; }),
-        GameplayEvents::XpUpdateFinish.Subscribe([this] { OnXpUpdateFinish(); }),
-        GameplayEvents::OnEnemySpawn.Subscribe([this](AI::EnemyController* enemy) { OnEnemySpawn(enemy); }),
-        GameplayEvents::OnEnemyDeath.Subscribe([this](AI::EnemyController* enemy) { OnEnemyDeath(enemy); }),
-    };
+void GameplayController::OnEnable() {
+    hubSubscriptions.push_back(GameplayEvents::IntroComplete.Subscribe([this] { OnIntroComplete(); }));
+    hubSubscriptions.push_back(
+        GameplayEvents::OnEnemyStaggered.Subscribe([this](AI::EnemyController*) { fenwoKillPoints = 0; }));
+    hubSubscriptions.push_back(GameplayEvents::OnFinishLevelUp.Subscribe([this] { OnFinishLevelUp(); }));
+    hubSubscriptions.push_back(GameplayEvents::XpUpdateStart.Subscribe([this] { processingXpGain = true; }));
+    hubSubscriptions.push_back(GameplayEvents::XpUpdateFinish.Subscribe([this] { OnXpUpdateFinish(); }));
+    hubSubscriptions.push_back(
+        GameplayEvents::OnEnemySpawn.Subscribe([this](AI::EnemyController* enemy) { OnEnemySpawn(enemy); }));
+    hubSubscriptions.push_back(
+        GameplayEvents::OnEnemyDeath.Subscribe([this](AI::EnemyController* enemy) { OnEnemyDeath(enemy); }));
 }
 
-void GameplayController::UnsubscribeHub() {
-    if (hubSubscriptions.empty()) return;
-    GameplayEvents::IntroComplete.Unsubscribe(hubSubscriptions[0]);
-    GameplayEvents::OnEnemyStaggered.Unsubscribe(hubSubscriptions[1]);
-    GameplayEvents::OnFinishLevelUp.Unsubscribe(hubSubscriptions[2]);
-    GameplayEvents::XpUpdateStart.Unsubscribe(hubSubscriptions[3]);
-    GameplayEvents::XpUpdateFinish.Unsubscribe(hubSubscriptions[4]);
-    GameplayEvents::OnEnemySpawn.Unsubscribe(hubSubscriptions[5]);
-    GameplayEvents::OnEnemyDeath.Unsubscribe(hubSubscriptions[6]);
-    hubSubscriptions.clear();
-}
+void GameplayController::OnDisable() { hubSubscriptions.clear(); }
 
 void GameplayController::FixedUpdate() {
     // By index: the list is live, and nothing registers from inside a tick.

@@ -12,7 +12,7 @@
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
 #include "core/gameplay/mode_type.h"
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -57,16 +57,19 @@ enum class SfxCategory : int;
 namespace Quor {
 
 class GameplayController : public Engine::Component {
+    // The static events below, cleared together by Runtime::Reset.
+    static Engine::EventGroup& StaticEvents();
+
 public:
     GameplayController();
     ~GameplayController() override;
 
     // Raised with the old state before and with the new state after every
     // change; static, so they outlive level scenes.
-    static inline MulticastEvent<GameplayState> ExitingState;
-    static inline MulticastEvent<GameplayState> EnteredState;
+    static inline Engine::MulticastEvent<GameplayState> ExitingState{StaticEvents()};
+    static inline Engine::MulticastEvent<GameplayState> EnteredState{StaticEvents()};
     // Raised by the pause (true) and resume (false) transitions.
-    static inline MulticastEvent<bool> PauseStateChanging;
+    static inline Engine::MulticastEvent<bool> PauseStateChanging{StaticEvents()};
 
     // The controller of the loaded level scene, or nullptr.
     static GameplayController* Instance();
@@ -211,8 +214,6 @@ private:
     void OnXpUpdateFinish();
     void OnEnemySpawn(AI::EnemyController* enemy);
     void OnEnemyDeath(AI::EnemyController* enemy);
-    void SubscribeHub();
-    void UnsubscribeHub();
     void CreateMode(ModeType modeType);
     void CreateCurseController(IGameMode& mode);
 
@@ -250,7 +251,8 @@ private:
     bool isExiting = false;
     // Counts aborts; a deferred change made before the latest abort is dropped.
     std::uint64_t abortCount = 0;
-    std::vector<SubscriptionId> hubSubscriptions;
+    // The hub's notifications this controller follows while enabled.
+    std::vector<Engine::Subscription> hubSubscriptions;
 };
 
 }  // namespace Quor

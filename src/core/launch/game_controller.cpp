@@ -1,6 +1,7 @@
 #include "core/launch/game_controller.h"
 
 #include "core/build_config.h"
+#include "core/mb_singleton.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -28,7 +29,8 @@ namespace Quor {
 
 namespace {
 
-Engine::Ref<GameController> instance;
+Utils::SceneSingleton<GameController> instance{"GameController", Engine::Log::Level::Warning,
+                                               Utils::DuplicateRemoval::Object};
 
 }  // namespace
 
@@ -80,12 +82,7 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
 }
 
 void GameController::Awake() {
-    if (GameController* existing = instance.Get(); existing && existing != this) {
-        Engine::Log::Warning("Duplicate GameController singleton created. It will be destroyed.");
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
+    if (!instance.Claim(*this)) return;
     Engine::DontDestroyOnLoad(GetGameObject());
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();

@@ -23,8 +23,8 @@
 #include "core/launch/reward_state.h"
 #include "core/launch/server_session.h"
 #include "core/launch/store_state.h"
-#include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
+#include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
 #include "server/api/data_objects/daily_reward_state.h"
@@ -89,12 +89,12 @@ public:
     static GameController* Instance();
 
     // Static notifications; raising with no listener does nothing.
-    static inline MulticastEvent<GameState> GameStateChanging;
-    static inline MulticastEvent<GameState> GameStateChanged;
-    static inline MulticastEvent<> DailyRewardsUpdated;
-    static inline MulticastEvent<> InboxUpdated;
-    static inline MulticastEvent<> IdleRewardsUpdated;
-    static inline MulticastEvent<bool> DataUseOptInStatusChanged;
+    static inline Engine::MulticastEvent<GameState> GameStateChanging;
+    static inline Engine::MulticastEvent<GameState> GameStateChanged;
+    static inline Engine::MulticastEvent<> DailyRewardsUpdated;
+    static inline Engine::MulticastEvent<> InboxUpdated;
+    static inline Engine::MulticastEvent<> IdleRewardsUpdated;
+    static inline Engine::MulticastEvent<bool> DataUseOptInStatusChanged;
 
     // Application state.
     void ChangeGameState(GameState requested, Callback stateChangedCallback = {}) {

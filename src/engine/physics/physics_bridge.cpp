@@ -99,7 +99,7 @@ void PhysicsBridge::Install() {
     installed = true;
     Runtime::Get().AddSystem(FramePhase::FixedUpdateAfterComponents,
                              [this] { Step(static_cast<float>(Time::FixedDeltaTime())); });
-    SceneManager::AddSceneUnloadedListener([this](int) { ClearScene(); });
+    sceneUnloaded = SceneManager::AddSceneUnloadedListener([this](int) { ClearScene(); });
 }
 
 // ---- Colliders -------------------------------------------------------------

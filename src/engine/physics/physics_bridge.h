@@ -7,6 +7,7 @@
 // callbacks. Internal to the physics service; game code uses Physics and the
 // components.
 
+#include "engine/event/subscription.h"
 #include "engine/object/ref.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
@@ -76,6 +77,7 @@ private:
     std::uint64_t seenFrame = ~0ull;
     Collider* leaving = nullptr;  // the collider being unregistered
     int holdDepth = 0;
+    Subscription sceneUnloaded;  // rebuilds the world from the kept bodies when a scene goes
     bool installed = false;
     bool stepping = false;
     bool dispatching = false;

@@ -26,15 +26,20 @@ enum class LoadStatus { Ok, Degraded, Failed };
 
 class SceneLoadOperation final : public AsyncOperation {
 public:
+    // A load of scene sceneIndex, not yet started; the scene manager runs it.
     explicit SceneLoadOperation(int sceneIndex);
     ~SceneLoadOperation() override;
 
+    // 0 to 0.9 while preparing, 1 once activated or failed.
     float Progress() const override;
+    // True once the scene is activated or the load has failed.
     bool IsDone() const override { return stage == Stage::Done; }
 
+    // The index asked for.
     int SceneIndex() const { return sceneIndex; }
+    // How the load went so far; Failed once the file could not be read or compiled.
     LoadStatus Status() const { return status; }
-    // The scene's "name", once read.
+    // The scene's "name", once read; empty before that or when the file could not be read.
     const std::string& SceneName() const { return sceneName; }
 
     // While false, the prepared scene waits before it replaces the current one.

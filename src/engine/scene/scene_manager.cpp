@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include "engine/event/multicast_event.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/runtime/runtime.h"
@@ -11,16 +12,10 @@ namespace Engine {
 
 namespace {
 
-struct Listener {
-    SceneManager::ListenerId id;
-    std::function<void(int)> callback;
-};
-
 struct SceneState {
     std::deque<std::shared_ptr<SceneLoadOperation>> queue;
-    std::vector<Listener> unloadedListeners;
-    std::vector<Listener> loadedListeners;
-    SceneManager::ListenerId nextListenerId = 1;
+    MulticastEvent<int> unloaded;  // with the old scene index
+    MulticastEvent<int> loaded;    // with the new scene index
     std::string activeName;
     bool hooked = false;
 };
@@ -35,12 +30,6 @@ void HookFrameLoop() {
     if (state.hooked) return;
     state.hooked = true;
     Runtime::Get().AddSystem(FramePhase::EndOfFrame, [] { SceneManager::ProcessPendingLoads(); });
-}
-
-void Notify(const std::vector<Listener>& listeners, int index) {
-    // Copies: a listener may add or remove listeners.
-    std::vector<Listener> current = listeners;
-    for (const Listener& listener : current) listener.callback(index);
 }
 
 }  // namespace
@@ -68,22 +57,12 @@ int SceneManager::ActiveSceneIndex() { return World::Get().ActiveSceneIndex(); }
 
 const std::string& SceneManager::ActiveSceneName() { return State().activeName; }
 
-SceneManager::ListenerId SceneManager::AddSceneUnloadedListener(std::function<void(int)> listener) {
-    SceneState& state = State();
-    state.unloadedListeners.push_back({state.nextListenerId, std::move(listener)});
-    return state.nextListenerId++;
+Subscription SceneManager::AddSceneUnloadedListener(std::function<void(int)> listener) {
+    return State().unloaded.Subscribe(std::move(listener));
 }
 
-SceneManager::ListenerId SceneManager::AddSceneLoadedListener(std::function<void(int)> listener) {
-    SceneState& state = State();
-    state.loadedListeners.push_back({state.nextListenerId, std::move(listener)});
-    return state.nextListenerId++;
-}
-
-void SceneManager::RemoveListener(ListenerId id) {
-    SceneState& state = State();
-    std::erase_if(state.unloadedListeners, [id](const Listener& l) { return l.id == id; });
-    std::erase_if(state.loadedListeners, [id](const Listener& l) { return l.id == id; });
+Subscription SceneManager::AddSceneLoadedListener(std::function<void(int)> listener) {
+    return State().loaded.Subscribe(std::move(listener));
 }
 
 void SceneManager::CancelPendingLoads() { State().queue.clear(); }
@@ -107,13 +86,13 @@ void SceneManager::ProcessPendingLoads() {
         World& world = World::Get();
         const int previous = world.ActiveSceneIndex();
         world.DestroySceneObjects();
-        Notify(state.unloadedListeners, previous);
+        state.unloaded.Raise(previous);
         world.SetActiveSceneIndex(operation->SceneIndex());
         state.activeName = operation->SceneName();
         std::vector<GameObject*> created;
         operation->Activate(created);
         Log::Info("Scene {0} loaded ({1} objects)", operation->SceneIndex(), created.size());
-        Notify(state.loadedListeners, operation->SceneIndex());
+        state.loaded.Raise(operation->SceneIndex());
     }
 }
 

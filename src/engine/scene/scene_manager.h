@@ -15,9 +15,9 @@
 // Loads run one after another in the order they were asked for; a held
 // asynchronous load keeps later ones waiting.
 
+#include "engine/event/subscription.h"
 #include "engine/scene/scene_load_operation.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,24 +26,32 @@ namespace Engine {
 
 class SceneManager {
 public:
-    using ListenerId = std::uint64_t;
-
+    // Reads and compiles scene index at once and queues its switch; Failed
+    // (logged, nothing queued) when the file is missing or broken, Degraded
+    // when it loaded with content errors.
     static LoadStatus LoadScene(int index);
+    // Queues scene index to be prepared one step per frame; a missing or
+    // broken file shows as an operation done with Status() Failed.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index);
 
+    // The index of the scene last activated; 0 before any load.
     static int ActiveSceneIndex();
+    // The "name" of the scene last activated; empty until one is.
     static const std::string& ActiveSceneName();
 
-    // Called after the old scene's objects are gone, before the new ones exist
-    // (services that clear per-scene state), with the old scene index.
-    static ListenerId AddSceneUnloadedListener(std::function<void(int)> listener);
-    // Called once the new scene's objects exist, with the new scene index.
-    static ListenerId AddSceneLoadedListener(std::function<void(int)> listener);
-    static void RemoveListener(ListenerId id);
+    // Calls listener with the old scene index after the old scene's objects
+    // are gone, before the new ones exist (services that clear per-scene
+    // state), until the returned subscription ends. Never fails.
+    [[nodiscard]] static Subscription AddSceneUnloadedListener(std::function<void(int)> listener);
+    // Calls listener with the new scene index once the new scene's objects
+    // exist, until the returned subscription ends. Never fails.
+    [[nodiscard]] static Subscription AddSceneLoadedListener(std::function<void(int)> listener);
 
-    // Drops loads not yet activated (tests and shutdown).
+    // Drops the loads not yet activated (tests and shutdown); nothing when none is queued.
     static void CancelPendingLoads();
-    // Runs the pending loads; the frame loop calls it at the end of each frame.
+    // Runs the queued loads as far as they can go this frame (the frame loop
+    // calls it at the end of each frame); a load that failed while preparing
+    // is logged and skipped.
     static void ProcessPendingLoads();
 };
 

@@ -57,10 +57,7 @@ void SoundManager::OnEnable() {
         [this](GameplayState state) { OnGameplayStateEntered(static_cast<int>(state)); });
 }
 
-void SoundManager::OnDisable() {
-    GameplayController::EnteredState.Unsubscribe(enteredStateSubscription);
-    enteredStateSubscription = 0;
-}
+void SoundManager::OnDisable() { enteredStateSubscription.Reset(); }
 
 void SoundManager::OnApplicationQuit() { isQuitting = true; }
 

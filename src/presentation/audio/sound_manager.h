@@ -12,7 +12,7 @@
 //   SoundManager::Instance().PauseSfxCategory(categories);
 
 #include "core/mb_singleton.h"
-#include "core/multicast_event.h"
+#include "engine/event/subscription.h"
 #include "engine/object/ref.h"
 #include "presentation/audio/audio_clip.h"
 #include "presentation/audio/audio_mixer.h"
@@ -214,7 +214,7 @@ private:
     Engine::Ref<MusicTrackComponent> playingTrack;
     LocalConfig* localConfig = nullptr;
     std::mt19937 random{std::random_device{}()};
-    SubscriptionId enteredStateSubscription = 0;
+    Engine::Subscription enteredStateSubscription;
 };
 
 }  // namespace Quor::Audio

@@ -2,6 +2,7 @@
 
 #include "engine/content/content_root.h"
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,8 @@ Localizer::Localizer() : activeLanguageCode(Engine::Storage::Prefs().GetString(S
 
 Localizer& Localizer::Instance() {
     static Localizer instance;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("Localizer", [] { instance.Reset(); }), true);
     return instance;
 }
 

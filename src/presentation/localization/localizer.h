@@ -40,7 +40,7 @@ public:
     // Loads the table of the code when supported, else of the active code,
     // else of the device language (English when that is not supported).
     const std::map<std::string, std::string, std::less<>>& GetLangTable(std::string_view newLanguageCode);
-    // Forgets the loaded table and the active language (tests, content reload).
+    // Forgets the loaded table and the active language (Runtime::Reset, content reload).
     void Reset();
 
     // The number of "{digit" placeholders, escaped "{{" not counted.

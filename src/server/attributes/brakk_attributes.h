@@ -5,7 +5,7 @@
 // RecalculateIfDirty at the end of each frame.
 
 #include "server/attributes/combatant_attributes.h"
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 
 #include <map>
 #include <utility>
@@ -21,9 +21,9 @@ class BrakkAttributes {
 public:
     using AttributeKey = std::pair<Combat::CombatantAttributes, Combat::CombatantAttributeModType>;
 
-    MulticastEvent<float, float> BrakkEquipmentModifierChanged;  // (old, new)
-    MulticastEvent<float, float> BrakkSuitModifierChanged;       // (old, new)
-    MulticastEvent<> BrakkAttributesChanged;
+    Engine::MulticastEvent<float, float> BrakkEquipmentModifierChanged;  // (old, new)
+    Engine::MulticastEvent<float, float> BrakkSuitModifierChanged;       // (old, new)
+    Engine::MulticastEvent<> BrakkAttributesChanged;
 
     // The inventory whose equipped items and tier table are read; the current
     // gear inventory when none is given.

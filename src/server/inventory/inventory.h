@@ -10,7 +10,7 @@
 #include "server/data/gear_upgrades.h"
 #include "server/data/resource_models.h"
 #include "server/data/resources.h"
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "server/equipment/i_gear_inventory.h"
 #include "server/equipment/ordered_map.h"
 #include "server/inventory/gear_tables.h"
@@ -104,13 +104,13 @@ public:
     static constexpr const char* GoldTag = "gold";
     static constexpr const char* GemTag = "gems";
 
-    MulticastEvent<> OnInventoryChanged;
-    MulticastEvent<> EquippedEquipmentChanged;
-    MulticastEvent<std::int64_t> GearUpgraded;
-    MulticastEvent<const std::vector<std::shared_ptr<Equipment::IFusible>>&, std::int64_t> GearFused;
-    MulticastEvent<std::int64_t> GearDismantled;
-    MulticastEvent<> ResourcesUpdated;
-    MulticastEvent<> FusibleUpdated;
+    Engine::MulticastEvent<> OnInventoryChanged;
+    Engine::MulticastEvent<> EquippedEquipmentChanged;
+    Engine::MulticastEvent<std::int64_t> GearUpgraded;
+    Engine::MulticastEvent<const std::vector<std::shared_ptr<Equipment::IFusible>>&, std::int64_t> GearFused;
+    Engine::MulticastEvent<std::int64_t> GearDismantled;
+    Engine::MulticastEvent<> ResourcesUpdated;
+    Engine::MulticastEvent<> FusibleUpdated;
 
     Inventory(const GameApi::DataObjects::GameData& gameData, InventoryServices services);
     ~Inventory() override;

@@ -5,7 +5,7 @@
 // new gear flagged for the equipment screens. The popup's sound, callout
 // and cells follow in its own success handler.
 
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "server/data/resource_models.h"
 
 #include <cstdint>
@@ -35,7 +35,7 @@ struct DailyRewardClaimServices {
 class DailyRewardClaim {
 public:
     // Raised with a copy of the granted resources before anything else reacts.
-    static inline MulticastEvent<const ResourceList&> RewardClaimSuccessful;
+    static inline Engine::MulticastEvent<const ResourceList&> RewardClaimSuccessful;
 
     // Sends the claim unless state says today is claimed; false when nothing
     // was sent. A refusal passes on to the default network-error popup.

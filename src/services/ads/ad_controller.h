@@ -5,7 +5,7 @@
 // opens watches with the server (which hands out reward tokens), plays
 // adverts through the advert kit and reports each outcome to its caller.
 
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
@@ -34,7 +34,7 @@ public:
     static constexpr double AdTimeoutTime = 5.0;
 
     // Raised after every allotment refresh, successful or not.
-    static inline MulticastEvent<> AdStateUpdated;
+    static inline Engine::MulticastEvent<> AdStateUpdated;
 
     // Where the requests go (the game controller's queue); nothing is sent without one.
     void SetRequestHandler(GameApi::IRequestHandler* handler) { requestHandler = handler; }

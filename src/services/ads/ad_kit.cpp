@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/runtime/runtime.h"
 
 #include <algorithm>
 
@@ -29,6 +30,8 @@ void NotifyEach(const std::vector<IAdKitListener*>& listeners, Notify notify) {
 
 AdKit& AdKit::Get() {
     static AdKit kit;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("AdKit", [] { kit.Reset(); }), true);
     return kit;
 }
 

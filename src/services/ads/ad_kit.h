@@ -49,7 +49,7 @@ public:
     const std::vector<std::string>& Shows() const { return shows; }
     std::size_t ListenerCount() const { return listeners.size(); }
 
-    // Forgets everything (tests).
+    // Forgets everything (Runtime::Reset calls it).
     void Reset();
 
 private:

@@ -1,6 +1,7 @@
 #include "services/analytics/ftue_events.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
 
@@ -139,15 +140,16 @@ void FtueEvents::SendEnteredMainMenuEvent() {
     if (Record(&Progress::enteredMainMenu)) EnteredMainMenu.Raise();
 }
 
+Engine::EventGroup& FtueEvents::Events() {
+    static Engine::EventGroup events;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("FtueEvents", &FtueEvents::ResetForTests), true);
+    return events;
+}
+
 void FtueEvents::ResetForTests() {
     State() = FunnelState{};
-    FinishedLoading.Clear();
-    CompletedTosPopup.Clear();
-    CompletedIntro.Clear();
-    StartedTutorialLevels.Clear();
-    StartedFirstChapter.Clear();
-    EndedFirstAttempt.Clear();
-    EnteredMainMenu.Clear();
+    Events().ClearAll();
 }
 
 }  // namespace Quor::Analytics

@@ -5,7 +5,7 @@
 // LoadProgress has run; it then runs for a player on a first play without a
 // record, or for anyone whose record exists.
 
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "server/data/chapter_run.h"
 
 #include <filesystem>
@@ -14,6 +14,10 @@
 namespace Quor::Analytics {
 
 class FtueEvents {
+    // The events below, cleared together by ResetForTests; the first call
+    // registers ResetForTests with Runtime::Reset.
+    static Engine::EventGroup& Events();
+
 public:
     using ChapterState = GameApi::DataObjects::Chapters::ChapterProgress::ChapterState;
 
@@ -50,13 +54,13 @@ public:
     static void SendEndedFirstAttemptEvent(ChapterState state);
     static void SendEnteredMainMenuEvent();
 
-    static inline MulticastEvent<> FinishedLoading;
-    static inline MulticastEvent<> CompletedTosPopup;
-    static inline MulticastEvent<> CompletedIntro;
-    static inline MulticastEvent<> StartedTutorialLevels;
-    static inline MulticastEvent<> StartedFirstChapter;
-    static inline MulticastEvent<ChapterState> EndedFirstAttempt;
-    static inline MulticastEvent<> EnteredMainMenu;
+    static inline Engine::MulticastEvent<> FinishedLoading{Events()};
+    static inline Engine::MulticastEvent<> CompletedTosPopup{Events()};
+    static inline Engine::MulticastEvent<> CompletedIntro{Events()};
+    static inline Engine::MulticastEvent<> StartedTutorialLevels{Events()};
+    static inline Engine::MulticastEvent<> StartedFirstChapter{Events()};
+    static inline Engine::MulticastEvent<ChapterState> EndedFirstAttempt{Events()};
+    static inline Engine::MulticastEvent<> EnteredMainMenu{Events()};
 
     static std::filesystem::path SavePath();
     static const std::optional<Progress>& CurrentProgress();
@@ -65,7 +69,7 @@ public:
     static std::string Serialize(const Progress& progress);
     // Nothing when the text is not one JSON object of booleans.
     static std::optional<Progress> Parse(std::string_view text);
-    // Back to the state before LoadProgress, listeners dropped (tests).
+    // Back to the state before LoadProgress, listeners dropped (Runtime::Reset calls it).
     static void ResetForTests();
 
 private:

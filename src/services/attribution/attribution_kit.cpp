@@ -1,11 +1,14 @@
 #include "services/attribution/attribution_kit.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace Quor {
 
 AttributionKit& AttributionKit::Get() {
     static AttributionKit kit;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("AttributionKit", [] { kit.Reset(); }), true);
     return kit;
 }
 

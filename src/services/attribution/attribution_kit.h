@@ -37,7 +37,7 @@ public:
     const std::string& UninstallToken() const { return uninstallToken; }
     const std::vector<SentEvent>& SentEvents() const { return sent; }
 
-    // Forgets everything (tests).
+    // Forgets everything (Runtime::Reset calls it).
     void Reset() { *this = AttributionKit(); }
 
 private:

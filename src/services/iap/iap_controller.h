@@ -7,7 +7,7 @@
 // real time (the launch waits for Initialized and must not hang on a store
 // that never answers); a time-out counts as a failed initialisation.
 
-#include "core/multicast_event.h"
+#include "engine/event/multicast_event.h"
 #include "server/api/data_objects/store_item_models.h"
 #include "services/iap/i_purchase_store.h"
 
@@ -57,9 +57,9 @@ public:
     // The SKU of the offer for this platform, or nothing.
     static std::optional<std::string> SkuFor(const GameApi::DataObjects::Stores::IapStoreItemModel& item);
 
-    MulticastEvent<const std::vector<GameApi::DataObjects::ResourceModelPtr>&, const StoreProduct&>
+    Engine::MulticastEvent<const std::vector<GameApi::DataObjects::ResourceModelPtr>&, const StoreProduct&>
         ItemPurchaseSucceeded;
-    MulticastEvent<const StoreProduct&> ItemPurchaseFailed;
+    Engine::MulticastEvent<const StoreProduct&> ItemPurchaseFailed;
 
 private:
     class Listener;

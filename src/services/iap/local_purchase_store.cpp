@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/runtime/runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,8 @@ std::optional<StoreProduct> ReadProduct(const nlohmann::json& entry) {
 
 LocalPurchaseStore& LocalPurchaseStore::Get() {
     static LocalPurchaseStore store;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("LocalPurchaseStore", [] { store.Reload(); }), true);
     return store;
 }
 

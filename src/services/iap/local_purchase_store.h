@@ -26,7 +26,7 @@ public:
     void SetShelf(std::optional<std::vector<StoreProduct>> products);
     // Reads the shelf from JSON text; nothing (logged) when it is not one.
     static std::optional<std::vector<StoreProduct>> ParseShelf(std::string_view text);
-    // Drops the shelf so that the next use reads content again (tests).
+    // Drops the shelf so that the next use reads content again (Runtime::Reset calls it).
     void Reload();
 
     int InitializeCount() const { return initializeCount; }

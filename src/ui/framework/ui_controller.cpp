@@ -1,6 +1,7 @@
 #include "ui/framework/ui_controller.h"
 
 #include "core/launch/game_controller.h"
+#include "core/mb_singleton.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -15,7 +16,8 @@
 namespace Quor::UI {
 
 namespace {
-Engine::Ref<UiController> instance;
+Utils::SceneSingleton<UiController> instance{"UiController", Engine::Log::Level::Warning,
+                                             Utils::DuplicateRemoval::Object};
 }
 
 UiController::UiController() = default;
@@ -40,12 +42,7 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
 }
 
 void UiController::Awake() {
-    if (UiController* existing = instance.Get(); existing && existing != this) {
-        Engine::Log::Warning("Duplicate UiController singleton created. It will be destroyed.");
-        Engine::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
+    if (!instance.Claim(*this)) return;
     Engine::DontDestroyOnLoad(GetGameObject());
     uiLayers = {{"hudLayer", hudLayer},
                 {"screenLayer", screenLayer},
@@ -67,10 +64,7 @@ void UiController::OnEnable() {
         [this](GameController::GameState state) { OnGameStateChanged(static_cast<int>(state)); });
 }
 
-void UiController::OnDisable() {
-    GameController::GameStateChanged.Unsubscribe(gameStateSubscription);
-    gameStateSubscription = 0;
-}
+void UiController::OnDisable() { gameStateSubscription.Reset(); }
 
 void UiController::OnGameStateChanged(int state) {
     EmptyLayers();

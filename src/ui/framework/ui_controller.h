@@ -6,8 +6,8 @@
 // the gameplay flow use; the menu interface is built on top of it.
 
 #include "core/gameplay/mode_type.h"
-#include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
+#include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
@@ -118,7 +118,7 @@ private:
     TransitionState currentState = TransitionState::TransitionedIn;
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;
-    SubscriptionId gameStateSubscription = 0;
+    Engine::Subscription gameStateSubscription;
 };
 
 }  // namespace Quor::UI

@@ -18,7 +18,6 @@ class GameplayFixture : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Quor::GameplayEvents::ClearAll();
         Engine::GameObject& root = Engine::GameObject::Create("GameplayController");
         controller = &root.AddComponent<Quor::GameplayController>();
         mode = &Engine::GameObject::Create("TestMode").AddComponent<TestGameMode>();
@@ -28,11 +27,9 @@ protected:
             [this](Quor::GameplayState s) { log.push_back("+" + std::string(Quor::GameplayStateName(s))); });
     }
     void TearDown() override {
-        Quor::GameplayController::ExitingState.Unsubscribe(exiting);
-        Quor::GameplayController::EnteredState.Unsubscribe(entered);
-        Engine::Time::SetTimeScale(1.0);
+        exiting.Reset();
+        entered.Reset();
         EngineFixture::TearDown();
-        Quor::GameplayEvents::ClearAll();
     }
 
     // Init with the test mode supplied, then the run starts in Setup.
@@ -47,8 +44,8 @@ protected:
     Quor::GameplayController* controller = nullptr;
     TestGameMode* mode = nullptr;
     std::vector<std::string> log;
-    Quor::SubscriptionId exiting = 0;
-    Quor::SubscriptionId entered = 0;
+    Engine::Subscription exiting;
+    Engine::Subscription entered;
 };
 
 }  // namespace QuorTesting

@@ -63,8 +63,8 @@ TEST_F(GameplayFlowTest, ListenersSeeTheOldStateWhenExitingAndTheNewOneWhenEnter
     auto b = Quor::GameplayController::EnteredState.Subscribe(
         [&](GameplayState s) { seen.emplace_back(s, controller->CurrentState()); });
     controller->ChangeState(GameplayState::Setup);
-    Quor::GameplayController::ExitingState.Unsubscribe(a);
-    Quor::GameplayController::EnteredState.Unsubscribe(b);
+    a.Reset();
+    b.Reset();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::make_pair(GameplayState::Undefined, GameplayState::Undefined));
     EXPECT_EQ(seen[1], std::make_pair(GameplayState::Setup, GameplayState::Setup));
@@ -112,7 +112,7 @@ TEST_F(GameplayFlowTest, AfterExitToMenuEveryTransitionIsIgnoredAndTimeRunsAtFul
                                      GameplayTransition::GoToNextLevel, GameplayTransition::ExitToMenu})
         controller->StartGameplayTransition(later);
     Frames(2);
-    Quor::GameplayController::PauseStateChanging.Unsubscribe(sub);
+    sub.Reset();
 
     EXPECT_EQ(pauseEvents, 1);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0);
@@ -137,7 +137,7 @@ TEST_F(GameplayFlowTest, PauseAndResumeDriveTimeScaleAndTellListeners) {
     controller->StartGameplayTransition(GameplayTransition::ToActive);
     EXPECT_FALSE(controller->IsPaused());
     EXPECT_EQ(Engine::Time::TimeScale(), 0.25);
-    Quor::GameplayController::PauseStateChanging.Unsubscribe(sub);
+    sub.Reset();
     EXPECT_THAT(pauses, ElementsAre(true, true, false));
 
     // Pause and Unpause touch the time scale only.

@@ -125,6 +125,24 @@ TEST_F(GameplayRunTest, DeathsGatherFinisherPointsAndAStaggerResetsThem) {
     Quor::GameplayController::SetDebugGuaranteedStagger(false);
 }
 
+// The controller follows the hub only while enabled, and once per enabling.
+TEST_F(GameplayRunTest, ADisabledControllerHearsNothingFromTheHubAndOnceWhenEnabledAgain) {
+    EnemyController& enemy = Enemy(30);
+    controller->SetEnabled(false);
+    Quor::GameplayEvents::EnemyDeath(&enemy);
+    Quor::GameplayEvents::XpUpdateStarted();
+    EXPECT_EQ(controller->FenwoKillPoints(), 0);
+    EXPECT_FALSE(controller->ProcessingXpGain());
+
+    controller->SetEnabled(true);
+    controller->SetEnabled(false);
+    controller->SetEnabled(true);
+    Quor::GameplayEvents::EnemyDeath(&enemy);
+    EXPECT_EQ(controller->FenwoKillPoints(), 30);
+    Quor::GameplayEvents::XpUpdateStarted();
+    EXPECT_TRUE(controller->ProcessingXpGain());
+}
+
 TEST_F(GameplayRunTest, EnemyListsFollowSpawnsAndDeaths) {
     EnemyController& grunt = Enemy(10, 40);
     EnemyController& boss = Enemy(50, 70, true);

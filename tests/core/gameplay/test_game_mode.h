@@ -67,7 +67,7 @@ protected:
     void OnEnable() override {
         subscription = Quor::GameplayController::EnteredState.Subscribe([this](State state) { OnEntered(state); });
     }
-    void OnDisable() override { Quor::GameplayController::EnteredState.Unsubscribe(subscription); }
+    void OnDisable() override { subscription.Reset(); }
 
 private:
     void OnEntered(State state) {
@@ -82,7 +82,7 @@ private:
         }
     }
 
-    Quor::SubscriptionId subscription = 0;
+    Engine::Subscription subscription;
 };
 
 }  // namespace QuorTesting

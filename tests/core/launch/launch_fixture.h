@@ -7,10 +7,10 @@
 #include "../core_fixture.h"
 
 #include "core/launch/credential_cipher.h"
+#include "core/startup_options.h"
 #include "devserver/dev_server.h"
 #include "devserver/failure_rules.h"
 #include "engine/object/world.h"
-#include "services/analytics/ftue_events.h"
 #include "ui/framework/warning_popup.h"
 
 #include <chrono>
@@ -62,8 +62,6 @@ protected:
     void RestartProcess(bool acceptTerms = true) {
         Engine::SceneManager::CancelPendingLoads();
         Engine::Runtime::Get().Reset();
-        Quor::AppsFlyerController::ResetForTests();
-        Quor::Analytics::FtueEvents::ResetForTests();
         seenRequests = server->RequestLog().size();
         StartGame(acceptTerms);
     }

@@ -27,7 +27,7 @@ protected:
         updated = GameController::InboxUpdated.Subscribe([this] { ++updates; });
     }
     void TearDown() override {
-        GameController::InboxUpdated.Unsubscribe(updated);
+        updated.Reset();
         PlayerStateFixture::TearDown();
     }
     std::int64_t Post(const char* title) {
@@ -48,7 +48,7 @@ protected:
         return MessageInteraction{};
     }
 
-    Quor::SubscriptionId updated = 0;
+    Engine::Subscription updated;
     int updates = 0;
 };
 
@@ -117,7 +117,7 @@ protected:
         subscription = GameController::DataUseOptInStatusChanged.Subscribe([this](bool v) { heard.push_back(v); });
     }
     void TearDown() override {
-        GameController::DataUseOptInStatusChanged.Unsubscribe(subscription);
+        subscription.Reset();
         PlayerStateFixture::TearDown();
     }
     Quor::GameApi::DataObjects::LegalData ServerLegal() {
@@ -138,7 +138,7 @@ protected:
         return legal;
     }
 
-    Quor::SubscriptionId subscription = 0;
+    Engine::Subscription subscription;
     std::vector<bool> heard;
 };
 
@@ -264,7 +264,7 @@ using RewardStateTest = PlayerStateFixture;
 
 TEST_F(RewardStateTest, DailyStateIsMovedOntoTheDeviceClock) {
     int updates = 0;
-    const auto id = GameController::DailyRewardsUpdated.Subscribe([&] { ++updates; });
+    const auto subscription = GameController::DailyRewardsUpdated.Subscribe([&] { ++updates; });
     bool done = false;
     controller->FetchDailyRewardData([&] { done = true; });
     ASSERT_TRUE(PumpUntil([&] { return done; }));
@@ -278,12 +278,11 @@ TEST_F(RewardStateTest, DailyStateIsMovedOntoTheDeviceClock) {
     ASSERT_TRUE(PumpUntil([&] { return updates == 1; }));
     EXPECT_EQ(controller->DailyRewardState()->dayStartEpoch, serverStart + 120);
     EXPECT_EQ(controller->DailyRewardState()->dayEndEpoch, serverStart + 86'400 + 120);
-    GameController::DailyRewardsUpdated.Unsubscribe(id);
 }
 
 TEST_F(RewardStateTest, IdleStateReachesTheControllerAndLevelUpStoresTheNewLevel) {
     int updates = 0;
-    const auto id = GameController::IdleRewardsUpdated.Subscribe([&] { ++updates; });
+    const auto subscription = GameController::IdleRewardsUpdated.Subscribe([&] { ++updates; });
     serverNow += 100 * 60;  // 100 minutes idle: 100 experience at 1 a minute
     bool fetched = false;
     controller->FetchIdleRewardData([&] { fetched = true; });
@@ -302,7 +301,6 @@ TEST_F(RewardStateTest, IdleStateReachesTheControllerAndLevelUpStoresTheNewLevel
     ASSERT_TRUE(PumpUntil([&] { return controller->PlayerLevelData() && controller->PlayerLevelData()->current == 2; }));
     controller->NotifyIdleRewardStateChange();
     EXPECT_EQ(updates, 2);
-    GameController::IdleRewardsUpdated.Unsubscribe(id);
 }
 
 TEST_F(RewardStateTest, AccountAgeAddsTheRoundedTimeSinceStartUp) {

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace ContentTesting;
@@ -22,10 +23,10 @@ namespace {
 class SceneLoads : public ContentFixture {
 protected:
     void TearDown() override {
-        for (auto id : listeners) SceneManager::RemoveListener(id);
+        listeners.clear();
         ContentFixture::TearDown();
     }
-    std::vector<SceneManager::ListenerId> listeners;
+    std::vector<Engine::Subscription> listeners;
 };
 
 TEST_F(SceneLoads, SyncLoadSwitchesAtTheEndOfTheFrame) {
@@ -66,6 +67,23 @@ TEST_F(SceneLoads, PersistentObjectsSurviveAndTheRestIsDestroyed) {
     EXPECT_EQ(GameObject::Find("KeptChild"), &keptChild);
     EXPECT_EQ(events, (std::vector<std::string>{"unloaded 0", "loaded 1 with new"}));
     EXPECT_EQ(GameObject::Find("MenuRoot")->SceneIndex(), 1);
+}
+
+TEST_F(SceneLoads, AListenerWhoseSubscriptionEndedIsNotCalled) {
+    std::vector<std::string> events;
+    Engine::Subscription dropped = SceneManager::AddSceneLoadedListener([&](int) { events.push_back("dropped"); });
+    Engine::Subscription later;
+    listeners.push_back(SceneManager::AddSceneLoadedListener([&](int) {
+        events.push_back("first");
+        later.Reset();  // ended during the notification: not called by it
+    }));
+    later = SceneManager::AddSceneLoadedListener([&](int) { events.push_back("later"); });
+    dropped.Reset();
+    ASSERT_EQ(SceneManager::LoadScene(0), LoadStatus::Ok);
+    Frames(1);
+    ASSERT_EQ(SceneManager::LoadScene(1), LoadStatus::Ok);
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "first"}));
 }
 
 TEST_F(SceneLoads, SceneUsesTemplatesAndReachesIntoThem) {

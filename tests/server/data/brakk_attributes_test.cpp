@@ -27,7 +27,7 @@ TEST(BrakkAttributesTotals, MultiplierTimesFlatTimesPercent) {
     for (const auto& testCase : cases) {
         BrakkAttributes attributes;
         int changed = 0;
-        attributes.BrakkAttributesChanged.Subscribe([&] { ++changed; });
+        const auto subscription = attributes.BrakkAttributesChanged.Subscribe([&] { ++changed; });
         auto damage = CombatantAttributes::Damage;
         if (testCase.flat != 0) attributes.IncreaseCombatAttribute(damage, CombatantAttributeModType::Flat, testCase.flat);
         attributes.IncreaseCombatAttribute(damage, CombatantAttributeModType::Percent, testCase.percent);
@@ -84,7 +84,7 @@ TEST_F(BrakkEquipmentTest, RaisingTheBoostAddsWhatEquippingAfterwardsWould) {
     inventory->Equip(GearSlotType::Helmet, std::int64_t{7});
     float oldBoost = -1;
     float newBoost = -1;
-    services->attributes.BrakkEquipmentModifierChanged.Subscribe([&](float o, float n) {
+    const auto subscription = services->attributes.BrakkEquipmentModifierChanged.Subscribe([&](float o, float n) {
         oldBoost = o;
         newBoost = n;
     });

@@ -35,9 +35,9 @@ TEST_F(InventoryTest, ChangesInOneFrameRaiseEachBatchedEventOnceAtItsEnd) {
     int resourcesUpdated = 0;
     int inventoryChanged = 0;
     int fusibleUpdated = 0;
-    inventory->ResourcesUpdated.Subscribe([&] { ++resourcesUpdated; });
-    inventory->OnInventoryChanged.Subscribe([&] { ++inventoryChanged; });
-    inventory->FusibleUpdated.Subscribe([&] { ++fusibleUpdated; });
+    const auto resources = inventory->ResourcesUpdated.Subscribe([&] { ++resourcesUpdated; });
+    const auto changed = inventory->OnInventoryChanged.Subscribe([&] { ++inventoryChanged; });
+    const auto fusible = inventory->FusibleUpdated.Subscribe([&] { ++fusibleUpdated; });
 
     inventory->AddResource(std::make_shared<CurrencyResourceModel>(1, std::int64_t{100}));
     inventory->AddResource(std::make_shared<CurrencyResourceModel>(3, std::int64_t{5}));
@@ -58,7 +58,7 @@ TEST_F(InventoryTest, ChangesInOneFrameRaiseEachBatchedEventOnceAtItsEnd) {
 
 TEST_F(InventoryTest, AListenerChangeWaitsForTheNextEndOfFrame) {
     int raises = 0;
-    inventory->ResourcesUpdated.Subscribe([&] {
+    const auto subscription = inventory->ResourcesUpdated.Subscribe([&] {
         if (++raises == 1) inventory->AddResource(std::make_shared<CurrencyResourceModel>(1, std::int64_t{1}));
     });
     inventory->AddResource(std::make_shared<CurrencyResourceModel>(1, std::int64_t{1}));
@@ -220,7 +220,7 @@ TEST_F(InventoryTest, PlayerRecordFillsSlotsAndRepairsAMissingPrimaryWeapon) {
 TEST_F(InventoryTest, EquipRefusesAMismatchedSlotButStillNotifiesAndSends) {
     AddWeapon(4, 41);
     int changes = 0;
-    inventory->EquippedEquipmentChanged.Subscribe([&] { ++changes; });
+    const auto subscription = inventory->EquippedEquipmentChanged.Subscribe([&] { ++changes; });
     Engine::Log::CaptureSink sink;
     inventory->Equip(GearSlotType::Helmet, inventory->GetGear(41));
     EXPECT_TRUE(sink.Contains(Level::Error, "Equipment: rifle_name and slot type: 5 do not match."));
