@@ -4,6 +4,7 @@
 #include "devserver/handlers/handlers.h"
 #include "devserver/router.h"
 #include "devserver/server_state.h"
+#include "devserver/storage/database_file.h"
 
 #include "engine/log/log.h"
 
@@ -25,6 +26,12 @@ namespace Quor::DevServer {
 
 std::string DefaultCataloguePath() { return QUOR_DEVSERVER_CATALOGUE; }
 
+std::int64_t CurrentTime(const ServerOptions& options) {
+    if (options.clock) return options.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 namespace {
 
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
@@ -33,6 +40,26 @@ constexpr const char* kJson = "application/json";
 std::optional<std::string> Header(const httplib::Request& request, const char* name) {
     if (!request.has_header(name)) return std::nullopt;
     return request.get_header_value(name);
+}
+
+// Opens the database; an unreadable file is refused or moved aside as the
+// options say. Null, with the reason logged, when it cannot be used.
+std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
+    const std::string& path = options.databasePath;
+    try {
+        return std::make_unique<Database>(path);
+    } catch (const UnreadableDatabaseError& unreadable) {
+        if (options.unreadableDatabase == UnreadableDatabase::Refuse) {
+            Engine::Log::Error("The database {0} cannot be read ({1}): move it aside or delete it to start with a "
+                               "fresh one",
+                               path, unreadable.what());
+            return nullptr;
+        }
+        const std::string aside = MoveAside(path, CurrentTime(options)).string();
+        Engine::Log::Warning("The database {0} could not be read ({1}); moved it aside to {2} and started a fresh one",
+                             path, unreadable.what(), aside);
+        return std::make_unique<Database>(path);
+    }
 }
 
 }  // namespace
@@ -140,7 +167,9 @@ bool DevServer::Start() {
         const std::string path =
             impl->options.cataloguePath.empty() ? DefaultCataloguePath() : impl->options.cataloguePath;
         if (!catalogue.LoadFile(path)) return false;
-        impl->state = std::make_unique<ServerState>(impl->options, std::move(catalogue));
+        auto database = OpenDatabase(impl->options);
+        if (!database) return false;
+        impl->state = std::make_unique<ServerState>(impl->options, std::move(catalogue), std::move(database));
     } catch (const std::exception& fault) {
         Engine::Log::Error("Dev server cannot start: {0}", fault.what());
         return false;

@@ -9,10 +9,17 @@
 
 namespace Quor::DevServer {
 
+// What Start does with a database file that is not a readable database.
+enum class UnreadableDatabase {
+    Refuse,     // fail, naming the file and the remedy (the server alone)
+    MoveAside,  // rename it to "<name>.unreadable-<UTC time><ext>" and start afresh (inside the game)
+};
+
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  // 0 picks a free port
     std::string databasePath = ":memory:";
+    UnreadableDatabase unreadableDatabase = UnreadableDatabase::Refuse;
     std::string cataloguePath;  // empty: the catalogue shipped with the server
     // When set, requests must carry this "X-Quor-ApiKey" (else 2210).
     std::string apiKey;
@@ -32,5 +39,7 @@ struct ServerOptions {
 
 // The catalogue file shipped in devserver/data.
 std::string DefaultCataloguePath();
+// Unix seconds by the options' clock, or by the system clock when they have none.
+std::int64_t CurrentTime(const ServerOptions& options);
 
 }  // namespace Quor::DevServer
