@@ -3,11 +3,22 @@
 
 #include "devserver/secrets.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Quor::DevServer {
+
+// What keeps slow or idle clients from holding the server's workers.
+struct ConnectionLimits {
+    // Connections served at once; one more waits until a worker is free.
+    int workerThreads = 64;
+    // A request's header and body must arrive within this, counted from its first byte.
+    std::chrono::milliseconds requestTime{5000};
+    // An open connection waiting for its next request is closed after this.
+    std::chrono::milliseconds keepAlive{2000};
+};
 
 // What Start does with a database file that is not a readable database.
 enum class UnreadableDatabase {
@@ -30,6 +41,7 @@ struct ServerOptions {
     std::int64_t sessionIdleSeconds = 900;
     std::int64_t catalogueTokenSeconds = 3600;
     std::int64_t adTokenSeconds = 300;
+    ConnectionLimits connections;
     // Keeps the path of every request served, in arrival order (tests read
     // it through DevServer::RequestLog).
     bool recordRequests = false;
