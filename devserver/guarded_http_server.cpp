@@ -180,6 +180,9 @@ GuardedHttpServer::GuardedHttpServer(Limits limits, std::function<std::string(in
     : limits(limits), refusalBody(std::move(refusalBody)) {
     const auto threads = static_cast<std::size_t>(std::max(1, limits.workerThreads));
     new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Only advertised in the Keep-Alive header; the loop below closes idle connections itself.
+    const auto idleSeconds = std::chrono::ceil<std::chrono::seconds>(limits.keepAlive).count();
+    set_keep_alive_timeout(static_cast<time_t>(std::max<decltype(idleSeconds)>(1, idleSeconds)));
 }
 
 int GuardedHttpServer::Bind(const std::string& host, int port) {
