@@ -29,6 +29,8 @@ bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName
 
     Quor::DevServer::ServerOptions options;
     options.databasePath = Engine::Storage::DataPath("devserver.sqlite").string();
+    // A damaged file must not keep the game from starting: it is kept aside and the game registers anew.
+    options.unreadableDatabase = Quor::DevServer::UnreadableDatabase::MoveAside;
     options.apiKey = apiKey.value_or(variant->serverInfo->ApiKey());
     server = std::make_unique<Quor::DevServer::DevServer>(options);
     if (!server->Start()) {

@@ -1,9 +1,12 @@
 #include "devserver/dev_server.h"
 
 #include "devserver/failure_rules.h"
+#include "devserver/guarded_http_server.h"
 #include "devserver/handlers/handlers.h"
 #include "devserver/router.h"
 #include "devserver/server_state.h"
+#include "devserver/storage/database_file.h"
+#include "devserver/transport_refusals.h"
 
 #include "engine/log/log.h"
 
@@ -25,9 +28,17 @@ namespace Quor::DevServer {
 
 std::string DefaultCataloguePath() { return QUOR_DEVSERVER_CATALOGUE; }
 
+std::int64_t CurrentTime(const ServerOptions& options) {
+    if (options.clock) return options.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 namespace {
 
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
+// The request line and headers the client sends are a few hundred bytes.
+constexpr std::size_t kMaxHeaderBytes = 64 << 10;
 constexpr const char* kJson = "application/json";
 
 std::optional<std::string> Header(const httplib::Request& request, const char* name) {
@@ -35,21 +46,51 @@ std::optional<std::string> Header(const httplib::Request& request, const char* n
     return request.get_header_value(name);
 }
 
+// Opens the database; an unreadable file is refused or moved aside as the
+// options say. Null, with the reason logged, when it cannot be used.
+std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
+    const std::string& path = options.databasePath;
+    try {
+        return std::make_unique<Database>(path);
+    } catch (const UnreadableDatabaseError& unreadable) {
+        if (options.unreadableDatabase == UnreadableDatabase::Refuse) {
+            Engine::Log::Error("The database {0} cannot be read ({1}): move it aside or delete it to start with a "
+                               "fresh one",
+                               path, unreadable.what());
+            return nullptr;
+        }
+        const std::string aside = MoveAside(path, CurrentTime(options)).string();
+        Engine::Log::Warning("The database {0} could not be read ({1}); moved it aside to {2} and started a fresh one",
+                             path, unreadable.what(), aside);
+        return std::make_unique<Database>(path);
+    }
+}
+
+GuardedHttpServer::Limits TransportLimits(const ConnectionLimits& limits) {
+    return {limits.workerThreads, limits.requestTime, limits.keepAlive, kMaxHeaderBytes + kMaxBodyBytes};
+}
+
 }  // namespace
 
 struct DevServer::Impl {
-    explicit Impl(ServerOptions options) : options(std::move(options)) {}
+    explicit Impl(ServerOptions options)
+        : options(std::move(options)),
+          http(TransportLimits(this->options.connections), [this](int status) { return RefusalText(status); }) {}
 
     void Serve(const httplib::Request& request, httplib::Response& response);
     void ServeCatalogue(const httplib::Request& request, httplib::Response& response);
     // Applies a test failure for path; true when it already wrote the reply.
     bool ApplyFailure(const std::string& path, httplib::Response& response);
     void InstallRoutes();
+    // The envelope refusing a request at the transport with that HTTP status.
+    std::string RefusalText(int status) const;
+    // Answers response with that refusal, closing the connection when the refusal does.
+    void Refuse(int status, httplib::Response& response) const;
 
     ServerOptions options;
     std::unique_ptr<ServerState> state;
     std::unique_ptr<Router> router;
-    httplib::Server http;
+    GuardedHttpServer http;
     std::thread listener;
     std::mutex requestMutex;  // one request at a time touches the database
     std::mutex stallMutex;
@@ -99,8 +140,29 @@ void DevServer::Impl::ServeCatalogue(const httplib::Request& request, httplib::R
     response.set_content(reply.body, kJson);
 }
 
+std::string DevServer::Impl::RefusalText(int status) const {
+    const TransportRefusal refusal = RefusalFor(status);
+    return EnvelopeText(static_cast<int>(refusal.code), refusal.message, CurrentTime(options));
+}
+
+void DevServer::Impl::Refuse(int status, httplib::Response& response) const {
+    response.status = status;
+    response.set_content(RefusalText(status), kJson);
+    if (RefusalFor(status).closesConnection) {
+        response.set_header("Connection", "close");
+        GuardedHttpServer::CloseAfterReply();
+    }
+}
+
 void DevServer::Impl::InstallRoutes() {
     http.set_payload_max_length(kMaxBodyBytes);
+    // Runs once the header is read and before any of the body is.
+    http.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& r) {
+        const int status = BodyLengthRefusal(q, kMaxBodyBytes);
+        if (status == 0) return httplib::Server::HandlerResponse::Unhandled;
+        Refuse(status, r);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     http.Post(R"(/(game/.*))", [this](const httplib::Request& q, httplib::Response& r) { Serve(q, r); });
     http.Get("/game-data", [this](const httplib::Request& q, httplib::Response& r) { ServeCatalogue(q, r); });
     // The game joins its base URL and "/update/..." as text, so a base ending in "/" asks for "//update/...".
@@ -116,10 +178,13 @@ void DevServer::Impl::InstallRoutes() {
     });
     http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& r) {
         if (!r.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const bool tooLarge = r.status == 413;
-        r.set_content(EnvelopeText(static_cast<int>(tooLarge ? ResultCode::ParameterError : ResultCode::ClientError),
-                                   tooLarge ? "Request too large" : "Unknown endpoint", router->Now()),
-                      kJson);
+        // cpp-httplib answers a request cut short by the transport's limits with 400.
+        switch (GuardedHttpServer::CurrentFault()) {
+            case TransportFault::TooSlow: r.status = 408; break;
+            case TransportFault::TooLarge: r.status = 413; break;
+            case TransportFault::None: break;
+        }
+        Refuse(r.status, r);
         return httplib::Server::HandlerResponse::Handled;
     }));
 }
@@ -140,7 +205,9 @@ bool DevServer::Start() {
         const std::string path =
             impl->options.cataloguePath.empty() ? DefaultCataloguePath() : impl->options.cataloguePath;
         if (!catalogue.LoadFile(path)) return false;
-        impl->state = std::make_unique<ServerState>(impl->options, std::move(catalogue));
+        auto database = OpenDatabase(impl->options);
+        if (!database) return false;
+        impl->state = std::make_unique<ServerState>(impl->options, std::move(catalogue), std::move(database));
     } catch (const std::exception& fault) {
         Engine::Log::Error("Dev server cannot start: {0}", fault.what());
         return false;
@@ -149,11 +216,7 @@ bool DevServer::Start() {
     impl->InstallRoutes();
 
     const std::string& host = impl->options.host;
-    if (impl->options.port == 0) {
-        impl->port = impl->http.bind_to_any_port(host);
-    } else {
-        impl->port = impl->http.bind_to_port(host, impl->options.port) ? impl->options.port : -1;
-    }
+    impl->port = impl->http.Bind(host, impl->options.port);
     if (impl->port <= 0) {
         Engine::Log::Error("Dev server cannot listen on {0}:{1}", host, impl->options.port);
         impl->port = 0;

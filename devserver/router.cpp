@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-
 namespace Quor::DevServer {
 
 namespace {
@@ -39,11 +37,7 @@ std::string EnvelopeText(int code, const std::string& message, std::int64_t now,
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::int64_t Router::Now() const {
-    if (state.options.clock) return state.options.clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+std::int64_t Router::Now() const { return CurrentTime(state.options); }
 
 std::string Router::Dispatch(const std::string& path, const RequestHeaders& headers, const std::string& body) {
     const std::int64_t now = Now();

@@ -3,16 +3,34 @@
 
 #include "devserver/secrets.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Quor::DevServer {
 
+// What keeps slow or idle clients from holding the server's workers.
+struct ConnectionLimits {
+    // Connections served at once; one more waits until a worker is free.
+    int workerThreads = 64;
+    // A request's header and body must arrive within this, counted from its first byte.
+    std::chrono::milliseconds requestTime{5000};
+    // An open connection waiting for its next request is closed after this.
+    std::chrono::milliseconds keepAlive{2000};
+};
+
+// What Start does with a database file that is not a readable database.
+enum class UnreadableDatabase {
+    Refuse,     // fail, naming the file and the remedy (the server alone)
+    MoveAside,  // rename it to "<name>.unreadable-<UTC time><ext>" and start afresh (inside the game)
+};
+
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  // 0 picks a free port
     std::string databasePath = ":memory:";
+    UnreadableDatabase unreadableDatabase = UnreadableDatabase::Refuse;
     std::string cataloguePath;  // empty: the catalogue shipped with the server
     // When set, requests must carry this "X-Quor-ApiKey" (else 2210).
     std::string apiKey;
@@ -23,6 +41,7 @@ struct ServerOptions {
     std::int64_t sessionIdleSeconds = 900;
     std::int64_t catalogueTokenSeconds = 3600;
     std::int64_t adTokenSeconds = 300;
+    ConnectionLimits connections;
     // Keeps the path of every request served, in arrival order (tests read
     // it through DevServer::RequestLog).
     bool recordRequests = false;
@@ -32,5 +51,7 @@ struct ServerOptions {
 
 // The catalogue file shipped in devserver/data.
 std::string DefaultCataloguePath();
+// Unix seconds by the options' clock, or by the system clock when they have none.
+std::int64_t CurrentTime(const ServerOptions& options);
 
 }  // namespace Quor::DevServer

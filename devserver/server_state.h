@@ -9,15 +9,17 @@
 #include "devserver/storage/inbox_store.h"
 #include "devserver/storage/player_store.h"
 
+#include <memory>
 #include <string>
 
 namespace Quor::DevServer {
 
 struct ServerState {
-    ServerState(const ServerOptions& options, Catalogue catalogue)
+    ServerState(const ServerOptions& options, Catalogue catalogue, std::unique_ptr<Database> openDatabase)
         : options(options),
           catalogue(std::move(catalogue)),
-          database(options.databasePath),
+          databaseOwner(std::move(openDatabase)),
+          database(*databaseOwner),
           accounts(database, options.passwordStrength),
           players(database),
           inbox(database),
@@ -25,7 +27,8 @@ struct ServerState {
 
     const ServerOptions& options;
     const Catalogue catalogue;
-    Database database;
+    std::unique_ptr<Database> databaseOwner;
+    Database& database;
     AccountStore accounts;
     PlayerStore players;
     InboxStore inbox;

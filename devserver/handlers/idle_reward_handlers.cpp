@@ -9,9 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
-
 namespace Quor::DevServer::Handlers {
 
 namespace {
@@ -39,11 +36,6 @@ IdleClock DueBoostClock(RequestContext& context) {
     IdleClock clock = context.state.players.LoadIdleClock(context.UserId());
     if (context.now < clock.nextBoost) throw ApiError(ResultCode::InsufficientTimePassed, "The boost is not ready yet");
     return clock;
-}
-
-std::string Lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ void BoostIdleRewards(RequestContext& context) {
 }
 
 void AdBoostIdleRewards(RequestContext& context) {
-    const std::string tokenId = Lowercase(context.Body().String("token"));
+    const std::string tokenId = context.Body().String("token");
     const auto token = context.state.adTokens.Find(tokenId);
     if (!token || token->userId != context.UserId())
         throw ApiError(ResultCode::ResourceNotOwned, "Advert token not owned");

@@ -5,7 +5,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 namespace Quor::DevServer {
+
+namespace {
+
+std::string Lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
 
 AdToken AdTokenStore::Issue(std::int64_t userId, int reward, std::int64_t now, std::int64_t lifetimeSeconds) {
     AdToken token{RandomGuid(), userId, reward, now, now + lifetimeSeconds, AdTokenStatus::Open};
@@ -22,7 +35,7 @@ AdToken AdTokenStore::Issue(std::int64_t userId, int reward, std::int64_t now, s
 std::optional<AdToken> AdTokenStore::Find(const std::string& id) {
     auto query =
         database.Prepare("SELECT id, user_id, reward, issued_at, expires_at, status FROM ad_tokens WHERE id = ?");
-    query.Bind(1, id);
+    query.Bind(1, Lowercase(id));
     if (!query.Step()) return std::nullopt;
     return AdToken{query.ColumnText(0),     query.ColumnInt(1),     static_cast<int>(query.ColumnInt(2)),
                    query.ColumnInt(3),      query.ColumnInt(4),     static_cast<AdTokenStatus>(query.ColumnInt(5))};
@@ -32,7 +45,7 @@ void AdTokenStore::Close(const std::string& id, AdTokenStatus status, std::int64
     database.Prepare("UPDATE ad_tokens SET status = ?, closed_at = ? WHERE id = ?")
         .Bind(1, static_cast<std::int64_t>(status))
         .Bind(2, now)
-        .Bind(3, id)
+        .Bind(3, Lowercase(id))
         .Run();
 }
 

@@ -27,6 +27,8 @@ public:
     explicit AdTokenStore(Database& database) : database(database) {}
 
     AdToken Issue(std::int64_t userId, int reward, std::int64_t now, std::int64_t lifetimeSeconds);
+    // Ids are issued lowercase and looked up in any case: the client sends
+    // some back re-written as a GUID and others as the text it was given.
     std::optional<AdToken> Find(const std::string& id);
     void Close(const std::string& id, AdTokenStatus status, std::int64_t now);
 

@@ -1,7 +1,10 @@
 #include "devserver/storage/database.h"
 
+#include "devserver/storage/database_file.h"
+
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace Quor::DevServer {
@@ -60,9 +63,17 @@ CREATE TABLE IF NOT EXISTS ad_tokens (
 );
 )sql";
 
+bool MeansUnreadable(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
 }  // namespace
 
 Database::Database(const std::string& path) {
+    const bool inMemory = path == ":memory:";
+    if (!inMemory) {
+        if (std::filesystem::is_directory(path)) throw UnreadableDatabaseError("it is a directory");
+        // It holds password hashes and token digests: for this user's eyes only.
+        PrepareOwnerOnlyFile(path);
+    }
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string reason = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
@@ -73,11 +84,25 @@ Database::Database(const std::string& path) {
     try {
         sqlite3_busy_timeout(db, 2000);
         Execute("PRAGMA foreign_keys = ON;");
-        if (path != ":memory:") Execute("PRAGMA journal_mode = WAL;");
+        if (!inMemory) {
+            // A file cut short can open and even create tables, then fail at the first
+            // page it lost; a whole check at the start finds that before any request.
+            std::string verdict = "no result";
+            if (auto check = Prepare("PRAGMA quick_check(1);"); check.Step()) verdict = check.ColumnText(0);
+            if (verdict != "ok") throw UnreadableDatabaseError("damaged: " + verdict);
+            Execute("PRAGMA journal_mode = WAL;");
+        }
         CreateSchema();
-    } catch (...) {
+    } catch (const UnreadableDatabaseError&) {
         sqlite3_close(db);
         db = nullptr;
+        throw;
+    } catch (const std::runtime_error&) {
+        const bool unreadable = MeansUnreadable(sqlite3_errcode(db));
+        const std::string reason = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        db = nullptr;
+        if (unreadable) throw UnreadableDatabaseError(reason);
         throw;
     }
 }

@@ -5,6 +5,7 @@
 #include "devserver/storage/statement.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,19 @@ struct sqlite3;
 
 namespace Quor::DevServer {
 
+// The file is there but is no readable database: damaged, not SQLite at all,
+// or a directory in its place. Only moving it away lets the server start.
+class UnreadableDatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Database {
 public:
-    // Opens (creating when absent) the file; ":memory:" gives a private in-memory database.
-    // Throws std::runtime_error when the file cannot be opened or is not a database.
+    // Opens the file, creating it owner-only (and any missing folder above
+    // it) when absent; ":memory:" gives a private in-memory database.
+    // Throws UnreadableDatabaseError when the file is not a readable
+    // database, std::runtime_error when it cannot be opened for another reason.
     explicit Database(const std::string& path);
     ~Database();
     Database(const Database&) = delete;

@@ -1,7 +1,10 @@
 #include "devserver/storage/player_store.h"
 
+#include "devserver/api_error.h"
 #include "devserver/player_record.h"
 #include "devserver/storage/database.h"
+
+#include "engine/log/log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,12 +25,14 @@ void PlayerStore::Insert(std::int64_t userId, const PlayerRecord& record, std::i
 }
 
 PlayerRecord PlayerStore::Load(std::int64_t userId) {
-    auto query = database.Prepare("SELECT record, next_uid FROM players WHERE user_id = ?");
+    auto query = database.Prepare("SELECT record, next_uid, typeof(next_uid) FROM players WHERE user_id = ?");
     query.Bind(1, userId);
-    if (!query.Step()) throw std::runtime_error("No player record for user " + std::to_string(userId));
-    auto record = nlohmann::json::parse(query.ColumnText(0), nullptr, false);
-    if (record.is_discarded() || !record.is_object())
-        throw std::runtime_error("Corrupt player record for user " + std::to_string(userId));
+    const bool found = query.Step();
+    auto record = found ? nlohmann::json::parse(query.ColumnText(0), nullptr, false) : nlohmann::json();
+    if (!found || !record.is_object() || query.ColumnText(2) != "integer") {
+        Engine::Log::Error("The player record of user {0} is {1}", userId, found ? "unreadable" : "missing");
+        throw ApiError(ResultCode::ServerError, "The player record cannot be read");
+    }
     return PlayerRecord(record, query.ColumnInt(1));
 }
 

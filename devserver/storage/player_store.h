@@ -21,7 +21,7 @@ public:
     explicit PlayerStore(Database& database) : database(database) {}
 
     void Insert(std::int64_t userId, const PlayerRecord& record, std::int64_t now);
-    // Throws std::runtime_error when the player has no record or it is corrupt.
+    // Throws ApiError(ServerError) when the player has no record or it cannot be read.
     PlayerRecord Load(std::int64_t userId);
     void Save(std::int64_t userId, const PlayerRecord& record);
 

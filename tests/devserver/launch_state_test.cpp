@@ -119,6 +119,38 @@ TEST_F(LaunchStateTest, AdvertTokensCanBeCancelledOnlyOnceAndOnlyByTheirOwner) {
     EXPECT_TRUE(Call("game/ads/get-state", token)["state"]["tokens"].empty());
 }
 
+TEST_F(LaunchStateTest, CancelAndRedeemTakeTheTokenIdInAnyCase) {
+    const std::string token = Login();
+    const auto upper = [](std::string id) {
+        for (auto& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return id;
+    };
+    const std::string cancelled = Call("game/ads/begin-watch", token, {{"type", 4}})["reward_token"]["id"];
+    ASSERT_NE(upper(cancelled), cancelled);
+    EXPECT_EQ(Call("game/ads/cancel-watch", token, {{"token", upper(cancelled)}})["code"], 1000);
+    EXPECT_EQ(Call("game/ads/cancel-watch", token, {{"token", cancelled}})["code"], 2300) << "already closed";
+
+    const std::string redeemed = Call("game/ads/begin-watch", token, {{"type", 2}})["reward_token"]["id"];
+    EXPECT_EQ(Call("game/idle-rewards/ad-boost", token, {{"token", upper(redeemed)}})["code"], 1000);
+    EXPECT_EQ(Call("game/ads/cancel-watch", token, {{"token", redeemed}})["code"], 2300) << "already redeemed";
+    EXPECT_TRUE(Call("game/ads/get-state", token)["state"]["tokens"].empty());
+}
+
+TEST_F(LaunchStateTest, ARevivalTokenDoesNotPayForTheIdleBoost) {
+    const std::string token = Login();
+    const std::string revival = Call("game/ads/begin-watch", token, {{"type", 1}})["reward_token"]["id"];
+    const auto refused = Call("game/idle-rewards/ad-boost", token, {{"token", revival}});
+    EXPECT_EQ(refused["code"], 2300);
+    EXPECT_FALSE(refused.contains("resources"));
+
+    // Nothing was spent: the boost is still due and the revival token still open.
+    const std::string boost = Call("game/ads/begin-watch", token, {{"type", 2}})["reward_token"]["id"];
+    const auto boosted = Call("game/idle-rewards/ad-boost", token, {{"token", boost}});
+    EXPECT_EQ(boosted["code"], 1000);
+    EXPECT_FALSE(boosted["resources"].empty());
+    EXPECT_EQ(Call("game/ads/cancel-watch", token, {{"token", revival}})["code"], 1000);
+}
+
 TEST_F(LaunchStateTest, BeginWatchStopsWhenOutstandingTokensUseTheAllotment) {
     const std::string token = Login();
     EXPECT_EQ(Call("game/ads/begin-watch", token, {{"type", 2}})["code"], 1000);  // allotment 1

@@ -1,0 +1,95 @@
+// The local game server inside the real quor executable: a database file it
+// cannot read is moved aside, never over an earlier one, and the game
+// starts on a fresh, private database.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class EmbeddedServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("quor_embedded_server_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Runs quor headless for a few frames; its exit code, with its output in `log`.
+    int RunQuor() {
+        const fs::path logFile = root / "quor.log";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const std::string config = (root / "config").string();
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            std::freopen(logFile.c_str(), "w", stderr);
+            std::freopen(logFile.c_str(), "a", stdout);
+            const std::string data = (root / "data").string();
+            ::execl(QUOR_BINARY, QUOR_BINARY, "--headless", "--frames", "5", "--data-dir", data.c_str(),
+                    static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        log = ReadBytes(logFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(root / "data"))
+            if (entry.path().filename().string().rfind("devserver.unreadable-", 0) == 0) found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path root;
+    std::string log;
+};
+
+TEST_F(EmbeddedServerTest, AnUnreadableDatabaseIsMovedAsideAndTheGameStartsAfresh) {
+    const fs::path database = root / "data" / "devserver.sqlite";
+    const std::vector<std::string> brokenFiles = {std::string(8192, 'x'), std::string(8192, 'y')};
+    for (std::size_t run = 0; run < brokenFiles.size(); ++run) {
+        SCOPED_TRACE(run);
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << brokenFiles[run];
+        ASSERT_EQ(RunQuor(), 0) << log;
+        EXPECT_EQ(log.find("could not start"), std::string::npos) << log;
+
+        const std::vector<fs::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), run + 1) << log;
+        std::vector<std::string> kept;
+        for (const fs::path& file : aside) {
+            kept.push_back(ReadBytes(file));
+            EXPECT_EQ(file.extension(), ".sqlite");
+        }
+        for (std::size_t earlier = 0; earlier <= run; ++earlier)
+            EXPECT_EQ(std::count(kept.begin(), kept.end(), brokenFiles[earlier]), 1) << "run " << earlier << " kept";
+        bool named = false;
+        for (const fs::path& file : aside)
+            named = named || (log.find(file.string()) != std::string::npos &&
+                              log.find(database.string()) != std::string::npos);
+        EXPECT_TRUE(named) << log;
+
+        EXPECT_EQ(ReadBytes(database).substr(0, 16), std::string("SQLite format 3\0", 16));
+        EXPECT_EQ(fs::status(database).permissions() & fs::perms::mask,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+}  // namespace
