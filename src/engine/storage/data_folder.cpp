@@ -32,7 +32,12 @@ std::filesystem::path DataFolder() {
     std::filesystem::path folder = overrideFolder.empty() ? FromEnvironment() : overrideFolder;
     if (folder != lastCreated) {
         std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        // The folder holds the account's credentials and the local server's
+        // database: a folder made here is the owner's alone. One that already
+        // exists keeps the permissions its owner gave it.
+        if (std::filesystem::create_directories(folder, error))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, error);
         if (error) Log::Error("Cannot create the data folder {0}: {1}", folder.string(), error.message());
         else lastCreated = folder;
     }

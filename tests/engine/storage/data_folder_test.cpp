@@ -43,5 +43,23 @@ TEST_F(DataFolderTest, ChosenByOverrideThenEnvironmentInOrder) {
     }
 }
 
+// It holds credentials and a database of password hashes: a folder the game
+// makes is its owner's alone, while a folder that already exists is left as
+// its owner set it.
+TEST_F(DataFolderTest, AFolderMadeHereIsOwnerOnlyAnExistingOneKeepsItsPermissions) {
+    using std::filesystem::perms;
+    SetDataFolder(root / "made" / "here");
+    const std::filesystem::path made = DataFolder();
+    EXPECT_EQ(std::filesystem::status(made).permissions() & perms::all, perms::owner_all);
+
+    const std::filesystem::path shared = root / "shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, perms::owner_all | perms::group_read | perms::group_exec);
+    SetDataFolder(shared);
+    EXPECT_EQ(DataFolder(), shared);
+    EXPECT_EQ(std::filesystem::status(shared).permissions() & perms::all,
+              perms::owner_all | perms::group_read | perms::group_exec);
+}
+
 }  // namespace
 }  // namespace Engine::Storage
