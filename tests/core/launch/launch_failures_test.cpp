@@ -49,6 +49,24 @@ TEST_F(LaunchFailuresTest, RefusedCredentialsAreDeletedWithTheLocalSettingsAndTh
     EXPECT_TRUE(Logged(Level::Info, "Restarting the launch routine"));
 }
 
+TEST_F(LaunchFailuresTest, AnUnusableCredentialsFileIsKeptAsideAndTheDeviceRegistersAnew) {
+    const std::string damaged = R"({"version":2,"userId":55,"deviceId":"old-device","password":"secretbox:1:AAAA)";
+    std::ofstream(CredentialStore::CredentialsFilePath()) << damaged;
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    EXPECT_EQ(Count("game/auth/authenticate"), 0);
+    EXPECT_EQ(Count("game/auth/register"), 1);
+    ASSERT_TRUE(CredentialStore::Load().has_value()) << "the new account is stored";
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(root / "data"))
+        if (entry.path().filename().string().starts_with("credentials.unreadable-")) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream kept(aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+    EXPECT_TRUE(Logged(Level::Warning, aside[0].filename().string()));
+}
+
 TEST_F(LaunchFailuresTest, ThreeFailedCatalogueTokensEndInThePopupThatOnlyQuits) {
     Fail("game/auth/game-data-token", FailureKind::Fail);
     StartGame();
