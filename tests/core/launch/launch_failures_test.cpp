@@ -67,6 +67,48 @@ TEST_F(LaunchFailuresTest, AnUnusableCredentialsFileIsKeptAsideAndTheDeviceRegis
     EXPECT_TRUE(Logged(Level::Warning, aside[0].filename().string()));
 }
 
+// A success envelope without the account or session it should carry is no
+// reply: the step fails as not received and nothing of it is kept.
+TEST_F(LaunchFailuresTest, ARegisterReplyWithoutItsAccountIsNotBelievedAndNothingIsStored) {
+    Fail("game/auth/register", FailureKind::EnvelopeOnly);
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }));
+    RunFrames(60);
+    EXPECT_EQ(Requests(), std::vector<std::string>(3, "game/auth/register")) << "no step runs past the connect";
+    EXPECT_TRUE(Logged(Level::Warning, "Launch step game/auth/register failed with code 0"));
+    EXPECT_TRUE(Logged(Level::Error, "Failed to launch after 3 attempts. Aborting."));
+    EXPECT_FALSE(fs::exists(CredentialStore::CredentialsFilePath()));
+    EXPECT_FALSE(Controller()->IsAuthenticated());
+    EXPECT_EQ(Controller()->UserId(), -1) << "never set";
+    EXPECT_FALSE(Logged(Level::Info, "Session 0 started"));
+    EXPECT_FALSE(Controller()->IsHeartbeatRunning());
+    EXPECT_EQ(Popup()->Button().text, "ui_popup_closeButton");
+}
+
+TEST_F(LaunchFailuresTest, AnAuthenticateReplyWithoutASessionTokenIsNotBelievedAndTheLaunchRestarts) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    const auto stored = CredentialStore::Load();
+    ASSERT_TRUE(stored.has_value());
+    std::ifstream before(CredentialStore::CredentialsFilePath());
+    const std::string storedBytes(std::istreambuf_iterator<char>(before), {});
+
+    Fail("game/auth/authenticate", FailureKind::EnvelopeOnly, 1);
+    RestartProcess();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    const auto log = Requests();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "game/auth/authenticate");
+    EXPECT_EQ(log[1], "game/auth/authenticate") << "the empty session goes no further than the connect";
+    EXPECT_EQ(Count("game/auth/register"), 0) << "the account is kept";
+    EXPECT_EQ(Controller()->LaunchAttempts(), 2);
+    EXPECT_TRUE(Logged(Level::Warning, "Launch step game/auth/authenticate failed with code 0"));
+    EXPECT_FALSE(Logged(Level::Info, "Session 0 started"));
+    EXPECT_EQ(Controller()->UserId(), stored->UserId);
+    std::ifstream after(CredentialStore::CredentialsFilePath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), storedBytes);
+}
+
 TEST_F(LaunchFailuresTest, ThreeFailedCatalogueTokensEndInThePopupThatOnlyQuits) {
     Fail("game/auth/game-data-token", FailureKind::Fail);
     StartGame();
