@@ -87,6 +87,7 @@ void GameController::Awake() {
     }
     instance = this;
     Engine::DontDestroyOnLoad(GetGameObject());
+    brakkAttributes->AttachToFrameLoop();
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();
     AppsFlyerController::AppOpen();
