@@ -1,6 +1,7 @@
 #include "launch_fixture.h"
 
 #include "core/launch/credential_store.h"
+#include "server/api/methods/auth_api.h"
 #include "engine/runtime/application.h"
 #include "server/local_config/local_config.h"
 #include "ui/framework/ui_controller.h"
@@ -174,6 +175,44 @@ TEST_F(LaunchFailuresTest, AFailedInboxShowsTheNetworkErrorOnceAndItsButtonRelau
     ASSERT_FALSE(relaunched.empty());
     EXPECT_EQ(relaunched.front(), "game/auth/authenticate") << "the relaunch runs every step again";
     EXPECT_EQ(std::count(relaunched.begin(), relaunched.end(), "game/inbox/get-messages"), 1);
+}
+
+TEST_F(LaunchFailuresTest, TwoUnhandledErrorsShowOnePopupAndAfterItsButtonALaterErrorShowsOneAgain) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    // Heartbeats carry no error handler of their own: their failures reach the default one.
+    Fail("game/auth/heartbeat", FailureKind::Fail);
+    auto failingRequests = [&](int count) {
+        int answered = 0;
+        for (int i = 0; i < count; ++i)
+            Quor::GameApi::Methods::AuthApi::Heartbeat()
+                .SetErrorHandler([&](const Quor::GameApi::Request&, const Quor::GameApi::Response&) {
+                    ++answered;
+                    return Quor::GameApi::ErrorHandlerResult::Unhandled;
+                })
+                .Send(*Controller()->RequestHandler());
+        ASSERT_TRUE(RunUntil([&] { return answered == count; }));
+        RunFrames(5);
+    };
+    auto popups = [] {
+        std::vector<Quor::UI::WarningPopup*> found;
+        Engine::World::Get().FindObjectsOfType(found);
+        return found.size();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(failingRequests(2));
+    EXPECT_EQ(popups(), 1u);
+    EXPECT_TRUE(Controller()->IsShowingNetworkError());
+
+    Popup()->PressButton();
+    ASSERT_TRUE(RunUntil([&] { return InMenu(); }));
+    EXPECT_EQ(popups(), 0u);
+    EXPECT_FALSE(Controller()->IsShowingNetworkError());
+
+    ASSERT_NO_FATAL_FAILURE(failingRequests(1));
+    EXPECT_EQ(popups(), 1u) << "the relaunch let the next failure show its popup";
+    EXPECT_TRUE(Controller()->IsShowingNetworkError());
+    EXPECT_EQ(Popup()->Button().text, "ui_popup_okButton");
 }
 
 }  // namespace
