@@ -45,6 +45,7 @@ ResultCode FailureRules::CodeOf(FailureKind kind) {
     switch (kind) {
         case FailureKind::ClientVersionNotSupported: return ResultCode::ClientVersionNotSupported;
         case FailureKind::InvalidCredentials: return ResultCode::InvalidCredentials;
+        case FailureKind::EnvelopeOnly: return ResultCode::Success;
         default: return ResultCode::ServerError;
     }
 }

@@ -17,6 +17,7 @@ enum class FailureKind {
     Fail,                       // answer ServerError (3000)
     ClientVersionNotSupported,  // answer 2010
     InvalidCredentials,         // answer 2101
+    EnvelopeOnly,               // answer 1000 with none of the endpoint's fields
     Stall,                      // hold the request for stallTime, then answer normally
 };
 

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
+#include "server/data/utc_clock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,6 +53,102 @@ bool ReplaceThroughTemp(const std::filesystem::path& target, const std::filesyst
     return ok;
 }
 
+struct StoredRecord {
+    CredentialStore credentials;
+    bool plainPassword = false;
+};
+
+// The record in the file; nothing, with why in reason, when it holds none
+// that can be used. Failures are logged by kind only, never with the text.
+std::optional<StoredRecord> ReadStored(const std::filesystem::path& path, std::string& reason) {
+    std::optional<std::vector<std::uint8_t>> bytes = Engine::Storage::ReadFile(path, kMaxFileBytes);
+    if (!bytes) {
+        reason = "the file cannot be read";
+        Engine::Log::Error("Device credentials could not be read");
+        return std::nullopt;
+    }
+    // An empty file holds no record; moving it aside says enough.
+    if (std::all_of(bytes->begin(), bytes->end(), [](std::uint8_t c) { return std::isspace(c) != 0; })) {
+        reason = "the file is empty";
+        return std::nullopt;
+    }
+    // Parse errors quote the text they stopped at, so only their position is logged.
+    nlohmann::json record = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (record.is_discarded()) {
+        reason = "the file is not valid JSON";
+        Engine::Log::Error("Device credentials could not be read: the file is not valid JSON");
+        return std::nullopt;
+    }
+    if (!record.is_object()) {
+        reason = "the file holds no record";
+        if (!record.is_null()) Engine::Log::Error("Device credentials could not be read: no record in the file");
+        return std::nullopt;
+    }
+    const auto userId = record.find("userId");
+    const auto deviceId = record.find("deviceId");
+    const auto password = record.find("password");
+    if (userId == record.end() || !userId->is_number_integer() || deviceId == record.end() ||
+        !deviceId->is_string() || password == record.end() || !password->is_string()) {
+        reason = "a value is missing or of the wrong type";
+        Engine::Log::Error("Device credentials could not be read: a value is missing or of the wrong type");
+        return std::nullopt;
+    }
+    StoredRecord stored{CredentialStore(userId->get<std::int64_t>(), deviceId->get<std::string>(), {})};
+    const std::string& sealed = password->get_ref<const std::string&>();
+    if (!CredentialCipher::IsProtected(sealed)) {
+        stored.credentials.Password = sealed;
+        stored.plainPassword = true;
+        return stored;
+    }
+    std::optional<std::string> plain = CredentialCipher::Unprotect(sealed);  // logs why it cannot
+    if (!plain) {
+        reason = "its password is damaged or cannot be opened with this installation's key";
+        return std::nullopt;
+    }
+    stored.credentials.Password = std::move(*plain);
+    return stored;
+}
+
+// "credentials.unreadable-20250101T000000Z.json" for the current UTC second.
+std::string SideFileStem() {
+    using Clock = GameApi::DataObjects::UtcClock;
+    const auto seconds = static_cast<std::time_t>((Clock::NowTicks() - Clock::UnixEpochTicks) / Clock::TicksPerSecond);
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    return std::string("credentials.unreadable-") + stamp;
+}
+
+// Renames from to to unless to exists. Where the file system cannot refuse
+// a replacement itself, a hard link and an unlink do the same.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+// Keeps an unusable credentials file beside the data folder's others under a
+// name no earlier one has, so the account it may hold can still be recovered.
+void SetAside(const std::filesystem::path& path, const std::string& reason) {
+    constexpr int kMaxSuffix = 1000;
+    const std::string stem = SideFileStem();
+    for (int suffix = 1; suffix <= kMaxSuffix; ++suffix) {
+        const std::filesystem::path aside =
+            path.parent_path() / (stem + (suffix == 1 ? std::string() : "-" + std::to_string(suffix)) + ".json");
+        if (MoveWithoutReplacing(path, aside)) {
+            Engine::Log::Warning("Device credentials {0} cannot be used ({1}); kept as {2}, a new account is registered",
+                                 path.string(), reason, aside.string());
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    Engine::Log::Error("Device credentials {0} cannot be used ({1}) and could not be moved aside: {2}", path.string(),
+                       reason, std::strerror(errno));
+}
+
 }  // namespace
 
 std::filesystem::path CredentialStore::CredentialsFilePath() { return Engine::Storage::DataPath("credentials.json"); }
@@ -60,44 +158,18 @@ std::optional<CredentialStore> CredentialStore::Load() {
     const std::filesystem::path path = CredentialsFilePath();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> bytes = Engine::Storage::ReadFile(path, kMaxFileBytes);
-    if (!bytes) {
-        Engine::Log::Error("Device credentials could not be read");
+    std::string reason;
+    std::optional<StoredRecord> stored = ReadStored(path, reason);
+    if (!stored) {
+        // The launch registers a new account next and saves it over this
+        // file; the old account's password would then exist nowhere.
+        SetAside(path, reason);
         return std::nullopt;
     }
-    // An empty file holds no record; that is not worth an error.
-    if (std::all_of(bytes->begin(), bytes->end(), [](std::uint8_t c) { return std::isspace(c) != 0; }))
-        return std::nullopt;
-    // Parse errors quote the text they stopped at, so only their position is logged.
-    nlohmann::json record = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (record.is_discarded()) {
-        Engine::Log::Error("Device credentials could not be read: the file is not valid JSON");
-        return std::nullopt;
-    }
-    if (!record.is_object()) {
-        if (!record.is_null()) Engine::Log::Error("Device credentials could not be read: no record in the file");
-        return std::nullopt;
-    }
-    const auto userId = record.find("userId");
-    const auto deviceId = record.find("deviceId");
-    const auto password = record.find("password");
-    if (userId == record.end() || !userId->is_number_integer() || deviceId == record.end() ||
-        !deviceId->is_string() || password == record.end() || !password->is_string()) {
-        Engine::Log::Error("Device credentials could not be read: a value is missing or of the wrong type");
-        return std::nullopt;
-    }
-    CredentialStore store(userId->get<std::int64_t>(), deviceId->get<std::string>(), {});
-    const std::string& stored = password->get_ref<const std::string&>();
-    if (CredentialCipher::IsProtected(stored)) {
-        std::optional<std::string> plain = CredentialCipher::Unprotect(stored);
-        if (!plain) return std::nullopt;  // logged by the cipher; the device registers anew
-        store.Password = std::move(*plain);
-        return store;
-    }
-    store.Password = stored;
     // A plain password does not wait for a next save that may never come.
-    if (store.Save()) Engine::Log::Info("Device credentials re-saved with the password protected");
-    return store;
+    if (stored->plainPassword && stored->credentials.Save())
+        Engine::Log::Info("Device credentials re-saved with the password protected");
+    return std::move(stored->credentials);
 }
 
 bool CredentialStore::Save() const {

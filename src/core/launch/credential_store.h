@@ -26,7 +26,10 @@ public:
     static std::filesystem::path TempPath();
 
     // The stored credentials; nothing when the file is missing (quietly) or
-    // unreadable, malformed or its password cannot be opened (logged).
+    // empty, unreadable, malformed or its password cannot be opened. Such a
+    // file is first moved aside, never over an earlier one, as
+    // "credentials.unreadable-<UTC yyyyMMddTHHmmssZ>[-n].json", with a warning
+    // naming both files, so the account it held is not lost to the next save.
     static std::optional<CredentialStore> Load();
     // Writes the three values through the temporary file (flushed, then
     // renamed over the real one). False, logged, when it could not: a

@@ -84,6 +84,7 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
 void GameController::Awake() {
     if (!instance.Claim(*this)) return;
     Engine::DontDestroyOnLoad(GetGameObject());
+    brakkAttributes->AttachToFrameLoop();
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();
     AppsFlyerController::AppOpen();

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "server/data/game_data.h"
+#include "server/equipment/i_gear_inventory.h"
 #include "server/inventory/inventory.h"
 #include "server/registries/chapter_registry.h"
 
@@ -25,6 +26,9 @@ bool LaunchData::ApplyCatalogue(std::string_view json, const GameListAssets& lis
     registries->FillInventoryServices(services);
     inventory = std::make_unique<Inventory>(*gameData, std::move(services));
     inventory->AttachToFrameLoop();
+    // Gear items and the hero attribute table read tiers and slots from it;
+    // it stops being current when it is destroyed.
+    Equipment::SetCurrentGearInventory(inventory.get());
 
     chapters.clear();
     for (const auto& info : gameData->ChapterMode.chapters)

@@ -13,6 +13,7 @@
 #include "presentation/localization/localizer.h"
 #include "server/api/methods/auth_api.h"
 #include "server/api/network_request_handler.h"
+#include "server/api/request.h"
 #include "server/api/response.h"
 #include "server/attributes/brakk_attributes.h"
 #include "server/local_config/local_config.h"
@@ -36,6 +37,13 @@ namespace {
 std::int64_t UnixSecondsNow() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A connect reply that says success but lacks what the step keeps is worth no
+// more than no reply: the step's error handler gets it as not received, as
+// the queue hands on a reply that does not fit, and nothing is stored.
+GameApi::Response NotReceivedReply() {
+    return {ResponseCode::NotReceived, Localizer::GetLocalizedString("ui_error_unableToConnectToGameServer")};
 }
 
 }  // namespace
@@ -126,18 +134,24 @@ Engine::Routine LaunchSequence::RegisterUserAccount() {
     Engine::Log::Info("Registering a new device account");
     if (!queue) co_await HaltWithoutServer();
     Launch::Send sendRegister = [this](Launch::Done done) {
-        AuthApi::Register(PlatformId, std::string(ApplicationVersion()))
-            .SetCallback([this, done](const AuthApi::RegisterResponse& reply) {
-                parts.state.session.SetUserId(reply.userId);
-                if (!CredentialStore(reply.userId, reply.deviceId, reply.password).Save())
-                    Engine::Log::Warning("The new device account could not be stored; the next launch registers again");
-                parts.state.session.StartSession(reply.token, reply.sessionId);
-                done();
-            })
-            .SetErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
-                return RegisterErrorHandler(request, reply);
-            })
-            .Send(*queue);
+        auto sent = AuthApi::Register(PlatformId, std::string(ApplicationVersion()));
+        const std::string address = sent.GetRequest().Address();
+        sent.SetCallback([this, done, address](const AuthApi::RegisterResponse& reply) {
+            if (!reply.HasAccount()) {
+                Engine::Log::Warning("The register reply names no complete account; taken as not received");
+                RegisterErrorHandler(GameApi::Request(address), NotReceivedReply());
+                return;
+            }
+            parts.state.session.SetUserId(reply.userId);
+            if (!CredentialStore(reply.userId, reply.deviceId, reply.password).Save())
+                Engine::Log::Warning("The new device account could not be stored; the next launch registers again");
+            parts.state.session.StartSession(reply.token, reply.sessionId);
+            done();
+        });
+        sent.SetErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
+            return RegisterErrorHandler(request, reply);
+        });
+        sent.Send(*queue);
     };
     co_await Launch::Step(std::move(sendRegister));
 }
@@ -147,17 +161,23 @@ Engine::Routine LaunchSequence::AuthenticateUserAccount(CredentialStore credenti
     if (!queue) co_await HaltWithoutServer();
     Launch::Send sendAuthenticate = [this, &credentials](Launch::Done done) {
         const std::int64_t storedUserId = credentials.UserId;
-        AuthApi::Authenticate(credentials.UserId, credentials.DeviceId, credentials.Password, PlatformId,
-                              std::string(ApplicationVersion()))
-            .SetCallback([this, done, storedUserId](const AuthApi::AuthenticateResponse& reply) {
-                parts.state.session.StartSession(reply.token, reply.sessionId);
-                parts.state.session.SetUserId(storedUserId);
-                done();
-            })
-            .SetErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
-                return AuthenticateErrorHandler(request, reply);
-            })
-            .Send(*queue);
+        auto sent = AuthApi::Authenticate(credentials.UserId, credentials.DeviceId, credentials.Password, PlatformId,
+                                          std::string(ApplicationVersion()));
+        const std::string address = sent.GetRequest().Address();
+        sent.SetCallback([this, done, storedUserId, address](const AuthApi::AuthenticateResponse& reply) {
+            if (!reply.HasSession()) {
+                Engine::Log::Warning("The authenticate reply carries no session token; taken as not received");
+                AuthenticateErrorHandler(GameApi::Request(address), NotReceivedReply());
+                return;
+            }
+            parts.state.session.StartSession(reply.token, reply.sessionId);
+            parts.state.session.SetUserId(storedUserId);
+            done();
+        });
+        sent.SetErrorHandler([this](const GameApi::Request& request, const GameApi::Response& reply) {
+            return AuthenticateErrorHandler(request, reply);
+        });
+        sent.Send(*queue);
     };
     co_await Launch::Step(std::move(sendAuthenticate));
 }

@@ -1,6 +1,7 @@
 #include "server/attributes/brakk_attributes.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "server/data/stat_modifier.h"
 #include "server/equipment/i_equippable.h"
 #include "server/equipment/i_gear_inventory.h"
@@ -134,6 +135,15 @@ void BrakkAttributes::RecalculateAttributeTotals() {
         combatAttributeTotals[attribute] = multiplier * (flat * (percent / 100.0f + 1.0f));
     }
     BrakkAttributesChanged.Raise();
+}
+
+BrakkAttributes::~BrakkAttributes() {
+    if (frameHookId) Engine::Runtime::Get().RemoveSystem(*frameHookId);
+}
+
+void BrakkAttributes::AttachToFrameLoop() {
+    if (frameHookId) return;
+    frameHookId = Engine::Runtime::Get().AddSystem(Engine::FramePhase::EndOfFrame, [this] { RecalculateIfDirty(); });
 }
 
 void BrakkAttributes::RecalculateIfDirty() {

@@ -1,13 +1,15 @@
 #pragma once
 // The hero's attribute table kept across runs: the stats of the equipped
 // equipment, the talents and the two talent-owned boosts. Totals are
-// recomputed once after a frame in which something changed; the owner calls
-// RecalculateIfDirty at the end of each frame.
+// recomputed once after a frame in which something changed: attached to the
+// frame loop, RecalculateIfDirty runs at the end of each frame.
 
 #include "server/attributes/combatant_attributes.h"
 #include "engine/event/multicast_event.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Quor::Equipment {
@@ -24,6 +26,14 @@ public:
     Engine::MulticastEvent<float, float> BrakkEquipmentModifierChanged;  // (old, new)
     Engine::MulticastEvent<float, float> BrakkSuitModifierChanged;       // (old, new)
     Engine::MulticastEvent<> BrakkAttributesChanged;
+
+    BrakkAttributes() = default;
+    ~BrakkAttributes();
+    BrakkAttributes(const BrakkAttributes&) = delete;
+    BrakkAttributes& operator=(const BrakkAttributes&) = delete;
+
+    // Hooks RecalculateIfDirty into the engine's end of frame until destroyed.
+    void AttachToFrameLoop();
 
     // The inventory whose equipped items and tier table are read; the current
     // gear inventory when none is given.
@@ -70,6 +80,7 @@ private:
     float equipmentModifier = 0.0f;
     float suitModifier = 0.0f;
     Equipment::IGearInventory* inventory = nullptr;
+    std::optional<std::uint64_t> frameHookId;
 };
 
 }  // namespace Quor

@@ -2,11 +2,14 @@
 #include "core/launch/credential_store.h"
 #include "engine/log/capture_sink.h"
 #include "engine/storage/data_folder.h"
+#include "server/data/utc_clock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -130,16 +133,96 @@ TEST_F(CredentialStoreTest, UnreadableFilesGiveNothing) {
 
 TEST_F(CredentialStoreTest, APasswordWhoseKeyIsLostOrReplacedCountsAsNoCredentials) {
     ASSERT_TRUE(CredentialStore(1, "d", kPassword).Save());
+    // Read first: the unusable file is moved aside by the load.
+    const std::string oldFile = ReadText(CredentialStore::CredentialsFilePath());
     fs::remove(KeyFile());
     EXPECT_FALSE(CredentialStore::Load().has_value());
     EXPECT_TRUE(sink.Contains(Level::Error, "cannot be opened"));
 
     // A new key (made by the next save elsewhere) does not open the old value either.
-    const std::string oldFile = ReadText(CredentialStore::CredentialsFilePath());
     ASSERT_TRUE(CredentialStore(2, "other", "x").Save());
     WriteText(CredentialStore::CredentialsFilePath(), oldFile);
     EXPECT_FALSE(CredentialStore::Load().has_value());
     EXPECT_TRUE(sink.Contains(Level::Error, "this installation's key"));
+}
+
+// The files an unusable credentials file was moved to, by name.
+std::vector<fs::path> SideFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("credentials.unreadable-") && name.ends_with(".json")) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(CredentialStoreTest, AnUnusableFileIsMovedAsideWithAWarningBeforeAnythingReplacesIt) {
+    // A record sealed with this installation's key, to damage or move elsewhere.
+    ASSERT_TRUE(CredentialStore(77, "device-77", kPassword).Save());
+    const std::string sealed = ReadText(CredentialStore::CredentialsFilePath());
+    struct Case {
+        const char* name;
+        std::function<std::string()> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", [] { return std::string(); }, "the file is empty"},
+        {"truncated", [&] { return sealed.substr(0, sealed.size() / 2); }, "not valid JSON"},
+        {"garbage", [] { return std::string("\x89PNG\r\n\x1a\n\0\xff\xfe junk", 16); }, "not valid JSON"},
+        {"wrong types", [] { return std::string(R"({"version":2,"userId":"77","deviceId":7,"password":true})"); },
+         "wrong type"},
+        {"sealed with a foreign key",
+         [&] {
+             // The same data folder under another config home: another key.
+             CredentialCipher::SetKeyFolder(root / "other-config" / "quor");
+             EXPECT_TRUE(CredentialStore(1, "elsewhere", "x").Save());
+             return sealed;
+         },
+         "cannot be opened with this installation's key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        const std::string bytes = c.bytes();
+        WriteText(CredentialStore::CredentialsFilePath(), bytes);
+        Engine::Log::CaptureSink local;
+
+        EXPECT_FALSE(CredentialStore::Load().has_value());
+        EXPECT_FALSE(fs::exists(CredentialStore::CredentialsFilePath()));
+        const std::vector<fs::path> aside = SideFiles(root / "data");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), bytes) << "the old bytes are kept whole";
+        ASSERT_EQ(local.Count(Level::Warning), 1u);
+        const std::string& warning = local.Lines().back().message;
+        EXPECT_NE(warning.find(CredentialStore::CredentialsFilePath().string()), std::string::npos) << warning;
+        EXPECT_NE(warning.find(aside[0].string()), std::string::npos) << warning;
+        EXPECT_NE(warning.find(c.reason), std::string::npos) << warning;
+
+        // The new account's save leaves the side file as it was.
+        ASSERT_TRUE(CredentialStore(78, "device-78", kPassword).Save());
+        EXPECT_EQ(ReadText(aside[0]), bytes);
+        CredentialCipher::SetKeyFolder(root / "config" / "quor");
+    }
+}
+
+TEST_F(CredentialStoreTest, ASideFileNeverReplacesAnEarlierOne) {
+    // 2025-01-01T00:00:00Z, held still: every move happens in the same second.
+    using Quor::GameApi::DataObjects::UtcClock;
+    UtcClock::SetOverride([] { return 1'735'689'600 * UtcClock::TicksPerSecond + UtcClock::UnixEpochTicks; });
+    const fs::path first = root / "data" / "credentials.unreadable-20250101T000000Z.json";
+    const fs::path second = root / "data" / "credentials.unreadable-20250101T000000Z-2.json";
+    const fs::path third = root / "data" / "credentials.unreadable-20250101T000000Z-3.json";
+    for (const char* bytes : {"first", "second", "third"}) {
+        WriteText(CredentialStore::CredentialsFilePath(), bytes);
+        EXPECT_FALSE(CredentialStore::Load().has_value());
+    }
+    UtcClock::SetOverride(nullptr);
+    EXPECT_EQ(ReadText(first), "first");
+    EXPECT_EQ(ReadText(second), "second");
+    EXPECT_EQ(ReadText(third), "third");
+    EXPECT_EQ(SideFiles(root / "data").size(), 3u);
 }
 
 TEST_F(CredentialStoreTest, NothingIsWrittenWhenThePasswordCannotBeProtected) {

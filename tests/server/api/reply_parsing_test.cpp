@@ -68,6 +68,27 @@ TEST_F(ReplyParsing, UnreadableBodiesAreRefusedAndNeverLogged) {
     EXPECT_FALSE(sink.Contains("secret"));
 }
 
+TEST_F(ReplyParsing, AConnectReplyHoldsItsAccountOnlyWithEveryRequiredValue) {
+    const std::string full = R"("user_id":12,"password":"pw","device_id":"dev","token":"tok","session_id":7)";
+    EXPECT_TRUE(Read<AuthApi::RegisterResponse>("{\"code\":1000," + full + "}").HasAccount());
+    const char* lacking[] = {
+        R"("password":"pw","device_id":"dev","token":"tok")",               // no user id
+        R"("user_id":0,"password":"pw","device_id":"dev","token":"tok")",   // user id 0
+        R"("user_id":12,"device_id":"dev","token":"tok")",                  // no password
+        R"("user_id":12,"password":"","device_id":"dev","token":"tok")",    // empty password
+        R"("user_id":12,"password":"pw","device_id":"","token":"tok")",     // empty device id
+        R"("user_id":12,"password":"pw","device_id":"dev")",                // no session token
+        R"("user_id":12,"password":"pw","device_id":"dev","token":"")",     // empty session token
+    };
+    for (const char* members : lacking)
+        EXPECT_FALSE(Read<AuthApi::RegisterResponse>(std::string("{\"code\":1000,") + members + "}").HasAccount())
+            << members;
+
+    EXPECT_TRUE(Read<AuthApi::AuthenticateResponse>(R"({"code":1000,"token":"t","session_id":8})").HasSession());
+    EXPECT_FALSE(Read<AuthApi::AuthenticateResponse>(R"({"code":1000,"session_id":8})").HasSession());
+    EXPECT_FALSE(Read<AuthApi::AuthenticateResponse>(R"({"code":1000,"token":"","session_id":8})").HasSession());
+}
+
 TEST_F(ReplyParsing, AccountReplies) {
     auto reg = Read<AuthApi::RegisterResponse>(
         R"({"code":1000,"user_id":9007199254740993,"password":"pw","device_id":"dev","token":"tok","session_id":7})");

@@ -15,6 +15,10 @@ void AuthApi::RegisterResponse::ReadMembers(const Engine::Json::Value& reply) {
     Field(reply, "session_id", sessionId);
 }
 
+bool AuthApi::RegisterResponse::HasAccount() const {
+    return userId != 0 && !deviceId.empty() && !password.empty() && !token.empty();
+}
+
 void AuthApi::AuthenticateResponse::ReadMembers(const Engine::Json::Value& reply) {
     Response::ReadMembers(reply);
     Field(reply, "token", token);

@@ -19,6 +19,9 @@ public:
     public:
         using Response::Response;
         void ReadMembers(const Engine::Json::Value& reply) override;
+        // The account the device keeps is all here: user id, device id,
+        // password and session token, none missing or empty.
+        bool HasAccount() const;
         std::int64_t userId = 0;     // "user_id"
         std::string password;        // "password": the device account's secret
         std::string deviceId;        // "device_id"
@@ -29,6 +32,8 @@ public:
     public:
         using Response::Response;
         void ReadMembers(const Engine::Json::Value& reply) override;
+        // The reply carries a session token.
+        bool HasSession() const { return !token.empty(); }
         std::string token;           // "token"
         std::int64_t sessionId = 0;  // "session_id"
     };
