@@ -2,6 +2,7 @@
 
 #include "core/gameplay/gameplay_controller.h"
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/routine/routine.h"
@@ -89,7 +90,7 @@ void SoundManager::PlaySfx(const SfxConfig* config, Engine::GameObject& sourceOb
     if (config->usePitchRandomization) {
         const float low = std::min(config->pitchRandomizationMin, config->pitchRandomizationMax);
         const float high = std::max(config->pitchRandomizationMin, config->pitchRandomizationMax);
-        pitch = std::uniform_real_distribution<float>(low, high)(random);
+        pitch = Engine::Random::Range(low, high);
     }
     if (config->forcePlay)
         ForcePlaySfx(config->sfxName, config->sfxCategory, config->sfxVolume, config->sfxDelay, config->ignoreLimits,
@@ -158,8 +159,9 @@ AudioClipRef SoundManager::DrawClip(const std::string& key) {
     auto found = clipsListDictionary.find(key);
     if (found == clipsListDictionary.end() || found->second.empty()) return nullptr;
     const std::vector<AudioClipRef>& clips = found->second;
-    std::uniform_int_distribution<std::size_t> pick(0, clips.size() - 1);
-    return clips[pick(random)];  // an empty entry draws nothing
+    const int pick = Engine::Random::Range(0, static_cast<int>(clips.size()));
+    // A scripted draw may lie outside the list; it then takes the nearest clip.
+    return clips[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(clips.size()) - 1))];
 }
 
 // --- Counting and addressing ----------------------------------------------------------------

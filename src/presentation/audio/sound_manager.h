@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,7 +212,6 @@ private:
     bool isQuitting = false;
     Engine::Ref<MusicTrackComponent> playingTrack;
     LocalConfig* localConfig = nullptr;
-    std::mt19937 random{std::random_device{}()};
     Engine::Subscription enteredStateSubscription;
 };
 
