@@ -1,8 +1,8 @@
 #include "core/game_controller.h"
 
 #include "core/argument_error.h"
-#include "core/build_config.h"
-#include "core/gameplay_controller.h"
+#include "core/launch/build_config.h"
+#include "core/gameplay/gameplay_controller.h"
 #include "core/launch/game_registries.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
@@ -23,7 +23,7 @@
 #include "server/registries/gear_list_assets.h"
 #include "server/registries/rarity_registry.h"
 #include "presentation/localization/localizer.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
 
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "core/game_controller.h"
 
 #include "core/launch/app_version.h"
-#include "core/startup_options.h"
+#include "core/launch/startup_options.h"
 #include "core/launch/credential_store.h"
 #include "core/launch/launch_waits.h"
 #include "engine/log/log.h"
@@ -15,7 +15,7 @@
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
 #include "server/registries/entity_list_assets.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
 

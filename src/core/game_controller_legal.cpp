@@ -2,12 +2,12 @@
 
 #include "core/game_controller.h"
 
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 #include "engine/log/log.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/auth_api.h"
 #include "services/analytics/ftue_events.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 namespace Quor {
 

@@ -8,7 +8,7 @@
 
 #include "core/gameplay_event_types.h"
 #include "core/multicast_event.h"
-#include "services/gameplay_analytics.h"
+#include "services/analytics/gameplay_analytics.h"
 
 #include <glm/vec3.hpp>
 

@@ -3,12 +3,12 @@
 // types registered, the content root at content/, and the process-wide state
 // of the start-up (options, attribution queue, static events) restored.
 
-#include "core/core_content.h"
-#include "core/launch/credential_cipher.h"
-#include "devserver/dev_server.h"
 #include "core/game_controller.h"
-#include "core/gameplay_controller.h"
-#include "core/startup_options.h"
+#include "core/gameplay/gameplay_controller.h"
+#include "core/launch/core_content.h"
+#include "core/launch/credential_cipher.h"
+#include "core/launch/startup_options.h"
+#include "devserver/dev_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
@@ -17,7 +17,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/data_folder.h"
 #include "services/analytics/ftue_events.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "core_fixture.h"
 
 #include "core/argument_error.h"
-#include "core/build_config.h"
-#include "core/build_variant.h"
+#include "core/launch/build_config.h"
+#include "core/launch/build_variant.h"
 #include "engine/content/content.h"
 #include "engine/content/decode_context.h"
 #include "engine/content/instantiate.h"

@@ -1,6 +1,6 @@
 #include "core_fixture.h"
 
-#include "core/game_launcher.h"
+#include "core/launch/game_launcher.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "ui/framework/loading_screen.h"

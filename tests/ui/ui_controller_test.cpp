@@ -1,7 +1,7 @@
 #include "ui/framework/ui_controller.h"
 
-#include "core/core_content.h"
 #include "core/game_controller.h"
+#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"

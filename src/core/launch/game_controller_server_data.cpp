@@ -5,7 +5,7 @@
 
 #include "core/game_controller.h"
 
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 #include "core/launch/game_registries.h"
 #include "core/launch/launch_waits.h"
 #include "engine/http/http_client.h"

@@ -13,11 +13,11 @@
 
 #include "core/mb_singleton.h"
 #include "core/multicast_event.h"
+#include "core/sfx_category.h"
 #include "engine/object/ref.h"
 #include "presentation/audio/audio_clip.h"
 #include "presentation/audio/audio_mixer.h"
 #include "presentation/audio/music_config.h"
-#include "presentation/audio/sfx_category.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 // recomputed once after a frame in which something changed; the owner calls
 // RecalculateIfDirty at the end of each frame.
 
-#include "server/attributes/combatant_attributes.h"
 #include "core/multicast_event.h"
+#include "server/data/combatant_attributes.h"
 
 #include <map>
 #include <utility>

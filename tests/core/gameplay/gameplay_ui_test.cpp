@@ -2,8 +2,8 @@
 // the mode and keeps its GameplayUi; leaving the level, by the exit or by an
 // abort, closes every open popup.
 
-#include "core/core_content.h"
 #include "core/gameplay/gameplay_fixture.h"
+#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
