@@ -8,7 +8,6 @@
 
 #include "core/gameplay_event_types.h"
 #include "core/multicast_event.h"
-#include "services/analytics/gameplay_analytics.h"
 
 #include <glm/vec3.hpp>
 
@@ -25,7 +24,7 @@ public:
     static inline MulticastEvent<AI::EnemyController*> OnEnemyStaggered;
     static inline MulticastEvent<AI::EnemyController*> OnEnemyRecover;
     static inline MulticastEvent<PlayerController*> PlayerSpawn;
-    static inline MulticastEvent<Analytics::GameplayAnalytics::ReviveType> PlayerRevive;
+    static inline MulticastEvent<Analytics::ReviveType> PlayerRevive;
     static inline MulticastEvent<Combat::DamageSource> OnPlayerDeath;
     static inline MulticastEvent<> OnPlayerDeathDelayed;
     static inline MulticastEvent<> OnPlayerHit;
@@ -74,7 +73,7 @@ public:
     static void EnemyStaggered(AI::EnemyController* enemy);
     static void EnemyRecover(AI::EnemyController* enemy);
     static void SpawnPlayer(PlayerController* player);
-    static void PlayerRevived(Analytics::GameplayAnalytics::ReviveType reviveType);
+    static void PlayerRevived(Analytics::ReviveType reviveType);
     static void PlayerDeath(Combat::DamageSource source);
     static void PlayerDeathDelayed();
     static void PlayerHit();

@@ -6,6 +6,9 @@
 
 #include "engine/content/registry.h"
 #include "engine/object/game_object.h"
+#include "presentation/audio/sound_manager.h"
+#include "server/local_config/local_config.h"
+#include "server/local_config/local_data.h"
 #include "services/ads/ad_controller.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +58,18 @@ TEST_F(CoreContentTest, TheLaunchUsesTheAuthoredAdController) {
     ASSERT_EQ(ads.size(), 1u);  // no second one added by the launch
     EXPECT_EQ(ads[0]->AndroidGameId(), "quor-android");
     EXPECT_FALSE(Logged(Level::Error, "Content error"));
+}
+
+// The sound manager lies below the game controller; the registration hands it
+// the controller's settings store, found anew on each use.
+TEST_F(CoreContentTest, TheSoundManagerStoresItsVolumesInTheRunningGameControllersSettings) {
+    Audio::SoundManager& sound = Audio::SoundManager::Instance();
+    sound.SetSfxVolume(0.25f);  // no controller yet: nothing to store into
+    GameController& controller = Engine::GameObject::Create("GameController").AddComponent<GameController>();
+    sound.SetSfxVolume(0.5f);
+    sound.SetMusicVolume(0.125f);
+    EXPECT_FLOAT_EQ(controller.GetLocalConfig().Data().sfxVolume, 0.5f);
+    EXPECT_FLOAT_EQ(controller.GetLocalConfig().Data().musicVolume, 0.125f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/gameplay_events.h"
 
 #include "engine/log/capture_sink.h"
+#include "services/analytics/gameplay_analytics.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "core/gameplay/i_fixed_updatable.h"
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay_events.h"
+#include "core/level_lifecycle.h"
 #include "enemies/enemy_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
@@ -171,6 +172,10 @@ void GameplayController::ChangeState(GameplayState requestedState) {
     }
     ExitingState.Raise(currentState);
     currentState = requestedState;
+    // Before EnteredState: what the state's own listeners start (a sound, a
+    // leased effect) is not cleared with the level.
+    if (requestedState == GameplayState::Teardown || requestedState == GameplayState::Aborting)
+        LevelLifecycle::Leaving.Raise();
     EnteredState.Raise(requestedState);
 }
 

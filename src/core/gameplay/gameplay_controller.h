@@ -94,7 +94,9 @@ public:
     GameplayState CurrentState() const { return currentState; }
 
     // The one state change: ExitingState(old), then the state is set, then
-    // EnteredState(new). Entering the current state is refused with a warning.
+    // EnteredState(new); entering Teardown or Aborting raises
+    // LevelLifecycle::Leaving just before EnteredState. Entering the current
+    // state is refused with a warning.
     void ChangeState(GameplayState requestedState);
     // A routine that waits exactly one frame and then calls ChangeState. The
     // controller and the modes start it on themselves; it is cancelled when

@@ -6,6 +6,7 @@
 #include "core/launch/build_variant.h"
 #include "core/launch/game_launcher.h"
 #include "core/launch/game_server_info.h"
+#include "core/launch/lower_layer_links.h"
 #include "core/launch/startup_options.h"
 #include "core/pool_manager.h"
 #include "engine/content/registry.h"
@@ -24,6 +25,7 @@
 namespace Quor {
 
 void RegisterCoreContent(Engine::Content::Registry& registry) {
+    LinkLowerLayersToGameController();
     Engine::RegisterPhysicsContent(registry);
     RegisterServicesContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");

@@ -37,6 +37,7 @@ class LocalConfig;
 
 namespace Quor::Audio {
 
+class ISoundSettingsSource;
 class MusicTrackComponent;
 class SfxComponent;
 struct AudioKvpsConfig;
@@ -152,9 +153,12 @@ public:
     void SetUseDebugLogs(bool value) { useDebugLogs = value; }
     bool ShowMusicDebug() const { return showMusicDebug; }
     // The settings store the volumes are read from and saved to. Without one
-    // (no game controller: headless scenes) nothing is stored and every
-    // category scalar reads 1.
+    // the settings source is asked; without either (no game controller:
+    // headless scenes) nothing is stored and every category scalar reads 1.
     void UseLocalConfig(LocalConfig* config) { localConfig = config; }
+    // Where the running game's store is found; set once when the application
+    // controller's content registers. The source must outlive its use.
+    static void UseSettingsSource(ISoundSettingsSource* source);
 
     // --- Called by the pooled sources -----------------------------------------
 
@@ -175,7 +179,6 @@ private:
 
     Engine::Routine ApplySavedSettingsNextFrame();
     Engine::Routine ReturnNextFrame(Engine::Ref<SfxComponent> comp);
-    void OnGameplayStateEntered(int state);
     void Teardown();
     AudioClipRef DrawClip(const std::string& key);
     AudioClipRef ClearForPlay(const std::string& clipName, bool applyCaps);
@@ -213,8 +216,9 @@ private:
     bool isQuitting = false;
     Engine::Ref<MusicTrackComponent> playingTrack;
     LocalConfig* localConfig = nullptr;
+    static inline ISoundSettingsSource* settingsSource = nullptr;
     std::mt19937 random{std::random_device{}()};
-    SubscriptionId enteredStateSubscription = 0;
+    SubscriptionId levelLeavingSubscription = 0;
 };
 
 }  // namespace Quor::Audio

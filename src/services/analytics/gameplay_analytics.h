@@ -4,10 +4,14 @@
 
 namespace Quor::Analytics {
 
+// How the hero came back to life; appended to the saved run on every revive.
+// Declared at namespace level so that the event hub, below this area, can
+// carry it by an opaque declaration.
+enum class ReviveType : int { None = 0, ExtraLife = 1, Paid = 2 };
+
 class GameplayAnalytics {
 public:
-    // How the hero came back to life; appended to the saved run on every revive.
-    enum class ReviveType : int { None = 0, ExtraLife = 1, Paid = 2 };
+    using ReviveType = Analytics::ReviveType;
 };
 
 }  // namespace Quor::Analytics

@@ -2,6 +2,7 @@
 // deferral, the transitions and the exit to the menu.
 
 #include "core/gameplay/gameplay_fixture.h"
+#include "core/level_lifecycle.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,25 @@ TEST_F(GameplayFlowTest, ListenersSeeTheOldStateWhenExitingAndTheNewOneWhenEnter
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::make_pair(GameplayState::Undefined, GameplayState::Undefined));
     EXPECT_EQ(seen[1], std::make_pair(GameplayState::Setup, GameplayState::Setup));
+}
+
+// The services below the flow (the pool, the sound manager) clean up on
+// LevelLifecycle::Leaving: it comes with Teardown and Aborting only, after the
+// old state's exit and before the new state's entry.
+TEST_F(GameplayFlowTest, LeavingTheLevelIsAnnouncedOnTeardownAndAbortOnly) {
+    auto leaving = Quor::LevelLifecycle::Leaving.Subscribe([this] { log.push_back("leaving"); });
+    for (int value = 1; value <= 9; ++value) {
+        const auto state = static_cast<GameplayState>(value);
+        SCOPED_TRACE(Quor::GameplayStateName(state));
+        controller->ChangeState(state);
+        const std::string from = "-" + std::string(Quor::GameplayStateName(static_cast<GameplayState>(value - 1)));
+        const std::string to = "+" + std::string(Quor::GameplayStateName(state));
+        if (state == GameplayState::Teardown || state == GameplayState::Aborting)
+            EXPECT_THAT(TakeLog(), ElementsAre(from, "leaving", to));
+        else
+            EXPECT_THAT(TakeLog(), ElementsAre(from, to));
+    }
+    Quor::LevelLifecycle::Leaving.Unsubscribe(leaving);
 }
 
 TEST_F(GameplayFlowTest, EnteringTheCurrentStateWarnsAndRaisesNothing) {
