@@ -11,7 +11,7 @@
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
-#include "core/gameplay/mode_type.h"
+#include "core/mode_type.h"
 #include "core/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"

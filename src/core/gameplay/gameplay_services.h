@@ -3,7 +3,7 @@
 // (the UI root, the game controller's fades, the sound service, template
 // copies), kept in one place so the controller reads as the flow alone.
 
-#include "core/gameplay/mode_type.h"
+#include "core/mode_type.h"
 
 #include <functional>
 #include <memory>

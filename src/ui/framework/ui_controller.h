@@ -5,7 +5,7 @@
 // it holds the members the start-up, the launch, the application state and
 // the gameplay flow use; the menu interface is built on top of it.
 
-#include "core/gameplay/mode_type.h"
+#include "core/mode_type.h"
 #include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
