@@ -4,11 +4,15 @@
 
 #include "core_fixture.h"
 
+#include "core/gameplay/gameplay_services.h"
+#include "engine/content/content.h"
+#include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/object/game_object.h"
 #include "presentation/audio/sound_manager.h"
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
+#include "ui/framework/ui_controller.h"
 #include "services/ads/ad_controller.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +74,26 @@ TEST_F(CoreContentTest, TheSoundManagerStoresItsVolumesInTheRunningGameControlle
     sound.SetMusicVolume(0.125f);
     EXPECT_FLOAT_EQ(controller.GetLocalConfig().Data().sfxVolume, 0.5f);
     EXPECT_FLOAT_EQ(controller.GetLocalConfig().Data().musicVolume, 0.125f);
+}
+
+// The gameplay flow lies below the game controller too; its fades go through
+// the running controller, and without one its callbacks run at once.
+TEST_F(CoreContentTest, TheGameplayFlowFadesThroughTheRunningGameController) {
+    int faded = 0;
+    GameplayServices::ScreenTransitionOut([&] { ++faded; });
+    EXPECT_EQ(faded, 1);
+    auto* ui = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"))->GetComponent<UI::UiController>();
+    ASSERT_NE(ui, nullptr);
+    Engine::GameObject::Create("GameController").AddComponent<GameController>();
+    GameplayServices::ScreenTransitionOut([&] { ++faded; });
+    EXPECT_EQ(faded, 1);
+    EXPECT_EQ(ui->CurrentTransitionState(), UI::UiController::TransitionState::Transitioning);
+    Frames(20);  // the 0.25 s fade
+    EXPECT_EQ(faded, 2);
+    GameplayServices::ScreenTransitionIn([&] { ++faded; });
+    Frames(20);
+    EXPECT_EQ(faded, 3);
+    EXPECT_EQ(ui->CurrentTransitionState(), UI::UiController::TransitionState::TransitionedIn);
 }
 
 }  // namespace

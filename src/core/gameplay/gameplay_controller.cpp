@@ -9,7 +9,6 @@
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
-#include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curse_controller.h"
 
 #include <algorithm>

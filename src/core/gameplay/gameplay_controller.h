@@ -8,6 +8,7 @@
 //
 // Exactly one exists per level scene; it lives as long as that scene.
 
+#include "core/component_ref.h"
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
@@ -242,7 +243,7 @@ private:
     float playerExplosiveFriendlyFireDamageScalar = 1.0f;
     float enemyExplosiveFriendlyFireDamageScalar = 1.0f;
     float enemyExplosiveFriendlyFireKnockbackScalar = 1.0f;
-    Engine::Ref<UI::GameplayUi> gameplayUi;
+    Utils::ComponentRef<UI::GameplayUi> gameplayUi;
     Engine::TemplateRef curseControllerTemplate;
     Engine::Ref<Combat::Curses::CurseController> curseController;
     LiveSet<Combat::Projectile> activeProjectiles;

@@ -62,6 +62,15 @@ TEST_F(GameplayUiLoadTest, InitLoadsTheInRunInterfaceUnderTheHudLayer) {
     EXPECT_EQ(ui->HudLoaderInstance()->GetTransform().Parent(), &HudLayer());
 }
 
+TEST_F(GameplayUiLoadTest, TheInRunInterfaceReadsAsGoneOnceItIsDestroyed) {
+    StartRun();
+    ASSERT_NE(controller->GameplayUi(), nullptr);
+    Engine::Destroy(*ui->HudLoaderInstance());
+    Frames(1);
+    EXPECT_EQ(ui->GameplayUi(), nullptr);
+    EXPECT_EQ(controller->GameplayUi(), nullptr);
+}
+
 TEST_F(GameplayUiLoadTest, OnlyTheModesWithAnInRunInterfaceLoadOne) {
     struct Case {
         ModeType type;
