@@ -9,6 +9,7 @@
 #include "core/launch/lower_layer_links.h"
 #include "core/launch/startup_options.h"
 #include "core/pool_manager.h"
+#include "enemies/enemies_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "engine/scene/scene_manager.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
+#include "weapons/curses/curses_content.h"
 
 namespace Quor {
 
@@ -28,6 +30,8 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     LinkLowerLayersToGameController();
     Engine::RegisterPhysicsContent(registry);
     RegisterServicesContent(registry);
+    AI::RegisterEnemiesContent(registry);
+    Combat::Curses::RegisterCursesContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

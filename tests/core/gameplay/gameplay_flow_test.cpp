@@ -3,6 +3,10 @@
 
 #include "core/gameplay/gameplay_fixture.h"
 #include "core/level_lifecycle.h"
+#include "engine/content/content.h"
+#include "engine/content/content_root.h"
+#include "engine/object/transform.h"
+#include "weapons/curses/curse_controller.h"
 
 #include <gmock/gmock.h>
 
@@ -193,7 +197,25 @@ TEST_F(GameplayFlowTest, InitWithoutAModeLogsAndCreatesNothing) {
 TEST_F(GameplayFlowTest, InitHandsTheModeToANewCurseController) {
     StartRun();
     ASSERT_NE(controller->CurseController(), nullptr);
+    EXPECT_TRUE(controller->CurseController()->Initialized());
+    EXPECT_FALSE(controller->CurseController()->QueueCurses());  // a Testbed run
+    EXPECT_EQ(controller->CurseController()->GetGameObject().Name(), "CurseController");
     EXPECT_EQ(controller->CurrentGameMode(), mode);
+}
+
+TEST_F(GameplayFlowTest, InitTakesTheCurseControllerOfItsTemplateAndForgetsItOnceDestroyed) {
+    Engine::Content::SetRoot(QUOR_GAMEPLAY_TEST_DATA);
+    controller->SetCurseControllerTemplate(Engine::Content::LoadTemplate("templates/curses"));
+    StartRun();
+    Quor::Combat::Curses::CurseController* curses = controller->CurseController();
+    ASSERT_NE(curses, nullptr);
+    EXPECT_EQ(curses->GetGameObject().Name(), "AuthoredCurses(Clone)");
+    EXPECT_EQ(curses->GetGameObject().ComponentCount(), 1u);  // the authored controller, no second one
+    EXPECT_TRUE(curses->Initialized());
+    Engine::Destroy(curses->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(controller->CurseController(), nullptr);
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
 }
 
 TEST_F(GameplayFlowTest, ModeCallsAreForwarded) {
