@@ -7,6 +7,7 @@
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay_events.h"
 #include "core/level_lifecycle.h"
+#include "core/mode_type.h"
 #include "engine/content/registry.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"

@@ -12,7 +12,6 @@
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
-#include "core/mode_type.h"
 #include "core/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
@@ -30,6 +29,7 @@ class Template;
 using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 namespace Quor {
+enum class ModeType : int;
 class IClearable;
 class IEnemyReader;
 class IFixedUpdatable;

@@ -4,7 +4,6 @@
 // copies), kept in one place so the controller reads as the flow alone.
 
 #include "core/component_ref.h"
-#include "core/mode_type.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +22,8 @@ enum class SfxCategory : int;
 }
 namespace Quor {
 class IScreenTransitions;
-}
+enum class ModeType : int;
+}  // namespace Quor
 
 namespace Quor::GameplayServices {
 

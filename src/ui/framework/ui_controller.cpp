@@ -1,5 +1,6 @@
 #include "ui/framework/ui_controller.h"
 
+#include "core/mode_type.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

@@ -6,7 +6,6 @@
 // the gameplay flow use; the menu interface is built on top of it.
 
 #include "core/component_ref.h"
-#include "core/mode_type.h"
 #include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
@@ -19,6 +18,10 @@
 
 namespace Engine {
 class GameObject;
+}
+
+namespace Quor {
+enum class ModeType : int;
 }
 
 namespace Quor::UI {
