@@ -1,8 +1,8 @@
 #include "embedded_server.h"
 
-#include "core/build_config.h"
-#include "core/build_variant_loader.h"
-#include "core/game_server_info.h"
+#include "core/launch/build_config.h"
+#include "core/launch/build_variant_loader.h"
+#include "core/launch/game_server_info.h"
 #include "devserver/dev_server.h"
 #include "devserver/server_options.h"
 #include "engine/log/log.h"

@@ -2,8 +2,8 @@
 // and runs the frame loop from scene 0 until a limit or a quit request.
 
 #include "app_options.h"
-#include "core/core_content.h"
-#include "core/startup_options.h"
+#include "core/launch/core_content.h"
+#include "core/launch/startup_options.h"
 #include "embedded_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"

@@ -9,6 +9,9 @@ class PlayerController;
 namespace Quor::AI {
 class EnemyController;
 }
+namespace Quor::Analytics {
+enum class ReviveType : int;
+}
 namespace Quor::Combat {
 class Combatant;
 enum class DamageSource : int;

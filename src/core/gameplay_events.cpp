@@ -11,7 +11,7 @@ void GameplayEvents::EnemyHit(AI::EnemyController* enemy, glm::vec3 hitPosition,
 void GameplayEvents::EnemyStaggered(AI::EnemyController* enemy) { OnEnemyStaggered.Raise(enemy); }
 void GameplayEvents::EnemyRecover(AI::EnemyController* enemy) { OnEnemyRecover.Raise(enemy); }
 void GameplayEvents::SpawnPlayer(PlayerController* player) { PlayerSpawn.Raise(player); }
-void GameplayEvents::PlayerRevived(Analytics::GameplayAnalytics::ReviveType reviveType) { PlayerRevive.Raise(reviveType); }
+void GameplayEvents::PlayerRevived(Analytics::ReviveType reviveType) { PlayerRevive.Raise(reviveType); }
 void GameplayEvents::PlayerDeath(Combat::DamageSource source) { OnPlayerDeath.Raise(source); }
 void GameplayEvents::PlayerDeathDelayed() { OnPlayerDeathDelayed.Raise(); }
 void GameplayEvents::PlayerHit() { OnPlayerHit.Raise(); }

@@ -8,7 +8,6 @@
 
 #include "core/gameplay_event_types.h"
 #include "engine/event/multicast_event.h"
-#include "services/gameplay_analytics.h"
 
 #include <glm/vec3.hpp>
 
@@ -29,7 +28,7 @@ public:
     static inline Engine::MulticastEvent<AI::EnemyController*> OnEnemyStaggered{Events()};
     static inline Engine::MulticastEvent<AI::EnemyController*> OnEnemyRecover{Events()};
     static inline Engine::MulticastEvent<PlayerController*> PlayerSpawn{Events()};
-    static inline Engine::MulticastEvent<Analytics::GameplayAnalytics::ReviveType> PlayerRevive{Events()};
+    static inline Engine::MulticastEvent<Analytics::ReviveType> PlayerRevive{Events()};
     static inline Engine::MulticastEvent<Combat::DamageSource> OnPlayerDeath{Events()};
     static inline Engine::MulticastEvent<> OnPlayerDeathDelayed{Events()};
     static inline Engine::MulticastEvent<> OnPlayerHit{Events()};
@@ -78,7 +77,7 @@ public:
     static void EnemyStaggered(AI::EnemyController* enemy);
     static void EnemyRecover(AI::EnemyController* enemy);
     static void SpawnPlayer(PlayerController* player);
-    static void PlayerRevived(Analytics::GameplayAnalytics::ReviveType reviveType);
+    static void PlayerRevived(Analytics::ReviveType reviveType);
     static void PlayerDeath(Combat::DamageSource source);
     static void PlayerDeathDelayed();
     static void PlayerHit();

@@ -1,7 +1,7 @@
 #include "core/pool_manager.h"
 
-#include "core/gameplay_controller.h"
 #include "core/i_poolable_object.h"
+#include "core/level_lifecycle.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"
 #include "engine/log/log.h"
@@ -22,11 +22,9 @@ void PoolManager::Init() {
 }
 
 void PoolManager::OnEnable() {
-    teardownSubscription = GameplayController::EnteredState.Subscribe([this](GameplayState state) {
-        // Nothing leased in one level scene survives into the menu, also when
-        // a relaunch aborts the level.
-        if (state == GameplayState::Teardown || state == GameplayState::Aborting) ClearAllPools();
-    });
+    // Nothing leased in one level scene survives into the menu, also when a
+    // relaunch aborts the level.
+    teardownSubscription = LevelLifecycle::Leaving.Subscribe([this] { ClearAllPools(); });
 }
 
 void PoolManager::OnDisable() { teardownSubscription.Reset(); }

@@ -2,7 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "services/ads/ad_controller.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 namespace Quor {
 

@@ -6,6 +6,7 @@
 
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "ui/framework/i_gameplay_ui_root.h"
 
 #include <memory>
 
@@ -20,8 +21,10 @@ enum class GameplayState : int;
 
 namespace Quor::UI {
 
-class GameplayUi : public Engine::Component {
+class GameplayUi : public Engine::Component, public IGameplayUiRoot {
 public:
+    GameplayUi& Root() override { return *this; }
+
     void SetLevelUpScreen(Engine::TemplateRef screen) { levelUpScreen = std::move(screen); }
     float LevelUpScreenDelay() const { return levelUpScreenDelay; }
 

@@ -1,14 +1,14 @@
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 
 #include "core_fixture.h"
 
-#include "core/build_variant_loader.h"
+#include "core/launch/build_variant_loader.h"
+#include "core/launch/core_content.h"
 #include "core/launch/game_controller.h"
-#include "core/startup_options.h"
+#include "core/launch/startup_options.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
-#include "core/core_content.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"

@@ -4,14 +4,20 @@
 
 #include "core_fixture.h"
 
-#include "core/startup_options.h"
+#include "core/gameplay/gameplay_services.h"
+#include "core/launch/startup_options.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "presentation/audio/sound_manager.h"
+#include "server/local_config/local_config.h"
+#include "server/local_config/local_data.h"
+#include "ui/framework/ui_controller.h"
 #include "services/ads/ad_controller.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "services/attribution/attribution_kit.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +82,38 @@ TEST_F(CoreContentTest, TheLaunchUsesTheAuthoredAdController) {
     ASSERT_EQ(ads.size(), 1u);  // no second one added by the launch
     EXPECT_EQ(ads[0]->AndroidGameId(), "quor-android");
     EXPECT_FALSE(Logged(Level::Error, "Content error"));
+}
+
+// The sound manager lies below the game controller; the registration hands it
+// the controller's settings store, found anew on each use.
+TEST_F(CoreContentTest, TheSoundManagerStoresItsVolumesInTheRunningGameControllersSettings) {
+    Audio::SoundManager& sound = Audio::SoundManager::Instance();
+    sound.SetSfxVolume(0.25f);  // no controller yet: nothing to store into
+    GameController& controller = Engine::GameObject::Create("GameController").AddComponent<GameController>();
+    sound.SetSfxVolume(0.5f);
+    sound.SetMusicVolume(0.125f);
+    EXPECT_FLOAT_EQ(controller.GetLocalConfig().Data().sfxVolume, 0.5f);
+    EXPECT_FLOAT_EQ(controller.GetLocalConfig().Data().musicVolume, 0.125f);
+}
+
+// The gameplay flow lies below the game controller too; its fades go through
+// the running controller, and without one its callbacks run at once.
+TEST_F(CoreContentTest, TheGameplayFlowFadesThroughTheRunningGameController) {
+    int faded = 0;
+    GameplayServices::ScreenTransitionOut([&] { ++faded; });
+    EXPECT_EQ(faded, 1);
+    auto* ui = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"))->GetComponent<UI::UiController>();
+    ASSERT_NE(ui, nullptr);
+    Engine::GameObject::Create("GameController").AddComponent<GameController>();
+    GameplayServices::ScreenTransitionOut([&] { ++faded; });
+    EXPECT_EQ(faded, 1);
+    EXPECT_EQ(ui->CurrentTransitionState(), UI::UiController::TransitionState::Transitioning);
+    Frames(20);  // the 0.25 s fade
+    EXPECT_EQ(faded, 2);
+    GameplayServices::ScreenTransitionIn([&] { ++faded; });
+    Frames(20);
+    EXPECT_EQ(faded, 3);
+    EXPECT_EQ(ui->CurrentTransitionState(), UI::UiController::TransitionState::TransitionedIn);
 }
 
 }  // namespace

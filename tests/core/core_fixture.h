@@ -4,17 +4,20 @@
 // the start-up (options, attribution queue, static events) is restored by
 // Runtime::Reset, through the reset hooks each of those services registers.
 
-#include "core/core_content.h"
+#include "core/gameplay/gameplay_controller.h"
+#include "core/launch/core_content.h"
 #include "core/launch/credential_cipher.h"
-#include "devserver/dev_server.h"
 #include "core/launch/game_controller.h"
-#include "core/gameplay_controller.h"
+#include "core/launch/startup_options.h"
+#include "devserver/dev_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "services/analytics/ftue_events.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "core_fixture.h"
 
 #include "core/argument_error.h"
-#include "core/build_config.h"
-#include "core/build_variant.h"
-#include "core/startup_options.h"
+#include "core/launch/build_config.h"
+#include "core/launch/build_variant.h"
+#include "core/launch/startup_options.h"
 #include "engine/content/content.h"
 #include "engine/content/decode_context.h"
 #include "engine/content/instantiate.h"

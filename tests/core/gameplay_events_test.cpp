@@ -3,6 +3,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/runtime/runtime.h"
+#include "services/analytics/gameplay_analytics.h"
 
 #include <gtest/gtest.h>
 

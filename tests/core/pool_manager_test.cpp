@@ -1,6 +1,6 @@
 #include "core/pool_manager.h"
 
-#include "core/gameplay_controller.h"
+#include "core/gameplay/gameplay_controller.h"
 #include "core/i_poolable_object.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"

@@ -1,7 +1,7 @@
 #include "core_fixture.h"
 
-#include "core/game_launcher.h"
-#include "core/startup_options.h"
+#include "core/launch/game_launcher.h"
+#include "core/launch/startup_options.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/runtime/application.h"

@@ -4,7 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "server/data/utc_clock.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "services/recording_request_handler.h"
 
 #include <gtest/gtest.h>

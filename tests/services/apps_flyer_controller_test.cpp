@@ -1,4 +1,4 @@
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include "engine/runtime/runtime.h"
 #include "services/attribution/attribution_kit.h"

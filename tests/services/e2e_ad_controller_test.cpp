@@ -9,7 +9,7 @@
 #include "server/api/methods/ad_api.h"
 #include "server/data/utc_clock.h"
 #include "services/ads/ad_controller.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <map>
 

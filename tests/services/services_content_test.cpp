@@ -10,7 +10,7 @@
 #include "engine/object/game_object.h"
 #include "services/ads/ad_controller.h"
 #include "services/ads/ad_kit.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "services/attribution/attribution_kit.h"
 #include "services/services_content.h"
 

@@ -1,6 +1,6 @@
 #include "ui/framework/ui_controller.h"
 
-#include "core/core_content.h"
+#include "core/launch/core_content.h"
 #include "core/launch/game_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -140,6 +140,24 @@ TEST_F(UiControllerTest, AStateChangeEmptiesEveryLayer) {
     Frames(1);
     EXPECT_FALSE(childRef);
     EXPECT_NE(ui->GetTransform().Find("HudLayer"), nullptr);
+}
+
+TEST_F(UiControllerTest, OnlyAStateTheApplicationDoesNotKnowIsWarnedAbout) {
+    const struct {
+        GameController::GameState state;
+        bool warns;
+    } cases[] = {{GameController::GameState::InMenu, false},
+                 {GameController::GameState::InLevel, false},
+                 {GameController::GameState::Launching, false},
+                 {GameController::GameState::Undefined, true},
+                 {static_cast<GameController::GameState>(7), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        Engine::Log::CaptureSink sink;
+        GameController::GameStateChanged.Raise(c.state);
+        EXPECT_EQ(sink.Contains(Level::Warning, "Unhandled GameState Change: " + std::to_string(static_cast<int>(c.state))),
+                  c.warns);
+    }
 }
 
 TEST_F(UiControllerTest, LoadLoadingScreenMakesOneFromTheTemplateAndInitsIt) {

@@ -1,17 +1,19 @@
 #include "core/gameplay/gameplay_controller.h"
 
 #include "core/gameplay/gameplay_services.h"
+#include "core/gameplay/i_curse_controller.h"
+#include "core/gameplay/i_enemy_reader.h"
 #include "core/gameplay/i_fixed_updatable.h"
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay_events.h"
+#include "core/level_lifecycle.h"
 #include "core/mb_singleton.h"
-#include "enemies/enemy_controller.h"
+#include "core/mode_type.h"
+#include "engine/content/registry.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
-#include "ui_run/gameplay_ui.h"
-#include "weapons/curses/curse_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +29,27 @@ namespace {
 Utils::SceneSingleton<GameplayController> instance{"GameplayController", Engine::Log::Level::Info,
                                                    Utils::DuplicateRemoval::Component};
 
+// The content type name of the curse controller a level gets without a template.
+constexpr const char* kCurseControllerType = "CurseController";
+
 template <class T>
 void EraseFirst(std::vector<T*>& list, T* item) {
     auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end()) list.erase(found);
+}
+
+// The plain curse controller: the component registered under its content type
+// name, added to holder. Null (logged) when none is registered or it is not one.
+ICurseController* AddPlainCurseController(Engine::GameObject& holder) {
+    const Engine::Content::ComponentKind* kind = Engine::Content::Registry::Get().FindComponent(kCurseControllerType);
+    if (!kind) {
+        Engine::Log::Error("No {0} component type is registered; the level has no curse controller",
+                           kCurseControllerType);
+        return nullptr;
+    }
+    auto* curses = dynamic_cast<ICurseController*>(kind->add(holder).component);
+    if (!curses) Engine::Log::Error("The component registered as {0} is no curse controller", kCurseControllerType);
+    return curses;
 }
 
 }  // namespace
@@ -47,6 +66,14 @@ Engine::EventGroup& GameplayController::StaticEvents() {
     [[maybe_unused]] static const bool resets =
         (Engine::Runtime::Get().AddResetHook("GameplayController", [] { events.ClearAll(); }), true);
     return events;
+}
+
+void GameplayController::UseEnemyReader(const IEnemyReader* reader) { enemyReader = reader; }
+
+const IEnemyReader& GameplayController::EnemyReader() {
+    if (!enemyReader)
+        throw std::logic_error("GameplayController reads an enemy before the enemies' content registered its reader");
+    return *enemyReader;
 }
 
 UI::GameplayUi* GameplayController::GameplayUi() const { return gameplayUi.Get(); }
@@ -122,9 +149,11 @@ void GameplayController::CreateCurseController(IGameMode& mode) {
     Engine::GameObject* holder = curseControllerTemplate ? GameplayServices::CopyTemplate(curseControllerTemplate)
                                                          : &Engine::GameObject::Create("CurseController");
     if (!holder) return;
-    auto* curses = holder->GetComponent<Combat::Curses::CurseController>();
-    if (!curses) curses = &holder->AddComponent<Combat::Curses::CurseController>();
-    curseController = curses;
+    ICurseController* curses = holder->GetComponent<ICurseController>();
+    if (!curses) curses = AddPlainCurseController(*holder);
+    auto* component = dynamic_cast<Engine::Component*>(curses);
+    if (!component) return;
+    curseController = {*component, curses->Controller()};
     curses->Init(mode);
 }
 
@@ -160,6 +189,10 @@ void GameplayController::ChangeState(GameplayState requestedState) {
     }
     ExitingState.Raise(currentState);
     currentState = requestedState;
+    // Before EnteredState: what the state's own listeners start (a sound, a
+    // leased effect) is not cleared with the level.
+    if (requestedState == GameplayState::Teardown || requestedState == GameplayState::Aborting)
+        LevelLifecycle::Leaving.Raise();
     EnteredState.Raise(requestedState);
 }
 
@@ -269,7 +302,8 @@ void GameplayController::SetPlayerLevelForResume(int level, int xp) {
 bool GameplayController::ShouldStagger(const AI::EnemyController& enemy) {
     if (debugGuaranteedStagger) return true;
     const GameplayController* controller = Instance();
-    return controller && controller->fenwoKillPoints + enemy.PointValue() >= controller->maxFenwoKillPoints;
+    return controller &&
+           controller->fenwoKillPoints + EnemyReader().PointValue(enemy) >= controller->maxFenwoKillPoints;
 }
 
 void GameplayController::OnFinishLevelUp() {
@@ -335,7 +369,7 @@ void GameplayController::OnEnemySpawn(AI::EnemyController* enemy) {
     if (!enemy) return;
     if (std::find(enemies.begin(), enemies.end(), enemy) == enemies.end()) {
         enemies.push_back(enemy);
-        if (enemy->IsBoss()) {
+        if (EnemyReader().IsBoss(*enemy)) {
             bosses.push_back(enemy);
             inBossRoom = true;
         }
@@ -345,10 +379,11 @@ void GameplayController::OnEnemySpawn(AI::EnemyController* enemy) {
 
 void GameplayController::OnEnemyDeath(AI::EnemyController* enemy) {
     if (!enemy) return;
-    AddExperience(enemy->ExperienceDropped());
-    fenwoKillPoints += enemy->PointValue();
+    const IEnemyReader& reader = EnemyReader();
+    AddExperience(reader.ExperienceDropped(*enemy));
+    fenwoKillPoints += reader.PointValue(*enemy);
     EraseFirst(enemies, enemy);
-    if (enemy->IsBoss()) EraseFirst(bosses, enemy);
+    if (reader.IsBoss(*enemy)) EraseFirst(bosses, enemy);
     if (IGameMode* mode = CurrentGameMode()) mode->EnemyDied(enemy);
 }
 

@@ -8,10 +8,11 @@
 //
 // Exactly one exists per level scene; it lives as long as that scene.
 
+#include "core/component_ref.h"
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
-#include "core/gameplay/mode_type.h"
+#include "core/mode_type.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
@@ -29,17 +30,16 @@ class Template;
 using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 namespace Quor {
+enum class ModeType : int;
 class IClearable;
+class IEnemyReader;
 class IFixedUpdatable;
 class IGameMode;
+class ILiveProjectile;
 }  // namespace Quor
 namespace Quor::AI {
 class EnemyController;
 }
-namespace Quor::Combat {
-class Mortar;
-class Projectile;
-}  // namespace Quor::Combat
 namespace Quor::Combat::Curses {
 class CurseController;
 }
@@ -73,6 +73,10 @@ public:
 
     // The controller of the loaded level scene, or nullptr.
     static GameplayController* Instance();
+    // How the flow reads the enemies it is told about; set once when the
+    // enemies' content registers. Spawn and death notices and ShouldStagger
+    // throw std::logic_error while none is set. The reader must outlive its use.
+    static void UseEnemyReader(const IEnemyReader* reader);
 
     // Test switch: every enemy that may stagger does. Nothing in the game sets it.
     static bool DebugGuaranteedStagger() { return debugGuaranteedStagger; }
@@ -81,8 +85,9 @@ public:
     // --- Mode and state ---------------------------------------------------
 
     // Loads the in-run interface, creates the mode for the type (copying the
-    // authored mode template) and the curse controller. Types without a
-    // template here keep the mode already supplied (UseGameMode).
+    // authored mode template) and the curse controller (copying its template,
+    // or a plain object with the component registered as "CurseController").
+    // Types without a template here keep the mode already supplied (UseGameMode).
     void Init(ModeType modeType);
     // Supplies the mode of a scene whose type Init does not create (Testbed,
     // Gauntlet). The mode must be a component.
@@ -97,7 +102,9 @@ public:
     GameplayState CurrentState() const { return currentState; }
 
     // The one state change: ExitingState(old), then the state is set, then
-    // EnteredState(new). Entering the current state is refused with a warning.
+    // EnteredState(new); entering Teardown or Aborting raises
+    // LevelLifecycle::Leaving just before EnteredState. Entering the current
+    // state is refused with a warning.
     void ChangeState(GameplayState requestedState);
     // A routine that waits exactly one frame and then calls ChangeState. The
     // controller and the modes start it on themselves; it is cancelled when
@@ -158,17 +165,26 @@ public:
 
     // --- Live projectiles, hazards and mortar shells ------------------------------
 
-    void RegisterProjectile(Combat::Projectile* projectile) { activeProjectiles.Add(projectile); }
-    void RemoveProjectile(Combat::Projectile* projectile) { activeProjectiles.Remove(projectile); }
-    void RegisterProjectiles(const std::vector<Combat::Projectile*>& projectiles);
-    void RemoveProjectiles(const std::vector<Combat::Projectile*>& projectiles);
+    // The weapons sit above the flow: shots and shells register through the
+    // interfaces they implement (ILiveProjectile, IClearable).
+    void RegisterProjectile(ILiveProjectile* projectile) { activeProjectiles.Add(projectile); }
+    void RemoveProjectile(ILiveProjectile* projectile) { activeProjectiles.Remove(projectile); }
+    // Any list of shots; each converts where its type is complete.
+    template <class Shot>
+    void RegisterProjectiles(const std::vector<Shot*>& projectiles) {
+        for (Shot* projectile : projectiles) RegisterProjectile(projectile);
+    }
+    template <class Shot>
+    void RemoveProjectiles(const std::vector<Shot*>& projectiles) {
+        for (Shot* projectile : projectiles) RemoveProjectile(projectile);
+    }
     void ClearAllProjectiles();
     // Clears the live projectiles whose damage source is not the player.
     void ClearEnemyProjectiles();
     // Clears those within radius (squared distance <= radius squared); the
     // player's only when destroyPlayerProjectiles is set.
     void ClearProjectilesInArea(glm::vec3 position, float radius, bool destroyPlayerProjectiles);
-    const LiveSet<Combat::Projectile>& ActiveProjectiles() const { return activeProjectiles; }
+    const LiveSet<ILiveProjectile>& ActiveProjectiles() const { return activeProjectiles; }
 
     void RegisterHazard(IClearable* hazard) { activeHazards.Add(hazard); }
     void RemoveHazard(IClearable* hazard) { activeHazards.Remove(hazard); }
@@ -178,11 +194,11 @@ public:
     void ClearHazardsInArea(glm::vec3 position, float radius);
     const LiveSet<IClearable>& ActiveHazards() const { return activeHazards; }
 
-    void RegisterMortar(Combat::Mortar* mortar) { activeMortars.Add(mortar); }
-    void RemoveMortar(Combat::Mortar* mortar) { activeMortars.Remove(mortar); }
+    void RegisterMortar(IClearable* mortar) { activeMortars.Add(mortar); }
+    void RemoveMortar(IClearable* mortar) { activeMortars.Remove(mortar); }
     void ClearAllMortars();
     void ClearMortarsInArea(glm::vec3 position, float radius);
-    const LiveSet<Combat::Mortar>& ActiveMortars() const { return activeMortars; }
+    const LiveSet<IClearable>& ActiveMortars() const { return activeMortars; }
 
     // --- Physics-step objects -----------------------------------------------
 
@@ -216,8 +232,10 @@ private:
     void OnEnemyDeath(AI::EnemyController* enemy);
     void CreateMode(ModeType modeType);
     void CreateCurseController(IGameMode& mode);
+    static const IEnemyReader& EnemyReader();
 
     static inline bool debugGuaranteedStagger = false;
+    static inline const IEnemyReader* enemyReader = nullptr;
 
     Engine::Ref<Engine::Component> currentGameMode;
     Engine::TemplateRef chapterMode;
@@ -241,12 +259,12 @@ private:
     float playerExplosiveFriendlyFireDamageScalar = 1.0f;
     float enemyExplosiveFriendlyFireDamageScalar = 1.0f;
     float enemyExplosiveFriendlyFireKnockbackScalar = 1.0f;
-    Engine::Ref<UI::GameplayUi> gameplayUi;
+    Utils::ComponentRef<UI::GameplayUi> gameplayUi;
     Engine::TemplateRef curseControllerTemplate;
-    Engine::Ref<Combat::Curses::CurseController> curseController;
-    LiveSet<Combat::Projectile> activeProjectiles;
+    Utils::ComponentRef<Combat::Curses::CurseController> curseController;
+    LiveSet<ILiveProjectile> activeProjectiles;
     LiveSet<IClearable> activeHazards;
-    LiveSet<Combat::Mortar> activeMortars;
+    LiveSet<IClearable> activeMortars;
     std::vector<IFixedUpdatable*> fixedUpdatables;
     bool isExiting = false;
     // Counts aborts; a deferred change made before the latest abort is dropped.

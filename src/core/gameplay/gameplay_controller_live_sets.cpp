@@ -2,9 +2,8 @@
 
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_clearable.h"
+#include "core/gameplay/i_live_projectile.h"
 #include "engine/object/transform.h"
-#include "weapons/mortars/mortar.h"
-#include "weapons/projectiles/projectile.h"
 
 #include <glm/geometric.hpp>
 
@@ -12,42 +11,34 @@ namespace Quor {
 
 namespace {
 
-bool WithinRadius(const Engine::Component& object, glm::vec3 centre, float radius) {
-    const glm::vec3 offset = object.GetTransform().Position() - centre;
+// The live objects are components (shots, shells, level pieces); one without
+// a place in the scene has no area.
+bool WithinRadius(const IClearable& live, glm::vec3 centre, float radius) {
+    const auto* object = dynamic_cast<const Engine::Component*>(&live);
+    if (!object) return false;
+    const glm::vec3 offset = object->GetTransform().Position() - centre;
     return glm::dot(offset, offset) <= radius * radius;
 }
 
-bool IsPlayers(const Combat::Projectile& projectile) {
-    return projectile.DamageSource() == Combat::DamageSource::Player;
-}
+void ClearOne(IClearable* live) { live->Clear(); }
 
 }  // namespace
 
-void GameplayController::RegisterProjectiles(const std::vector<Combat::Projectile*>& projectiles) {
-    for (Combat::Projectile* projectile : projectiles) activeProjectiles.Add(projectile);
-}
-
-void GameplayController::RemoveProjectiles(const std::vector<Combat::Projectile*>& projectiles) {
-    for (Combat::Projectile* projectile : projectiles) activeProjectiles.Remove(projectile);
-}
-
 void GameplayController::ClearAllProjectiles() {
-    activeProjectiles.ClearWhere([](Combat::Projectile*) { return true; },
-                                 [](Combat::Projectile* projectile) { projectile->Clear(); });
+    activeProjectiles.ClearWhere([](ILiveProjectile*) { return true; }, ClearOne);
 }
 
 void GameplayController::ClearEnemyProjectiles() {
-    activeProjectiles.ClearWhere([](Combat::Projectile* projectile) { return !IsPlayers(*projectile); },
-                                 [](Combat::Projectile* projectile) { projectile->Clear(); });
+    activeProjectiles.ClearWhere([](ILiveProjectile* projectile) { return !projectile->FiredByPlayer(); }, ClearOne);
 }
 
 void GameplayController::ClearProjectilesInArea(glm::vec3 position, float radius, bool destroyPlayerProjectiles) {
     activeProjectiles.ClearWhere(
-        [&](Combat::Projectile* projectile) {
+        [&](ILiveProjectile* projectile) {
             return WithinRadius(*projectile, position, radius) &&
-                   (destroyPlayerProjectiles || !IsPlayers(*projectile));
+                   (destroyPlayerProjectiles || !projectile->FiredByPlayer());
         },
-        [](Combat::Projectile* projectile) { projectile->Clear(); });
+        ClearOne);
 }
 
 void GameplayController::RegisterHazards(const std::vector<IClearable*>& hazards) {
@@ -59,26 +50,19 @@ void GameplayController::RemoveHazards(const std::vector<IClearable*>& hazards) 
 }
 
 void GameplayController::ClearAllHazards() {
-    activeHazards.ClearWhere([](IClearable*) { return true; }, [](IClearable* hazard) { hazard->Clear(); });
+    activeHazards.ClearWhere([](IClearable*) { return true; }, ClearOne);
 }
 
 void GameplayController::ClearHazardsInArea(glm::vec3 position, float radius) {
-    activeHazards.ClearWhere(
-        [&](IClearable* hazard) {
-            // Hazards are level pieces; one without a place in the scene has no area.
-            const auto* piece = dynamic_cast<const Engine::Component*>(hazard);
-            return piece && WithinRadius(*piece, position, radius);
-        },
-        [](IClearable* hazard) { hazard->Clear(); });
+    activeHazards.ClearWhere([&](IClearable* hazard) { return WithinRadius(*hazard, position, radius); }, ClearOne);
 }
 
 void GameplayController::ClearAllMortars() {
-    activeMortars.ClearWhere([](Combat::Mortar*) { return true; }, [](Combat::Mortar* mortar) { mortar->Clear(); });
+    activeMortars.ClearWhere([](IClearable*) { return true; }, ClearOne);
 }
 
 void GameplayController::ClearMortarsInArea(glm::vec3 position, float radius) {
-    activeMortars.ClearWhere([&](Combat::Mortar* mortar) { return WithinRadius(*mortar, position, radius); },
-                             [](Combat::Mortar* mortar) { mortar->Clear(); });
+    activeMortars.ClearWhere([&](IClearable* mortar) { return WithinRadius(*mortar, position, radius); }, ClearOne);
 }
 
 }  // namespace Quor

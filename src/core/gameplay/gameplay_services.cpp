@@ -1,6 +1,7 @@
 #include "core/gameplay/gameplay_services.h"
 
-#include "core/launch/game_controller.h"
+#include "core/gameplay/i_screen_transitions.h"
+#include "core/mode_type.h"
 #include "engine/content/instantiate.h"
 #include "presentation/audio/sound_manager.h"
 #include "ui/framework/ui_controller.h"
@@ -11,22 +12,28 @@ namespace Quor::GameplayServices {
 // interface and no fade: callbacks run at once, as the UI root does when it
 // cannot fade.
 
+namespace {
+IScreenTransitions* screenTransitions = nullptr;
+}
+
 void LoadGameplayUi(ModeType modeType) {
     if (UI::UiController* ui = UI::UiController::Instance()) ui->LoadGamePlayUi(modeType);
 }
 
-UI::GameplayUi* LoadedGameplayUi() {
+Utils::ComponentRef<UI::GameplayUi> LoadedGameplayUi() {
     UI::UiController* ui = UI::UiController::Instance();
-    return ui ? ui->GameplayUi() : nullptr;
+    return ui ? ui->GameplayUiRef() : Utils::ComponentRef<UI::GameplayUi>{};
 }
 
+void UseScreenTransitions(IScreenTransitions* transitions) { screenTransitions = transitions; }
+
 void ScreenTransitionOut(std::function<void()> done) {
-    if (GameController* game = GameController::Instance()) game->ScreenTransitionOut(std::move(done));
+    if (screenTransitions) screenTransitions->TransitionOut(std::move(done));
     else if (done) done();
 }
 
 void ScreenTransitionIn(std::function<void()> done) {
-    if (GameController* game = GameController::Instance()) game->ScreenTransitionIn(std::move(done));
+    if (screenTransitions) screenTransitions->TransitionIn(std::move(done));
     else if (done) done();
 }
 

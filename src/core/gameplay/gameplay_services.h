@@ -3,7 +3,7 @@
 // (the UI root, the game controller's fades, the sound service, template
 // copies), kept in one place so the controller reads as the flow alone.
 
-#include "core/gameplay/mode_type.h"
+#include "core/component_ref.h"
 
 #include <functional>
 #include <memory>
@@ -20,15 +20,22 @@ class GameplayUi;
 namespace Quor::Audio {
 enum class SfxCategory : int;
 }
+namespace Quor {
+class IScreenTransitions;
+enum class ModeType : int;
+}  // namespace Quor
 
 namespace Quor::GameplayServices {
 
 // Loads the in-run interface for the mode when the UI root exists.
 void LoadGameplayUi(ModeType modeType);
-// The in-run interface root the UI root holds, or nullptr.
-UI::GameplayUi* LoadedGameplayUi();
+// The in-run interface root the UI root holds; empty without one.
+Utils::ComponentRef<UI::GameplayUi> LoadedGameplayUi();
+// The application controller's fades, set once when its content registers.
+// The transitions must outlive their use.
+void UseScreenTransitions(IScreenTransitions* transitions);
 // Fades the screen to black / back; the callback runs at the end, or at once
-// when no fade can run.
+// when no fade can run (no transitions set, or no game controller to fade).
 void ScreenTransitionOut(std::function<void()> done);
 void ScreenTransitionIn(std::function<void()> done);
 // Generic, Enemy, Impact, Item, Level, Player, EnemyAttack, PlayerWeapon, in this order.

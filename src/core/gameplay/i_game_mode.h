@@ -15,7 +15,7 @@
 // - LevelUpCost and MaxPlayerLevel are valid from Setup on.
 // - TryGoToNextLevel either moves to the next room or ends the run.
 
-#include "core/gameplay/mode_type.h"
+#include "core/mode_type.h"
 
 #include <memory>
 #include <vector>

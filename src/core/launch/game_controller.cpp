@@ -1,6 +1,6 @@
 #include "core/launch/game_controller.h"
 
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 #include "core/mb_singleton.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
@@ -21,7 +21,7 @@
 #include "server/registries/gear_list_assets.h"
 #include "server/registries/rarity_registry.h"
 #include "services/analytics/ftue_events.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
 

@@ -7,7 +7,7 @@
 #include "core/launch/launch_step.h"
 #include "core/launch/legal_consent.h"
 #include "core/launch/server_session.h"
-#include "core/startup_options.h"
+#include "core/launch/startup_options.h"
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"
 #include "presentation/localization/localizer.h"
@@ -18,7 +18,7 @@
 #include "server/attributes/brakk_attributes.h"
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/framework/warning_popup.h"
 

@@ -1,13 +1,13 @@
 #include "core/launch/legal_consent.h"
 
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 #include "core/launch/component_part.h"
 #include "engine/log/log.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/auth_api.h"
 #include "server/data/user_data.h"
 #include "services/analytics/ftue_events.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "core/launch/server_data_steps.h"
 
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 #include "core/launch/inbox_state.h"
 #include "core/launch/launch_data.h"
 #include "core/launch/launch_step.h"

@@ -5,10 +5,10 @@
 // Timers run on unscaled time, so effects keep time while the game is paused;
 // pausing is explicit (by category or by key).
 
+#include "core/sfx_category.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "presentation/audio/audio_clip.h"
-#include "presentation/audio/sfx_category.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // SfxConfig: the authored description of one sound effect that every
 // sounding object carries.
 
-#include "presentation/audio/sfx_category.h"
+#include "core/sfx_category.h"
 
 #include <string>
 

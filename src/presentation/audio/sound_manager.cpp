@@ -1,6 +1,6 @@
 #include "presentation/audio/sound_manager.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "core/level_lifecycle.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/object/game_object.h"
@@ -54,19 +54,13 @@ void SoundManager::Init() {
 }
 
 void SoundManager::OnEnable() {
-    enteredStateSubscription = GameplayController::EnteredState.Subscribe(
-        [this](GameplayState state) { OnGameplayStateEntered(static_cast<int>(state)); });
+    // Left by its exit or by an abort, a level is cleaned up the same way.
+    levelLeavingSubscription = LevelLifecycle::Leaving.Subscribe([this] { Teardown(); });
 }
 
-void SoundManager::OnDisable() { enteredStateSubscription.Reset(); }
+void SoundManager::OnDisable() { levelLeavingSubscription.Reset(); }
 
 void SoundManager::OnApplicationQuit() { isQuitting = true; }
-
-void SoundManager::OnGameplayStateEntered(int state) {
-    // An aborted level leaves for the menu as well, so it is cleaned up the same way.
-    const auto entered = static_cast<GameplayState>(state);
-    if (entered == GameplayState::Teardown || entered == GameplayState::Aborting) Teardown();
-}
 
 void SoundManager::Teardown() {
     StopAllTracks();

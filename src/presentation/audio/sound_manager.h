@@ -12,12 +12,12 @@
 //   SoundManager::Instance().PauseSfxCategory(categories);
 
 #include "core/mb_singleton.h"
+#include "core/sfx_category.h"
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
 #include "presentation/audio/audio_clip.h"
 #include "presentation/audio/audio_mixer.h"
 #include "presentation/audio/music_config.h"
-#include "presentation/audio/sfx_category.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +36,7 @@ class LocalConfig;
 
 namespace Quor::Audio {
 
+class ISoundSettingsSource;
 class MusicTrackComponent;
 class SfxComponent;
 struct AudioKvpsConfig;
@@ -151,9 +152,12 @@ public:
     void SetUseDebugLogs(bool value) { useDebugLogs = value; }
     bool ShowMusicDebug() const { return showMusicDebug; }
     // The settings store the volumes are read from and saved to. Without one
-    // (no game controller: headless scenes) nothing is stored and every
-    // category scalar reads 1.
+    // the settings source is asked; without either (no game controller:
+    // headless scenes) nothing is stored and every category scalar reads 1.
     void UseLocalConfig(LocalConfig* config) { localConfig = config; }
+    // Where the running game's store is found; set once when the application
+    // controller's content registers. The source must outlive its use.
+    static void UseSettingsSource(ISoundSettingsSource* source);
 
     // --- Called by the pooled sources -----------------------------------------
 
@@ -174,7 +178,6 @@ private:
 
     Engine::Routine ApplySavedSettingsNextFrame();
     Engine::Routine ReturnNextFrame(Engine::Ref<SfxComponent> comp);
-    void OnGameplayStateEntered(int state);
     void Teardown();
     AudioClipRef DrawClip(const std::string& key);
     AudioClipRef ClearForPlay(const std::string& clipName, bool applyCaps);
@@ -212,7 +215,8 @@ private:
     bool isQuitting = false;
     Engine::Ref<MusicTrackComponent> playingTrack;
     LocalConfig* localConfig = nullptr;
-    Engine::Subscription enteredStateSubscription;
+    static inline ISoundSettingsSource* settingsSource = nullptr;
+    Engine::Subscription levelLeavingSubscription;
 };
 
 }  // namespace Quor::Audio

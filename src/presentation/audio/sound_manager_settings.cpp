@@ -1,10 +1,10 @@
 // The sound manager's stored settings (volumes, mutes, category scalars) and
 // its clip tables.
 
-#include "core/launch/game_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "presentation/audio/audio_kvps_config.h"
+#include "presentation/audio/i_sound_settings_source.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sound_manager.h"
 #include "server/local_config/local_config.h"
@@ -15,10 +15,11 @@
 
 namespace Quor::Audio {
 
+void SoundManager::UseSettingsSource(ISoundSettingsSource* source) { settingsSource = source; }
+
 LocalConfig* SoundManager::Settings() {
     if (localConfig) return localConfig;
-    GameController* game = GameController::Instance();
-    return game ? &game->GetLocalConfig() : nullptr;
+    return settingsSource ? settingsSource->CurrentSettings() : nullptr;
 }
 
 void SoundManager::SaveSettings() {

@@ -4,8 +4,8 @@
 // recomputed once after a frame in which something changed: attached to the
 // frame loop, RecalculateIfDirty runs at the end of each frame.
 
-#include "server/attributes/combatant_attributes.h"
 #include "engine/event/multicast_event.h"
+#include "server/data/combatant_attributes.h"
 
 #include <cstdint>
 #include <map>

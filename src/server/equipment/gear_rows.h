@@ -2,7 +2,7 @@
 // Row lookups in a gear definition's level and tier tables, shared by every
 // gear item. Levels and tiers count from 1; row k-1 belongs to level or tier k.
 
-#include "server/attributes/combatant_attributes.h"
+#include "server/data/combatant_attributes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A gear item that can sit in a slot and shows its stats.
 
-#include "server/attributes/combatant_attributes.h"
+#include "server/data/combatant_attributes.h"
 #include "server/equipment/gear_types.h"
 #include "server/equipment/item_visual_references.h"
 

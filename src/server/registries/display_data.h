@@ -1,7 +1,7 @@
 #pragma once
 // Authored display records of currencies, energies, rarity tiers and attributes.
 
-#include "server/attributes/combatant_attributes.h"
+#include "server/data/combatant_attributes.h"
 #include "server/equipment/item_visual_references.h"
 
 #include <string>

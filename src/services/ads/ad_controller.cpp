@@ -6,7 +6,7 @@
 #include "server/api/i_request_handler.h"
 #include "server/api/pending_request.h"
 #include "server/data/utc_clock.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 namespace Quor::Ads {
 

@@ -10,8 +10,8 @@
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
 #include "server/api/methods/ad_api.h"
-#include "services/ad_mode.h"
 #include "services/ads/ad_kit.h"
+#include "services/ads/ad_mode.h"
 #include "services/ads/ad_types.h"
 
 #include <functional>

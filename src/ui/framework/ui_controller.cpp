@@ -1,7 +1,7 @@
 #include "ui/framework/ui_controller.h"
 
-#include "core/launch/game_controller.h"
 #include "core/mb_singleton.h"
+#include "core/mode_type.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -9,9 +9,10 @@
 #include "engine/runtime/time.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"
+#include "ui/framework/i_application_state_source.h"
+#include "ui/framework/i_gameplay_ui_root.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/loading_screen.h"
-#include "ui_run/gameplay_ui.h"
 
 namespace Quor::UI {
 
@@ -59,22 +60,21 @@ void UiController::Awake() {
     currentState = TransitionState::TransitionedIn;
 }
 
+void UiController::UseApplicationStateSource(IApplicationStateSource* source) { stateSource = source; }
+
 void UiController::OnEnable() {
-    gameStateSubscription = GameController::GameStateChanged.Subscribe(
-        [this](GameController::GameState state) { OnGameStateChanged(static_cast<int>(state)); });
+    if (!stateSource) return;
+    gameStateSubscription =
+        stateSource->Subscribe([this](int state, bool known) { OnGameStateChanged(state, known); });
 }
 
 void UiController::OnDisable() { gameStateSubscription.Reset(); }
 
-void UiController::OnGameStateChanged(int state) {
+void UiController::OnGameStateChanged(int state, bool known) {
+    // Every state builds its own interface (the menu screens build the
+    // menu's on this change).
     EmptyLayers();
-    switch (static_cast<GameController::GameState>(state)) {
-        case GameController::GameState::InLevel:
-        case GameController::GameState::Launching:
-        // The menu interface is built by the menu screens on this change.
-        case GameController::GameState::InMenu: break;
-        default: Engine::Log::Warning("Unhandled GameState Change: {0}", state); break;
-    }
+    if (!known) Engine::Log::Warning("Unhandled GameState Change: {0}", state);
 }
 
 void UiController::EmptyLayers() {
@@ -178,7 +178,9 @@ void UiController::LoadGamePlayUi(ModeType type) {
     Engine::Transform* parent = hudLayer ? &hudLayer->GetTransform() : nullptr;
     Engine::GameObject& copy = Engine::Instantiate(*hudLoaderTemplate, parent);
     hudLoaderInstance = copy;
-    gameplayUi = copy.GetComponentInChildren<::Quor::UI::GameplayUi>(true);
+    gameplayUi.Reset();
+    IGameplayUiRoot* root = copy.GetComponentInChildren<IGameplayUiRoot>(true);
+    if (auto* component = dynamic_cast<Engine::Component*>(root)) gameplayUi = {*component, root->Root()};
     if (!gameplayUi) Engine::Log::Error("The HUD loader template {0} has no GameplayUi", hudLoaderTemplate->Path());
 }
 

@@ -5,7 +5,8 @@
 // it holds the members the start-up, the launch, the application state and
 // the gameplay flow use; the menu interface is built on top of it.
 
-#include "core/gameplay/mode_type.h"
+#include "core/component_ref.h"
+#include "core/mode_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
@@ -20,9 +21,14 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Quor {
+enum class ModeType : int;
+}
+
 namespace Quor::UI {
 
 class GameplayUi;
+class IApplicationStateSource;
 class ILoadProgressProvider;
 class IPopup;
 class LoadingScreen;
@@ -37,6 +43,11 @@ public:
 
     // The root, or nullptr before it exists.
     static UiController* Instance();
+    // Where the root hears of application state changes (each empties every
+    // layer); set once when the application controller's content registers.
+    // A root subscribes when enabled, so set it before. The source must
+    // outlive its use.
+    static void UseApplicationStateSource(IApplicationStateSource* source);
 
     // Fades. Out needs TransitionedIn, in needs TransitionedOut; from the
     // wrong state they log an error and fade anyway.
@@ -71,6 +82,8 @@ public:
     void LoadGamePlayUi(ModeType type);
     // The in-run interface root of the loaded HUD, or nullptr.
     ::Quor::UI::GameplayUi* GameplayUi() const;
+    // The same as a reference to keep across frames.
+    const Utils::ComponentRef<::Quor::UI::GameplayUi>& GameplayUiRef() const { return gameplayUi; }
     Engine::GameObject* HudLoaderInstance() const;
 
     static void Describe(Engine::Content::TypeBuilder<UiController>& type);
@@ -88,7 +101,7 @@ private:
     };
 
     Engine::Routine Fade(bool toBlack, Callback callback);
-    void OnGameStateChanged(int state);
+    void OnGameStateChanged(int state, bool known);
     void EmptyLayers();
 
     // Authored: the ten layers in the order whole-interface operations walk them.
@@ -114,11 +127,12 @@ private:
     std::vector<ActivePopup> activePopups;
     Engine::Ref<LoadingScreen> activeLoadScreen;
     Engine::Ref<Engine::GameObject> hudLoaderInstance;
-    Engine::Ref<::Quor::UI::GameplayUi> gameplayUi;
+    Utils::ComponentRef<::Quor::UI::GameplayUi> gameplayUi;
     TransitionState currentState = TransitionState::TransitionedIn;
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;
     Engine::Subscription gameStateSubscription;
+    static inline IApplicationStateSource* stateSource = nullptr;
 };
 
 }  // namespace Quor::UI

@@ -5,16 +5,17 @@
 // it at once. The landing point choice and the splash arrive with the enemy
 // attacks; this holds the shell's life cycle.
 
+#include "core/gameplay/i_clearable.h"
 #include "engine/object/component.h"
 
 namespace Quor::Combat {
 
-class Mortar : public Engine::Component {
+class Mortar : public Engine::Component, public IClearable {
 public:
     // Called right after the lease: waits its fall delay again and registers as live.
     void Initialize(Engine::Component* spawner, float splashRadius, int damage, float speed);
     // Ends the shell at once with its clear effect and sound; deals no damage.
-    void Clear();
+    void Clear() override;
 
     bool IsFalling() const { return isFalling; }
     float FallDelay() const { return fallDelay; }

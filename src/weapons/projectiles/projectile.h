@@ -4,6 +4,7 @@
 // set of live projectiles, so the room flow can clear it at once. Flight,
 // hits and damage arrive with the weapons; this holds the shot's life cycle.
 
+#include "core/gameplay/i_live_projectile.h"
 #include "core/i_poolable_object.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -11,7 +12,7 @@
 
 namespace Quor::Combat {
 
-class Projectile : public Engine::Component, public Utils::IPoolableObject {
+class Projectile : public Engine::Component, public Utils::IPoolableObject, public ILiveProjectile {
 public:
     // Takes the firing fighter's component (its object tagged "Player" for
     // the hero) and registers the shot as live.
@@ -23,10 +24,11 @@ public:
     void ReturnPoolableObject() override;
     // Ends the shot at once with its clear effect and sound (the game's
     // defaults when it has none of its own); called by the room flow.
-    void Clear();
+    void Clear() override;
 
     // None without a spawner, Player for the hero's shots, else Enemy.
     Combat::DamageSource DamageSource() const;
+    bool FiredByPlayer() const override { return DamageSource() == Combat::DamageSource::Player; }
     int IgnoreMask() const { return ignoreMask; }
     bool ShouldDespawn() const { return shouldDespawn; }
 

@@ -1,13 +1,18 @@
 #pragma once
 // A level scene with a GameplayController and a TestGameMode, on the engine's
-// manual clock. Records every state change as "-Old" / "+New".
+// manual clock, with the content of the in-run areas above the flow (the
+// enemies, the curses) registered. Records every state change as "-Old" /
+// "+New".
 
 #include "core/gameplay/test_game_mode.h"
 #include "core/gameplay_events.h"
+#include "enemies/enemies_content.h"
+#include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "weapons/curses/curses_content.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +23,8 @@ class GameplayFixture : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
+        Quor::Combat::Curses::RegisterCursesContent(Engine::Content::Registry::Get());
         Engine::GameObject& root = Engine::GameObject::Create("GameplayController");
         controller = &root.AddComponent<Quor::GameplayController>();
         mode = &Engine::GameObject::Create("TestMode").AddComponent<TestGameMode>();

@@ -2,6 +2,11 @@
 // deferral, the transitions and the exit to the menu.
 
 #include "core/gameplay/gameplay_fixture.h"
+#include "core/level_lifecycle.h"
+#include "engine/content/content.h"
+#include "engine/content/content_root.h"
+#include "engine/object/transform.h"
+#include "weapons/curses/curse_controller.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +73,24 @@ TEST_F(GameplayFlowTest, ListenersSeeTheOldStateWhenExitingAndTheNewOneWhenEnter
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::make_pair(GameplayState::Undefined, GameplayState::Undefined));
     EXPECT_EQ(seen[1], std::make_pair(GameplayState::Setup, GameplayState::Setup));
+}
+
+// The services below the flow (the pool, the sound manager) clean up on
+// LevelLifecycle::Leaving: it comes with Teardown and Aborting only, after the
+// old state's exit and before the new state's entry.
+TEST_F(GameplayFlowTest, LeavingTheLevelIsAnnouncedOnTeardownAndAbortOnly) {
+    auto leaving = Quor::LevelLifecycle::Leaving.Subscribe([this] { log.push_back("leaving"); });
+    for (int value = 1; value <= 9; ++value) {
+        const auto state = static_cast<GameplayState>(value);
+        SCOPED_TRACE(Quor::GameplayStateName(state));
+        controller->ChangeState(state);
+        const std::string from = "-" + std::string(Quor::GameplayStateName(static_cast<GameplayState>(value - 1)));
+        const std::string to = "+" + std::string(Quor::GameplayStateName(state));
+        if (state == GameplayState::Teardown || state == GameplayState::Aborting)
+            EXPECT_THAT(TakeLog(), ElementsAre(from, "leaving", to));
+        else
+            EXPECT_THAT(TakeLog(), ElementsAre(from, to));
+    }
 }
 
 TEST_F(GameplayFlowTest, EnteringTheCurrentStateWarnsAndRaisesNothing) {
@@ -173,7 +196,25 @@ TEST_F(GameplayFlowTest, InitWithoutAModeLogsAndCreatesNothing) {
 TEST_F(GameplayFlowTest, InitHandsTheModeToANewCurseController) {
     StartRun();
     ASSERT_NE(controller->CurseController(), nullptr);
+    EXPECT_TRUE(controller->CurseController()->Initialized());
+    EXPECT_FALSE(controller->CurseController()->QueueCurses());  // a Testbed run
+    EXPECT_EQ(controller->CurseController()->GetGameObject().Name(), "CurseController");
     EXPECT_EQ(controller->CurrentGameMode(), mode);
+}
+
+TEST_F(GameplayFlowTest, InitTakesTheCurseControllerOfItsTemplateAndForgetsItOnceDestroyed) {
+    Engine::Content::SetRoot(QUOR_GAMEPLAY_TEST_DATA);
+    controller->SetCurseControllerTemplate(Engine::Content::LoadTemplate("templates/curses"));
+    StartRun();
+    Quor::Combat::Curses::CurseController* curses = controller->CurseController();
+    ASSERT_NE(curses, nullptr);
+    EXPECT_EQ(curses->GetGameObject().Name(), "AuthoredCurses(Clone)");
+    EXPECT_EQ(curses->GetGameObject().ComponentCount(), 1u);  // the authored controller, no second one
+    EXPECT_TRUE(curses->Initialized());
+    Engine::Destroy(curses->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(controller->CurseController(), nullptr);
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
 }
 
 TEST_F(GameplayFlowTest, ModeCallsAreForwarded) {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 using ::testing::ElementsAre;
 using Quor::AI::EnemyController;
 
@@ -141,6 +143,16 @@ TEST_F(GameplayRunTest, ADisabledControllerHearsNothingFromTheHubAndOnceWhenEnab
     EXPECT_EQ(controller->FenwoKillPoints(), 30);
     Quor::GameplayEvents::XpUpdateStarted();
     EXPECT_TRUE(controller->ProcessingXpGain());
+}
+
+TEST_F(GameplayRunTest, ReadingAnEnemyWithoutTheEnemiesReaderIsAProgrammingError) {
+    EnemyController& grunt = Enemy(10);
+    Quor::GameplayController::UseEnemyReader(nullptr);
+    EXPECT_THROW(Quor::GameplayEvents::EnemySpawn(&grunt), std::logic_error);
+    EXPECT_THROW(Quor::GameplayController::ShouldStagger(grunt), std::logic_error);
+    Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
+    Quor::GameplayEvents::EnemySpawn(&grunt);
+    EXPECT_THAT(controller->Enemies(), ElementsAre(&grunt));
 }
 
 TEST_F(GameplayRunTest, EnemyListsFollowSpawnsAndDeaths) {

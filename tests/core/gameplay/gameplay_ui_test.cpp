@@ -2,8 +2,8 @@
 // the mode and keeps its GameplayUi; leaving the level, by the exit or by an
 // abort, closes every open popup.
 
-#include "core/core_content.h"
 #include "core/gameplay/gameplay_fixture.h"
+#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -60,6 +60,15 @@ TEST_F(GameplayUiLoadTest, InitLoadsTheInRunInterfaceUnderTheHudLayer) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(controller->GameplayUi(), loaded);
     EXPECT_EQ(ui->HudLoaderInstance()->GetTransform().Parent(), &HudLayer());
+}
+
+TEST_F(GameplayUiLoadTest, TheInRunInterfaceReadsAsGoneOnceItIsDestroyed) {
+    StartRun();
+    ASSERT_NE(controller->GameplayUi(), nullptr);
+    Engine::Destroy(*ui->HudLoaderInstance());
+    Frames(1);
+    EXPECT_EQ(ui->GameplayUi(), nullptr);
+    EXPECT_EQ(controller->GameplayUi(), nullptr);
 }
 
 TEST_F(GameplayUiLoadTest, OnlyTheModesWithAnInRunInterfaceLoadOne) {

@@ -7,7 +7,7 @@
 #include "../core_fixture.h"
 
 #include "core/launch/credential_cipher.h"
-#include "core/startup_options.h"
+#include "core/launch/startup_options.h"
 #include "devserver/dev_server.h"
 #include "devserver/failure_rules.h"
 #include "engine/object/world.h"

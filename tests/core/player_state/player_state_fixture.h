@@ -5,8 +5,8 @@
 
 #include "core_fixture.h"
 
-#include "core/build_config.h"
-#include "core/build_variant.h"
+#include "core/launch/build_config.h"
+#include "core/launch/build_variant.h"
 #include "devserver/dev_server.h"
 #include "devserver/failure_rules.h"
 #include "engine/object/game_object.h"

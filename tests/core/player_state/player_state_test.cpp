@@ -5,7 +5,7 @@
 #include "devserver/storage/inbox_store.h"
 #include "server/api/methods/auth_api.h"
 #include "server/rewards/idle_rewards_controller.h"
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // the pooled source's life cycle and the clean-up when a level ends.
 
 #include "presentation/audio/sound_fixture.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "core/level_lifecycle.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 
@@ -179,7 +179,7 @@ TEST_F(SoundManagerSfxTest, TeardownStopsTheMusicAndKeepsOnlyBusySources) {
     sm->ForcePlaySfx("loop", SfxCategory::Generic, 1.0f, 0.0f, false);
     sm->PlayTrack("base", Quor::Audio::MusicPriorityType::BaseTrack, 1.0f, true, 0.0f);
     EXPECT_EQ(sm->SfxPoolSize(), 2u);
-    Quor::GameplayController::EnteredState.Raise(Quor::GameplayState::Teardown);
+    Quor::LevelLifecycle::Leaving.Raise();  // the level scene is left
     Frames(1);
     EXPECT_EQ(sm->SfxPoolSize(), 1u);  // the busy forced play finishes normally
     EXPECT_FALSE(sm->Track(Quor::Audio::MusicPriorityType::BaseTrack)->IsBusy());

@@ -1,7 +1,7 @@
-#include "core/build_config.h"
+#include "core/launch/build_config.h"
 
-#include "core/build_variant_loader.h"
-#include "core/startup_options.h"
+#include "core/launch/build_variant_loader.h"
+#include "core/launch/startup_options.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 

@@ -2,8 +2,8 @@
 // GameServerInfo: the game server a build talks to. Authored per build in
 // content; the API key is a setting of the asset, never part of the program.
 
-#include "engine/content/data_asset.h"
 #include "engine/content/content_fwd.h"
+#include "engine/content/data_asset.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "services/apps_flyer_controller.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"

@@ -1,13 +1,15 @@
-#include "core/core_content.h"
+#include "core/launch/core_content.h"
 
-#include "core/build_config.h"
-#include "core/build_variant.h"
 #include "core/launch/game_controller.h"
-#include "core/game_launcher.h"
-#include "core/game_server_info.h"
-#include "core/gameplay_controller.h"
+#include "core/gameplay/gameplay_controller.h"
+#include "core/launch/build_config.h"
+#include "core/launch/build_variant.h"
+#include "core/launch/game_launcher.h"
+#include "core/launch/game_server_info.h"
+#include "core/launch/lower_layer_links.h"
+#include "core/launch/startup_options.h"
 #include "core/pool_manager.h"
-#include "core/startup_options.h"
+#include "enemies/enemies_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "engine/scene/scene_manager.h"
@@ -20,12 +22,16 @@
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
+#include "weapons/curses/curses_content.h"
 
 namespace Quor {
 
 void RegisterCoreContent(Engine::Content::Registry& registry) {
+    LinkLowerLayersToGameController();
     Engine::RegisterPhysicsContent(registry);
     RegisterServicesContent(registry);
+    AI::RegisterEnemiesContent(registry);
+    Combat::Curses::RegisterCursesContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

@@ -1,4 +1,4 @@
-#include "core/game_launcher.h"
+#include "core/launch/game_launcher.h"
 
 #include "core/launch/game_controller.h"
 #include "engine/content/type_builder.h"

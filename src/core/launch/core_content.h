@@ -1,7 +1,8 @@
 #pragma once
 // Start-up of the game: registers the content types of the core, the UI root,
-// the presentation, the services and the engine's physics components, applies
-// the command-line options, and loads scene 0.
+// the presentation, the services, the enemies, the curses and the engine's
+// physics components, links the layers below the application controller to
+// it, applies the command-line options, and loads scene 0.
 
 namespace Engine::Content {
 class Registry;

@@ -1,6 +1,6 @@
-#include "core/build_variant_loader.h"
+#include "core/launch/build_variant_loader.h"
 
-#include "core/build_variant.h"
+#include "core/launch/build_variant.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/asset_kind.h"
 #include "engine/content/type_builder.h"

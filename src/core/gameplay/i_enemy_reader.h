@@ -1,0 +1,22 @@
+#pragma once
+// IEnemyReader: what the gameplay flow reads of the enemies the event hub
+// tells it about: the run experience an enemy drops, the finisher points it
+// is worth and whether it is a boss. The enemies sit above the flow, so their
+// area implements this and hands it over when its content registers
+// (AI::RegisterEnemiesContent).
+
+namespace Quor::AI {
+class EnemyController;
+}
+
+namespace Quor {
+
+class IEnemyReader {
+public:
+    virtual ~IEnemyReader() = default;
+    virtual int ExperienceDropped(const AI::EnemyController& enemy) const = 0;
+    virtual int PointValue(const AI::EnemyController& enemy) const = 0;
+    virtual bool IsBoss(const AI::EnemyController& enemy) const = 0;
+};
+
+}  // namespace Quor

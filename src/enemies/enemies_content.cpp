@@ -1,0 +1,27 @@
+#include "enemies/enemies_content.h"
+
+#include "core/gameplay/gameplay_controller.h"
+#include "core/gameplay/i_enemy_reader.h"
+#include "enemies/enemy_controller.h"
+#include "engine/content/registry.h"
+
+namespace Quor::AI {
+
+namespace {
+
+class EnemyControllerReader final : public IEnemyReader {
+public:
+    int ExperienceDropped(const EnemyController& enemy) const override { return enemy.ExperienceDropped(); }
+    int PointValue(const EnemyController& enemy) const override { return enemy.PointValue(); }
+    bool IsBoss(const EnemyController& enemy) const override { return enemy.IsBoss(); }
+};
+
+}  // namespace
+
+void RegisterEnemiesContent(Engine::Content::Registry& registry) {
+    static const EnemyControllerReader reader;
+    GameplayController::UseEnemyReader(&reader);
+    registry.RegisterComponent<EnemyController>("EnemyController");
+}
+
+}  // namespace Quor::AI
