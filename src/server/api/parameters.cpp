@@ -9,7 +9,9 @@ namespace Quor::GameApi {
 
 Parameters::Parameters(std::initializer_list<Pair> initial) {
     for (const auto& [key, value] : initial) {
-        auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.first == key; });
+        // clang 14 cannot capture a structured binding, so the lambda gets a plain copy.
+        const std::string wanted = key;
+        auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.first == wanted; });
         if (it != pairs.end()) it->second = value;
         else pairs.emplace_back(key, value);
     }
