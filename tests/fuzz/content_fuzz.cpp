@@ -4,7 +4,7 @@
 // the real content, so references to authored templates and assets resolve
 // as they do in the game; the input itself is the scene file slot below.
 
-#include "core/core_content.h"
+#include "core/launch/core_content.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/asset_kind.h"
 #include "engine/content/content_root.h"
