@@ -21,12 +21,19 @@ namespace Engine {
 class AsyncOperation;
 struct RoutineTask;
 
-// Identifies a started routine; empty when nothing was started.
+// Identifies a started routine: a slot of the scheduler plus the generation
+// the slot had when the routine started, so a handle kept after its routine
+// ended never names the routine that reuses the slot. Index 0 is never used,
+// so a zero handle is "nothing was started".
 struct RoutineHandle {
-    std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    // True while the routine has not finished or been stopped.
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    // True when a routine was started, whether or not it still runs.
+    explicit operator bool() const { return index != 0; }
+    // True while the routine has not finished or been stopped; false for an
+    // empty or stale handle. Constant time.
     bool IsRunning() const;
+    friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
 class [[nodiscard]] Routine {

@@ -19,7 +19,7 @@ class Component;
 enum class RoutineWait { Running, NextFrame, ScaledTime, RealTime, Condition, EndOfFrame, FixedStep, Operation, OtherRoutine };
 
 struct RoutineTask {
-    std::uint64_t id = 0;
+    std::uint32_t slot = 0;  // this task's slot while it runs
     Ref<Component> owner;
     const Component* ownerKey = nullptr;  // nullptr: not owned by a component
     Routine root;
@@ -41,9 +41,12 @@ public:
     RoutineHandle Start(Component& owner, Routine routine);
     // A routine with no owning component; it runs until it ends or is stopped.
     RoutineHandle StartUnowned(Routine routine);
+    // Stops the routine and empties the handle; an empty or stale handle
+    // (its routine ended, its slot maybe reused) stops nothing.
     void Stop(RoutineHandle& handle);
     void StopAllFor(const Component& owner);
-    bool IsRunning(std::uint64_t id) const;
+    // True while the handle's routine has not finished or been stopped.
+    bool IsRunning(RoutineHandle handle) const;
     std::size_t RunningCount() const;
 
     void ResumeFixedStep();
@@ -57,7 +60,15 @@ public:
 
 private:
     RoutineScheduler() = default;
+    struct Slot {
+        RoutineTask* task = nullptr;  // nullptr: free
+        std::uint32_t generation = 1;
+    };
+
     RoutineHandle Launch(Component* owner, Routine routine);
+    RoutineHandle TakeSlot(RoutineTask& task);
+    void ReleaseSlot(RoutineTask& task);
+    RoutineTask* Resolve(RoutineHandle handle) const;
     void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
     bool ReadyAfterUpdate(const RoutineTask& task, std::uint64_t frame) const;
@@ -65,8 +76,9 @@ private:
     void ResumeWhere(Ready ready);
     void RemoveFinished();
 
-    std::vector<std::unique_ptr<RoutineTask>> tasks;
-    std::uint64_t nextId = 1;
+    std::vector<std::unique_ptr<RoutineTask>> tasks;  // in start order
+    std::vector<Slot> slots{Slot{}};                  // slot 0 stays empty
+    std::vector<std::uint32_t> freeSlots;
     std::unordered_map<std::uint64_t, std::function<bool()>> parkedConditions;
     std::uint64_t nextTicket = 1;
     int passDepth = 0;
