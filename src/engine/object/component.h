@@ -5,11 +5,17 @@
 //   enabled and active; Start once before its first Update; Update then
 //   LateUpdate each frame; FixedUpdate per physics step; OnDisable before it is
 //   disabled or destroyed; OnDestroy when destroyed.
+// The frame loop calls Update, FixedUpdate and LateUpdate only on components
+// whose type overrides them (see frame_hooks.h); declare them protected.
 
+#include "engine/object/component_memory.h"
+#include "engine/object/frame_hooks.h"
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <string>
 
 namespace Engine {
@@ -25,6 +31,14 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
+
+    // Components are carved from size-class slabs (see component_memory.h).
+    static void* operator new(std::size_t bytes) { return ComponentMemory::Allocate(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) noexcept { ComponentMemory::Free(memory, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+    static void operator delete(void* memory, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, alignment);
+    }
 
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
@@ -72,6 +86,9 @@ private:
 
     GameObject* owner = nullptr;
     std::size_t worldIndex = 0;
+    // Place in each frame-hook pass of the world; used only for the hooks in frameHooks.
+    std::uint32_t hookIndex[kFrameHookCount] = {};
+    std::uint8_t frameHooks = kAllFrameHooks;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -2,10 +2,12 @@
 // GameObject: a named node of the scene with a tag, a layer, an active flag,
 // a transform and the components attached to it.
 
+#include "engine/object/frame_hooks.h"
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,11 +50,13 @@ public:
     const Transform& GetTransform() const { return transform; }
     Ref<GameObject> GetRef() { return Ref<GameObject>(this); }
 
+    // Adds a component of type T, built from the arguments; it wakes at once
+    // when this object is active. Never fails (a throwing constructor throws).
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), FrameHooksOf<T>());
         return result;
     }
 
@@ -105,7 +109,7 @@ private:
     friend class Component;
 
     explicit GameObject(std::string name);
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     void OnParentChanged();
     void RefreshActiveInHierarchy();
 

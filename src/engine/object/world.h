@@ -2,6 +2,7 @@
 // World: owns every game object and drives component lifecycles. The frame
 // loop calls its passes; game code normally uses GameObject and Component.
 
+#include "engine/object/frame_hooks.h"
 #include "engine/object/ref.h"
 
 #include <memory>
@@ -74,9 +75,14 @@ private:
     void RemoveObject(GameObject& object);
     void RemoveComponentSlot(Component& component);
     void CompactComponents();
+    template <typename CallHook>
+    void RunHookPass(FrameHook hook, CallHook call);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // nullptr holes until compaction
+    // Per frame hook, the components whose type overrides it, in the order of
+    // `components` (so calls keep the order of adding); holes as above.
+    std::vector<Component*> hookPasses[kFrameHookCount];
     bool componentHoles = false;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<GameObject>> objectDestroyQueue;
