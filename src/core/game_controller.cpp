@@ -1,12 +1,12 @@
 #include "core/game_controller.h"
 
-#include "core/argument_error.h"
 #include "core/build_config.h"
 #include "core/gameplay_controller.h"
 #include "core/launch/game_registries.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/programming_error.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/runtime/application.h"
@@ -144,7 +144,7 @@ void GameController::SetPerformanceMode(bool on) {
 }
 
 void GameController::ChangeGameState(GameState requested, Callback stateChangedCallback) {
-    if (requested == GameState::Undefined) throw ArgumentError("Undefined game state", "requestedGameState");
+    if (requested == GameState::Undefined) throw Engine::ProgrammingError("Undefined game state (Parameter 'requestedGameState')");
     if (requested == currentGameState) {
         Engine::Log::Warning("Game is already in requested state {0}", GameStateName(requested));
         return;
@@ -158,7 +158,7 @@ void GameController::ChangeGameState(GameState requested, Callback stateChangedC
         case GameState::Launching:
         case GameState::InLevel: break;
         // Refused before anything changes, so a bad value leaves no pending state behind.
-        default: throw ArgumentError("Unhandled GameState", "requestedGameState");
+        default: throw Engine::ProgrammingError("Unhandled GameState (Parameter 'requestedGameState')");
     }
     pendingGameState = requested;
     GameStateChanging.Raise(requested);

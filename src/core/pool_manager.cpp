@@ -6,9 +6,9 @@
 #include "engine/content/template.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/programming_error.h"
 #include "engine/object/transform.h"
 
-#include <stdexcept>
 
 namespace Quor::Utils {
 
@@ -70,7 +70,7 @@ PoolManager::Lane& PoolManager::LaneFor(const Engine::TemplateRef& original) {
 }
 
 Engine::GameObject& PoolManager::LeasePooledObj(const Engine::TemplateRef& original) {
-    if (!original) throw std::invalid_argument("LeasePooledObj needs a template");
+    if (!original) throw Engine::ProgrammingError("LeasePooledObj needs a template");
     Lane& lane = LaneFor(original);
     for (std::size_t i = lane.copies.size(); i-- > 0;) {
         Engine::GameObject* copy = lane.copies[i].object.Get();

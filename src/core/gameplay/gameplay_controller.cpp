@@ -6,6 +6,7 @@
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
 #include "engine/log/log.h"
+#include "engine/object/programming_error.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
 #include "ui_run/gameplay_ui.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -211,7 +211,7 @@ void GameplayController::StartGameplayTransition(GameplayTransition transition) 
             PauseStateChanging.Raise(false);
             return;
     }
-    throw std::invalid_argument("Unhandled GameplayTransition (argument transition = " +
+    throw Engine::ProgrammingError("Unhandled GameplayTransition (argument transition = " +
                                 std::to_string(static_cast<int>(transition)) + ")");
 }
 

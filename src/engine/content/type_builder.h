@@ -14,9 +14,9 @@
 // Components and data assets are also registered by name (registry.h).
 
 #include "engine/content/value_decoders.h"
+#include "engine/object/programming_error.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -71,7 +71,7 @@ public:
 private:
     template <class Decode>
     void Add(std::string name, Decode decode) {
-        if (info.Find(name)) throw std::logic_error("field described twice: " + name);
+        if (info.Find(name)) throw Engine::ProgrammingError("field described twice: " + name);
         info.fields.push_back(FieldInfo{std::move(name), std::move(decode)});
     }
 

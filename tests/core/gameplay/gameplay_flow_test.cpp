@@ -2,6 +2,7 @@
 // deferral, the transitions and the exit to the menu.
 
 #include "core/gameplay/gameplay_fixture.h"
+#include "engine/object/programming_error.h"
 
 #include <gmock/gmock.h>
 
@@ -149,7 +150,7 @@ TEST_F(GameplayFlowTest, PauseAndResumeDriveTimeScaleAndTellListeners) {
 }
 
 TEST_F(GameplayFlowTest, AnUnknownTransitionIsAProgrammingError) {
-    EXPECT_THROW(controller->StartGameplayTransition(static_cast<GameplayTransition>(7)), std::invalid_argument);
+    EXPECT_THROW(controller->StartGameplayTransition(static_cast<GameplayTransition>(7)), Engine::ProgrammingError);
 }
 
 TEST_F(GameplayFlowTest, ABossIntroEndsInCombatOneFrameAfterItsFadeIn) {
