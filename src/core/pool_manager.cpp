@@ -81,14 +81,16 @@ Engine::GameObject& PoolManager::LeasePooledObj(const Engine::TemplateRef& origi
         }
         if (copy->ActiveInHierarchy()) continue;
         copy->SetActive(true);
-        if (IPoolableObject* poolable = lane.copies[i].poolable) poolable->InitPoolableObject();
+        if (IPoolableObject* poolable = lane.copies[i].poolable.Get()) poolable->InitPoolableObject();
         return *copy;
     }
     Engine::GameObject* holder = lane.holder.Get();
     Engine::GameObject& copy = Engine::Instantiate(*original, holder ? &holder->GetTransform() : PoolTransform());
     copy.SetActive(true);
     IPoolableObject* poolable = copy.GetComponent<IPoolableObject>();
-    lane.copies.push_back(Copy{&copy, poolable});
+    Engine::InterfaceRef<IPoolableObject> kept;
+    if (auto* component = dynamic_cast<Engine::Component*>(poolable)) kept = {*component, *poolable};
+    lane.copies.push_back(Copy{&copy, kept});
     if (poolable) poolable->InitPoolableObject();
     return copy;
 }

@@ -24,8 +24,8 @@ namespace {
 
 Engine::Ref<GameplayController> instance;
 
-template <class T>
-void EraseFirst(std::vector<T*>& list, T* item) {
+template <class List, class Item>
+void EraseFirst(List& list, const Item& item) {
     auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end()) list.erase(found);
 }
@@ -89,14 +89,17 @@ void GameplayController::UnsubscribeHub() {
 
 void GameplayController::FixedUpdate() {
     // By index: the list is live, and nothing registers from inside a tick.
-    for (std::size_t i = 0; i < fixedUpdatables.size(); ++i) fixedUpdatables[i]->FixedUpdate();
+    for (std::size_t i = 0; i < fixedUpdatables.size(); ++i)
+        if (IFixedUpdatable* updatable = fixedUpdatables[i].Get()) updatable->FixedUpdate();
 }
 
-void GameplayController::RegisterFixedUpdatable(IFixedUpdatable* updatable) {
+void GameplayController::RegisterFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable) {
     if (updatable) fixedUpdatables.push_back(updatable);
 }
 
-void GameplayController::RemoveFixedUpdatable(IFixedUpdatable* updatable) { EraseFirst(fixedUpdatables, updatable); }
+void GameplayController::RemoveFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable) {
+    if (updatable) EraseFirst(fixedUpdatables, updatable);
+}
 
 // --- Mode -----------------------------------------------------------------------
 

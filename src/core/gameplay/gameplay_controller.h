@@ -15,6 +15,7 @@
 #include "core/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 
 #include <glm/vec3.hpp>
@@ -147,16 +148,17 @@ public:
 
     // --- Enemies ----------------------------------------------------------
 
-    const std::vector<AI::EnemyController*>& Enemies() const { return enemies; }
-    const std::vector<AI::EnemyController*>& Bosses() const { return bosses; }
+    // A listed enemy destroyed without its death event reads as empty.
+    const std::vector<Engine::Ref<AI::EnemyController>>& Enemies() const { return enemies; }
+    const std::vector<Engine::Ref<AI::EnemyController>>& Bosses() const { return bosses; }
     bool InBossRoom() const { return inBossRoom; }
     // The mode empties the lists when it tears a room down.
     void ClearEnemies();
 
     // --- Live projectiles, hazards and mortar shells ------------------------------
 
-    void RegisterProjectile(Combat::Projectile* projectile) { activeProjectiles.Add(projectile); }
-    void RemoveProjectile(Combat::Projectile* projectile) { activeProjectiles.Remove(projectile); }
+    void RegisterProjectile(Engine::InterfaceRef<Combat::Projectile> projectile) { activeProjectiles.Add(projectile); }
+    void RemoveProjectile(Engine::InterfaceRef<Combat::Projectile> projectile) { activeProjectiles.Remove(projectile); }
     void RegisterProjectiles(const std::vector<Combat::Projectile*>& projectiles);
     void RemoveProjectiles(const std::vector<Combat::Projectile*>& projectiles);
     void ClearAllProjectiles();
@@ -167,24 +169,25 @@ public:
     void ClearProjectilesInArea(glm::vec3 position, float radius, bool destroyPlayerProjectiles);
     const LiveSet<Combat::Projectile>& ActiveProjectiles() const { return activeProjectiles; }
 
-    void RegisterHazard(IClearable* hazard) { activeHazards.Add(hazard); }
-    void RemoveHazard(IClearable* hazard) { activeHazards.Remove(hazard); }
-    void RegisterHazards(const std::vector<IClearable*>& hazards);
-    void RemoveHazards(const std::vector<IClearable*>& hazards);
+    void RegisterHazard(Engine::InterfaceRef<IClearable> hazard) { activeHazards.Add(hazard); }
+    void RemoveHazard(Engine::InterfaceRef<IClearable> hazard) { activeHazards.Remove(hazard); }
+    void RegisterHazards(const std::vector<Engine::InterfaceRef<IClearable>>& hazards);
+    void RemoveHazards(const std::vector<Engine::InterfaceRef<IClearable>>& hazards);
     void ClearAllHazards();
     void ClearHazardsInArea(glm::vec3 position, float radius);
     const LiveSet<IClearable>& ActiveHazards() const { return activeHazards; }
 
-    void RegisterMortar(Combat::Mortar* mortar) { activeMortars.Add(mortar); }
-    void RemoveMortar(Combat::Mortar* mortar) { activeMortars.Remove(mortar); }
+    void RegisterMortar(Engine::InterfaceRef<Combat::Mortar> mortar) { activeMortars.Add(mortar); }
+    void RemoveMortar(Engine::InterfaceRef<Combat::Mortar> mortar) { activeMortars.Remove(mortar); }
     void ClearAllMortars();
     void ClearMortarsInArea(glm::vec3 position, float radius);
     const LiveSet<Combat::Mortar>& ActiveMortars() const { return activeMortars; }
 
     // --- Physics-step objects -----------------------------------------------
 
-    void RegisterFixedUpdatable(IFixedUpdatable* updatable);
-    void RemoveFixedUpdatable(IFixedUpdatable* updatable);
+    // An updatable destroyed while registered is skipped from then on.
+    void RegisterFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable);
+    void RemoveFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable);
 
     // --- Tuning read by other areas -------------------------------------------
 
@@ -221,8 +224,8 @@ private:
     Engine::Ref<Engine::Component> currentGameMode;
     Engine::TemplateRef chapterMode;
     Engine::TemplateRef infiniteWavesPvpMode;
-    std::vector<AI::EnemyController*> enemies;
-    std::vector<AI::EnemyController*> bosses;
+    std::vector<Engine::Ref<AI::EnemyController>> enemies;
+    std::vector<Engine::Ref<AI::EnemyController>> bosses;
     int pendingLevelUps = 0;
     GameplayState currentState = GameplayState::Undefined;
     int playerLevel = 1;
@@ -246,7 +249,7 @@ private:
     LiveSet<Combat::Projectile> activeProjectiles;
     LiveSet<IClearable> activeHazards;
     LiveSet<Combat::Mortar> activeMortars;
-    std::vector<IFixedUpdatable*> fixedUpdatables;
+    std::vector<Engine::InterfaceRef<IFixedUpdatable>> fixedUpdatables;
     bool isExiting = false;
     // Counts aborts; a deferred change made before the latest abort is dropped.
     std::uint64_t abortCount = 0;

@@ -9,6 +9,7 @@
 #include "core/multicast_event.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 
@@ -52,7 +53,7 @@ public:
 
     // Loading screen.
     void SetLoadingScreen(LoadingScreen& screen);
-    void LoadLoadingScreen(float minLoadTime, Callback callback, ILoadProgressProvider* provider);
+    void LoadLoadingScreen(float minLoadTime, Callback callback, Engine::InterfaceRef<ILoadProgressProvider> provider);
     void HideLoadingScreen();
     LoadingScreen* ActiveLoadingScreen() const;
 
@@ -82,11 +83,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    struct ActivePopup {
-        IPopup* popup;
-        Engine::Ref<Engine::Component> component;  // empty once the popup is gone
-    };
-
     Engine::Routine Fade(bool toBlack, Callback callback);
     void OnGameStateChanged(int state);
     void EmptyLayers();
@@ -111,7 +107,7 @@ private:
         Engine::Ref<Engine::GameObject> layer;
     };
     std::vector<NamedLayer> uiLayers;
-    std::vector<ActivePopup> activePopups;
+    std::vector<Engine::InterfaceRef<IPopup>> activePopups;  // an entry reads as empty once its popup is gone
     Engine::Ref<LoadingScreen> activeLoadScreen;
     Engine::Ref<Engine::GameObject> hudLoaderInstance;
     Engine::Ref<::Quor::UI::GameplayUi> gameplayUi;
