@@ -35,6 +35,7 @@ void HookFrameLoop() {
     if (state.hooked) return;
     state.hooked = true;
     Runtime::Get().AddSystem(FramePhase::EndOfFrame, [] { SceneManager::ProcessPendingLoads(); });
+    Runtime::Get().AddResetHook("scene.pendingLoads", [] { SceneManager::CancelPendingLoads(); });
 }
 
 void Notify(const std::vector<Listener>& listeners, int index) {
