@@ -40,26 +40,40 @@ public:
         ::operator delete(memory, alignment);
     }
 
+    // The object this component is attached to (always set once added).
     GameObject& GetGameObject() const { return *owner; }
+    // The transform of the component's object.
     Transform& GetTransform() const;
+    // The name of the component's object.
     const std::string& Name() const;
 
+    // Whether the component itself is enabled (its object may still be inactive).
     bool Enabled() const { return enabled; }
+    // Enables or disables the component, calling OnEnable or OnDisable when
+    // that changes whether it is active; setting the current value does nothing.
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const { return activeAndEnabled; }
+    // True once Destroy was called on it and the frame has not yet ended.
     bool IsDestroyQueued() const { return destroyQueued; }
 
+    // The first component of type T on this component's object, or nullptr.
     template <typename T>
     T* GetComponent() const;
 
     // Starts a routine owned by this component. It runs at once up to its
     // first wait, and stops when this component's object is deactivated or
-    // the component is destroyed.
+    // the component is destroyed. On an inactive object it logs an error and
+    // gives an empty handle; a routine that ends at once also gives one.
     RoutineHandle StartRoutine(Routine routine);
+    // Stops the handle's routine and empties the handle; an empty or stale
+    // handle stops nothing.
     void StopRoutine(RoutineHandle& handle);
+    // Stops every routine this component owns; none running is fine.
     void StopAllRoutines();
 
+    // Physics notices, sent by the physics bridge to the components of the
+    // objects involved; the defaults do nothing.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -68,6 +82,8 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 protected:
+    // Lifecycle hooks in the order of the comment at the top; the defaults do
+    // nothing, and the frame passes skip types that do not override theirs.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
