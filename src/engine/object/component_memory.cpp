@@ -13,7 +13,9 @@ void* SlabPool::Allocate(std::size_t bytes) {
     }
     const std::size_t blockBytes = (ClassOf(bytes) + 1) * kGranule;
     if (static_cast<std::size_t>(sizeClass.end - sizeClass.cursor) < blockBytes) {
-        slabs.push_back(std::make_unique<std::byte[]>(kSlabBytes));
+        std::unique_ptr<std::byte[], SlabDeleter> slab(
+            static_cast<std::byte*>(::operator new[](kSlabBytes, std::align_val_t{kSlabAlignment})));
+        slabs.push_back(std::move(slab));
         sizeClass.cursor = slabs.back().get();
         sizeClass.end = sizeClass.cursor + kSlabBytes;
     }

@@ -9,18 +9,21 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Engine {
 
 // Blocks of up to kLargest bytes in size classes of kGranule bytes. Each class
 // hands out its newest slab in address order and reuses freed blocks first.
+// Slabs start on a cache line, so a block of a line's size fills one line.
 // Slabs are kept for the pool's life.
 class SlabPool {
 public:
     static constexpr std::size_t kGranule = alignof(std::max_align_t);
     static constexpr std::size_t kLargest = 512;
     static constexpr std::size_t kSlabBytes = 64 * 1024;
+    static constexpr std::size_t kSlabAlignment = 64;
 
     // A block of at least `bytes`, aligned to kGranule; nullptr when `bytes`
     // is 0 or above kLargest (the caller uses the heap then).
@@ -40,8 +43,12 @@ private:
     };
     static constexpr std::size_t ClassOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
 
+    struct SlabDeleter {
+        void operator()(std::byte* slab) const noexcept { ::operator delete[](slab, std::align_val_t{kSlabAlignment}); }
+    };
+
     std::array<SizeClass, kLargest / kGranule> classes;
-    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    std::vector<std::unique_ptr<std::byte[], SlabDeleter>> slabs;
 };
 
 namespace ComponentMemory {

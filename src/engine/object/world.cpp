@@ -82,16 +82,11 @@ void World::RunPendingStarts() {
 
 // Components added during a pass are not visited until the next frame; the
 // pass is read by index because a hook may add components (and so grow it).
-constexpr std::size_t kPrefetchAhead = 8;
-
 template <typename CallHook>
 void World::RunHookPass(FrameHook hook, CallHook call) {
     std::vector<Component*>& pass = hookPasses[static_cast<int>(hook)];
     const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Components lie apart on the heap; asking for one a few places ahead
-        // hides most of the wait for memory.
-        if (i + kPrefetchAhead < count) __builtin_prefetch(pass[i + kPrefetchAhead]);
         Component* component = pass[i];
         if (component && component->started && component->activeAndEnabled) call(*component);
     }

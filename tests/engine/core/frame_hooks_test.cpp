@@ -141,6 +141,7 @@ TEST(SlabPool, BlocksOfAClassAreDistinctInAddressOrderAndReusedOnceFreed) {
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < perSlab + 1; ++i) blocks.push_back(pool.Allocate(60));  // class of 64
     EXPECT_EQ(pool.SlabCount(), 2u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[0]) % SlabPool::kSlabAlignment, 0u);  // one line each
     for (std::size_t i = 1; i < perSlab; ++i)
         EXPECT_EQ(static_cast<char*>(blocks[i]) - static_cast<char*>(blocks[i - 1]), 64) << i;
     std::set<void*> distinct(blocks.begin(), blocks.end());
