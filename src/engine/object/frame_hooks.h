@@ -15,6 +15,7 @@ enum class FrameHook : std::uint8_t { Update = 0, FixedUpdate = 1, LateUpdate = 
 inline constexpr int kFrameHookCount = 3;
 inline constexpr std::uint8_t kAllFrameHooks = 0b111;
 
+// The mask bit of one hook.
 constexpr std::uint8_t FrameHookBit(FrameHook hook) { return static_cast<std::uint8_t>(1u << static_cast<int>(hook)); }
 
 namespace Detail {
