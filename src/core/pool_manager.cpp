@@ -6,9 +6,9 @@
 #include "engine/content/template.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/programming_error.h"
 #include "engine/object/transform.h"
 
-#include <stdexcept>
 
 namespace Quor::Utils {
 
@@ -65,7 +65,7 @@ PoolManager::Lane& PoolManager::LaneFor(const Engine::TemplateRef& original) {
 }
 
 Engine::GameObject& PoolManager::LeasePooledObj(const Engine::TemplateRef& original) {
-    if (!original) throw std::invalid_argument("LeasePooledObj needs a template");
+    if (!original) throw Engine::ProgrammingError("LeasePooledObj needs a template");
     Lane& lane = LaneFor(original);
     for (std::size_t i = lane.copies.size(); i-- > 0;) {
         Engine::GameObject* copy = lane.copies[i].object.Get();
@@ -76,14 +76,16 @@ Engine::GameObject& PoolManager::LeasePooledObj(const Engine::TemplateRef& origi
         }
         if (copy->ActiveInHierarchy()) continue;
         copy->SetActive(true);
-        if (IPoolableObject* poolable = lane.copies[i].poolable) poolable->InitPoolableObject();
+        if (IPoolableObject* poolable = lane.copies[i].poolable.Get()) poolable->InitPoolableObject();
         return *copy;
     }
     Engine::GameObject* holder = lane.holder.Get();
     Engine::GameObject& copy = Engine::Instantiate(*original, holder ? &holder->GetTransform() : PoolTransform());
     copy.SetActive(true);
     IPoolableObject* poolable = copy.GetComponent<IPoolableObject>();
-    lane.copies.push_back(Copy{&copy, poolable});
+    Engine::InterfaceRef<IPoolableObject> kept;
+    if (auto* component = dynamic_cast<Engine::Component*>(poolable)) kept = {*component, *poolable};
+    lane.copies.push_back(Copy{&copy, kept});
     if (poolable) poolable->InitPoolableObject();
     return copy;
 }

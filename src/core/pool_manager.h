@@ -8,6 +8,7 @@
 #include "core/mb_singleton.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -67,7 +68,7 @@ protected:
 private:
     struct Copy {
         Engine::Ref<Engine::GameObject> object;
-        IPoolableObject* poolable = nullptr;  // a component of object, when it has one
+        Engine::InterfaceRef<IPoolableObject> poolable;  // a component of object, when it has one
     };
     struct Lane {
         Engine::TemplateRef original;  // keeps the template alive while its lane exists

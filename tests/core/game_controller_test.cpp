@@ -1,6 +1,5 @@
 #include "core_fixture.h"
 
-#include "core/argument_error.h"
 #include "core/launch/build_config.h"
 #include "core/launch/build_variant.h"
 #include "core/launch/startup_options.h"
@@ -10,6 +9,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/json/json.h"
 #include "engine/object/game_object.h"
+#include "engine/object/programming_error.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
 #include "server/attributes/brakk_attributes.h"
@@ -200,9 +200,9 @@ TEST_F(GameControllerTest, UndefinedAndUnknownStatesAreProgrammingErrors) {
         try {
             controller.ChangeGameState(c.requested);
             ADD_FAILURE() << "no error for " << c.message;
-        } catch (const ArgumentError& error) {
+        } catch (const Engine::ProgrammingError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos);
-            EXPECT_EQ(error.ParamName(), "requestedGameState");
+            EXPECT_NE(std::string(error.what()).find("(Parameter 'requestedGameState')"), std::string::npos);
         }
     }
     // Nothing was left half-changed.

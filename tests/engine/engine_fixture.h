@@ -1,5 +1,8 @@
 #pragma once
 // Test fixture: a fresh world on a manual clock, torn down after each test.
+// Runtime::Reset is the one reset: every service with process-wide state
+// (pending scene loads, the asset cache, the physics bridge, game singletons)
+// registers its own hook with it where it starts.
 
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"

@@ -38,7 +38,7 @@ public:
     Engine::Component& PopupComponent() override { return *this; }
 };
 
-struct FixedProgress : ILoadProgressProvider {
+struct FixedProgress : Engine::Object, ILoadProgressProvider {
     float value = 0.0f;
     float GetLoadProgress() const override { return value; }
 };

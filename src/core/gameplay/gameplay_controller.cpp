@@ -11,6 +11,7 @@
 #include "core/mode_type.h"
 #include "engine/content/registry.h"
 #include "engine/log/log.h"
+#include "engine/object/programming_error.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -32,10 +32,23 @@ Utils::SceneSingleton<GameplayController> instance{"GameplayController", Engine:
 // The content type name of the curse controller a level gets without a template.
 constexpr const char* kCurseControllerType = "CurseController";
 
-template <class T>
-void EraseFirst(std::vector<T*>& list, T* item) {
+template <class List, class Item>
+void EraseFirst(List& list, const Item& item) {
     auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end()) list.erase(found);
+}
+
+// The enemies' type is only declared here, so entries compare by the
+// pointer they hold, never by converting the enemy into a reference.
+using EnemyList = std::vector<Engine::InterfaceRef<AI::EnemyController>>;
+
+EnemyList::iterator FindEnemy(EnemyList& list, const AI::EnemyController* enemy) {
+    return std::find_if(list.begin(), list.end(),
+                        [enemy](const Engine::InterfaceRef<AI::EnemyController>& entry) { return entry.Get() == enemy; });
+}
+
+void EraseEnemy(EnemyList& list, const AI::EnemyController* enemy) {
+    if (auto found = FindEnemy(list, enemy); found != list.end()) list.erase(found);
 }
 
 // The plain curse controller: the component registered under its content type
@@ -72,7 +85,7 @@ void GameplayController::UseEnemyReader(const IEnemyReader* reader) { enemyReade
 
 const IEnemyReader& GameplayController::EnemyReader() {
     if (!enemyReader)
-        throw std::logic_error("GameplayController reads an enemy before the enemies' content registered its reader");
+        throw Engine::ProgrammingError("GameplayController reads an enemy before the enemies' content registered its reader");
     return *enemyReader;
 }
 
@@ -105,14 +118,17 @@ void GameplayController::OnDisable() { hubSubscriptions.clear(); }
 
 void GameplayController::FixedUpdate() {
     // By index: the list is live, and nothing registers from inside a tick.
-    for (std::size_t i = 0; i < fixedUpdatables.size(); ++i) fixedUpdatables[i]->FixedUpdate();
+    for (std::size_t i = 0; i < fixedUpdatables.size(); ++i)
+        if (IFixedUpdatable* updatable = fixedUpdatables[i].Get()) updatable->FixedUpdate();
 }
 
-void GameplayController::RegisterFixedUpdatable(IFixedUpdatable* updatable) {
+void GameplayController::RegisterFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable) {
     if (updatable) fixedUpdatables.push_back(updatable);
 }
 
-void GameplayController::RemoveFixedUpdatable(IFixedUpdatable* updatable) { EraseFirst(fixedUpdatables, updatable); }
+void GameplayController::RemoveFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable) {
+    if (updatable) EraseFirst(fixedUpdatables, updatable);
+}
 
 // --- Mode -----------------------------------------------------------------------
 
@@ -233,7 +249,7 @@ void GameplayController::StartGameplayTransition(GameplayTransition transition) 
             PauseStateChanging.Raise(false);
             return;
     }
-    throw std::invalid_argument("Unhandled GameplayTransition (argument transition = " +
+    throw Engine::ProgrammingError("Unhandled GameplayTransition (argument transition = " +
                                 std::to_string(static_cast<int>(transition)) + ")");
 }
 
@@ -367,10 +383,11 @@ bool GameplayController::HasNextLevel() const {
 
 void GameplayController::OnEnemySpawn(AI::EnemyController* enemy) {
     if (!enemy) return;
-    if (std::find(enemies.begin(), enemies.end(), enemy) == enemies.end()) {
-        enemies.push_back(enemy);
-        if (EnemyReader().IsBoss(*enemy)) {
-            bosses.push_back(enemy);
+    if (FindEnemy(enemies, enemy) == enemies.end()) {
+        const IEnemyReader& reader = EnemyReader();
+        enemies.push_back(reader.Reference(*enemy));
+        if (reader.IsBoss(*enemy)) {
+            bosses.push_back(reader.Reference(*enemy));
             inBossRoom = true;
         }
     }
@@ -382,8 +399,8 @@ void GameplayController::OnEnemyDeath(AI::EnemyController* enemy) {
     const IEnemyReader& reader = EnemyReader();
     AddExperience(reader.ExperienceDropped(*enemy));
     fenwoKillPoints += reader.PointValue(*enemy);
-    EraseFirst(enemies, enemy);
-    if (reader.IsBoss(*enemy)) EraseFirst(bosses, enemy);
+    EraseEnemy(enemies, enemy);
+    if (reader.IsBoss(*enemy)) EraseEnemy(bosses, enemy);
     if (IGameMode* mode = CurrentGameMode()) mode->EnemyDied(enemy);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 
 #include <glm/vec3.hpp>
@@ -75,7 +76,7 @@ public:
     static GameplayController* Instance();
     // How the flow reads the enemies it is told about; set once when the
     // enemies' content registers. Spawn and death notices and ShouldStagger
-    // throw std::logic_error while none is set. The reader must outlive its use.
+    // throw Engine::ProgrammingError while none is set. The reader must outlive its use.
     static void UseEnemyReader(const IEnemyReader* reader);
 
     // Test switch: every enemy that may stagger does. Nothing in the game sets it.
@@ -157,8 +158,9 @@ public:
 
     // --- Enemies ----------------------------------------------------------
 
-    const std::vector<AI::EnemyController*>& Enemies() const { return enemies; }
-    const std::vector<AI::EnemyController*>& Bosses() const { return bosses; }
+    // A listed enemy destroyed without its death event reads as empty.
+    const std::vector<Engine::InterfaceRef<AI::EnemyController>>& Enemies() const { return enemies; }
+    const std::vector<Engine::InterfaceRef<AI::EnemyController>>& Bosses() const { return bosses; }
     bool InBossRoom() const { return inBossRoom; }
     // The mode empties the lists when it tears a room down.
     void ClearEnemies();
@@ -167,8 +169,8 @@ public:
 
     // The weapons sit above the flow: shots and shells register through the
     // interfaces they implement (ILiveProjectile, IClearable).
-    void RegisterProjectile(ILiveProjectile* projectile) { activeProjectiles.Add(projectile); }
-    void RemoveProjectile(ILiveProjectile* projectile) { activeProjectiles.Remove(projectile); }
+    void RegisterProjectile(Engine::InterfaceRef<ILiveProjectile> projectile) { activeProjectiles.Add(projectile); }
+    void RemoveProjectile(Engine::InterfaceRef<ILiveProjectile> projectile) { activeProjectiles.Remove(projectile); }
     // Any list of shots; each converts where its type is complete.
     template <class Shot>
     void RegisterProjectiles(const std::vector<Shot*>& projectiles) {
@@ -186,24 +188,25 @@ public:
     void ClearProjectilesInArea(glm::vec3 position, float radius, bool destroyPlayerProjectiles);
     const LiveSet<ILiveProjectile>& ActiveProjectiles() const { return activeProjectiles; }
 
-    void RegisterHazard(IClearable* hazard) { activeHazards.Add(hazard); }
-    void RemoveHazard(IClearable* hazard) { activeHazards.Remove(hazard); }
-    void RegisterHazards(const std::vector<IClearable*>& hazards);
-    void RemoveHazards(const std::vector<IClearable*>& hazards);
+    void RegisterHazard(Engine::InterfaceRef<IClearable> hazard) { activeHazards.Add(hazard); }
+    void RemoveHazard(Engine::InterfaceRef<IClearable> hazard) { activeHazards.Remove(hazard); }
+    void RegisterHazards(const std::vector<Engine::InterfaceRef<IClearable>>& hazards);
+    void RemoveHazards(const std::vector<Engine::InterfaceRef<IClearable>>& hazards);
     void ClearAllHazards();
     void ClearHazardsInArea(glm::vec3 position, float radius);
     const LiveSet<IClearable>& ActiveHazards() const { return activeHazards; }
 
-    void RegisterMortar(IClearable* mortar) { activeMortars.Add(mortar); }
-    void RemoveMortar(IClearable* mortar) { activeMortars.Remove(mortar); }
+    void RegisterMortar(Engine::InterfaceRef<IClearable> mortar) { activeMortars.Add(mortar); }
+    void RemoveMortar(Engine::InterfaceRef<IClearable> mortar) { activeMortars.Remove(mortar); }
     void ClearAllMortars();
     void ClearMortarsInArea(glm::vec3 position, float radius);
     const LiveSet<IClearable>& ActiveMortars() const { return activeMortars; }
 
     // --- Physics-step objects -----------------------------------------------
 
-    void RegisterFixedUpdatable(IFixedUpdatable* updatable);
-    void RemoveFixedUpdatable(IFixedUpdatable* updatable);
+    // An updatable destroyed while registered is skipped from then on.
+    void RegisterFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable);
+    void RemoveFixedUpdatable(Engine::InterfaceRef<IFixedUpdatable> updatable);
 
     // --- Tuning read by other areas -------------------------------------------
 
@@ -240,8 +243,8 @@ private:
     Engine::Ref<Engine::Component> currentGameMode;
     Engine::TemplateRef chapterMode;
     Engine::TemplateRef infiniteWavesPvpMode;
-    std::vector<AI::EnemyController*> enemies;
-    std::vector<AI::EnemyController*> bosses;
+    std::vector<Engine::InterfaceRef<AI::EnemyController>> enemies;
+    std::vector<Engine::InterfaceRef<AI::EnemyController>> bosses;
     int pendingLevelUps = 0;
     GameplayState currentState = GameplayState::Undefined;
     int playerLevel = 1;
@@ -265,7 +268,7 @@ private:
     LiveSet<ILiveProjectile> activeProjectiles;
     LiveSet<IClearable> activeHazards;
     LiveSet<IClearable> activeMortars;
-    std::vector<IFixedUpdatable*> fixedUpdatables;
+    std::vector<Engine::InterfaceRef<IFixedUpdatable>> fixedUpdatables;
     bool isExiting = false;
     // Counts aborts; a deferred change made before the latest abort is dropped.
     std::uint64_t abortCount = 0;

@@ -41,12 +41,12 @@ void GameplayController::ClearProjectilesInArea(glm::vec3 position, float radius
         ClearOne);
 }
 
-void GameplayController::RegisterHazards(const std::vector<IClearable*>& hazards) {
-    for (IClearable* hazard : hazards) activeHazards.Add(hazard);
+void GameplayController::RegisterHazards(const std::vector<Engine::InterfaceRef<IClearable>>& hazards) {
+    for (const Engine::InterfaceRef<IClearable>& hazard : hazards) activeHazards.Add(hazard);
 }
 
-void GameplayController::RemoveHazards(const std::vector<IClearable*>& hazards) {
-    for (IClearable* hazard : hazards) activeHazards.Remove(hazard);
+void GameplayController::RemoveHazards(const std::vector<Engine::InterfaceRef<IClearable>>& hazards) {
+    for (const Engine::InterfaceRef<IClearable>& hazard : hazards) activeHazards.Remove(hazard);
 }
 
 void GameplayController::ClearAllHazards() {

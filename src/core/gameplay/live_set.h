@@ -1,10 +1,16 @@
 #pragma once
 // LiveSet<T>: the objects of one kind that are alive in the level (projectiles,
-// hazards, mortar shells). Each object is held once; adding and removing are
-// constant time. Clearing never walks the set itself: the matching objects are
-// copied out first, because clearing an object makes it remove itself.
+// hazards, mortar shells). Each object is held once, by an InterfaceRef, so an
+// object destroyed without leaving the set is never followed; adding and
+// removing are constant time. Clearing never walks the set itself: the
+// matching objects are copied out first, because clearing an object makes it
+// remove itself.
+
+#include "engine/object/interface_ref.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,47 +20,66 @@ namespace Quor {
 template <class T>
 class LiveSet {
 public:
-    // Adding an object already held does nothing.
-    void Add(T* item) {
-        if (!item || index.contains(item)) return;
-        index.emplace(item, items.size());
+    using Item = Engine::InterfaceRef<T>;
+
+    // Adding an object already held, or an empty reference, does nothing.
+    void Add(Item item) {
+        if (!item || index.contains(KeyOf(item))) return;
+        index.emplace(KeyOf(item), items.size());
         items.push_back(item);
     }
 
     // Removing an object not held does nothing.
-    void Remove(T* item) {
-        auto found = index.find(item);
+    void Remove(Item item) {
+        auto found = index.find(KeyOf(item));
         if (found == index.end()) return;
         const std::size_t slot = found->second;
         index.erase(found);
-        T* last = items.back();
+        Item last = items.back();
         items.pop_back();
         if (slot < items.size()) {
             items[slot] = last;
-            index[last] = slot;
+            index[KeyOf(last)] = slot;
         }
     }
 
-    bool Contains(T* item) const { return index.contains(item); }
+    bool Contains(Item item) const { return item && index.contains(KeyOf(item)); }
     std::size_t Size() const { return items.size(); }
     bool Empty() const { return items.empty(); }
-    const std::vector<T*>& Items() const { return items; }
+    // The held references; one whose object was destroyed without leaving reads as empty.
+    const std::vector<Item>& Items() const { return items; }
 
-    // Copies the objects for which keep(item) holds, then calls clear(item) on
-    // each copy that is still held when its turn comes.
+    // Copies the live objects for which keep(item) holds, then calls
+    // clear(item) on each copy that is still held and alive when its turn comes.
     template <class Keep, class ClearOne>
     void ClearWhere(Keep keep, ClearOne clear) {
-        std::vector<T*> chosen;
+        std::vector<Item> chosen;
         chosen.reserve(items.size());
-        for (T* item : items)
-            if (keep(item)) chosen.push_back(item);
-        for (T* item : chosen)
-            if (Contains(item)) clear(item);
+        for (const Item& item : items)
+            if (T* live = item.Get(); live && keep(live)) chosen.push_back(item);
+        for (const Item& item : chosen)
+            if (T* live = item.Get(); live && Contains(item)) clear(live);
     }
 
 private:
-    std::vector<T*> items;
-    std::unordered_map<T*, std::size_t> index;
+    // The object's handle and the interface's address tell references apart
+    // whether or not their objects still live.
+    struct Key {
+        std::uint32_t index;
+        std::uint32_t generation;
+        const void* address;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const std::uint64_t handle = (std::uint64_t{key.generation} << 32) | key.index;
+            return std::hash<std::uint64_t>{}(handle) ^ (std::hash<const void*>{}(key.address) << 1);
+        }
+    };
+    static Key KeyOf(const Item& item) { return {item.Handle().index, item.Handle().generation, item.Address()}; }
+
+    std::vector<Item> items;
+    std::unordered_map<Key, std::size_t, KeyHash> index;
 };
 
 }  // namespace Quor

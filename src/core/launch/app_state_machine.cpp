@@ -1,9 +1,9 @@
 #include "core/launch/app_state_machine.h"
 
-#include "core/argument_error.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/launch/component_part.h"
 #include "engine/log/log.h"
+#include "engine/object/programming_error.h"
 #include "ui/framework/ui_controller.h"
 
 #include <utility>
@@ -13,7 +13,7 @@ namespace Quor {
 AppStateMachine::AppStateMachine(Engine::Component& owner, Hooks hooks) : owner(owner), hooks(std::move(hooks)) {}
 
 void AppStateMachine::ChangeGameState(GameState requested, Callback stateChangedCallback) {
-    if (requested == GameState::Undefined) throw ArgumentError("Undefined game state", "requestedGameState");
+    if (requested == GameState::Undefined) throw Engine::ProgrammingError("Undefined game state (Parameter 'requestedGameState')");
     if (requested == current) {
         Engine::Log::Warning("Game is already in requested state {0}", GameStateName(requested));
         return;
@@ -27,7 +27,7 @@ void AppStateMachine::ChangeGameState(GameState requested, Callback stateChanged
         case GameState::Launching:
         case GameState::InLevel: break;
         // Refused before anything changes, so a bad value leaves no pending state behind.
-        default: throw ArgumentError("Unhandled GameState", "requestedGameState");
+        default: throw Engine::ProgrammingError("Unhandled GameState (Parameter 'requestedGameState')");
     }
     pending = requested;
     hooks.raiseChanging(requested);

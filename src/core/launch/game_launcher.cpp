@@ -30,7 +30,7 @@ Engine::Routine GameLauncher::LoadRoutine() {
     Engine::Log::Info("Loading scene {0}", loadingSceneIndex);
     std::shared_ptr<Engine::SceneLoadOperation> load = Engine::SceneManager::LoadSceneAsync(loadingSceneIndex);
     progressProvider = SceneLoadProgressProvider(load);
-    if (UI::LoadingScreen* screen = loadingScreen.Get()) screen->Init(0.0f, {}, &progressProvider);
+    if (UI::LoadingScreen* screen = loadingScreen.Get()) screen->Init(0.0f, {}, {*this, progressProvider});
     co_await *load;
     if (load->Status() == Engine::LoadStatus::Failed) {
         Engine::Log::Error("Loading scene {0} failed; the game cannot start", loadingSceneIndex);

@@ -8,6 +8,7 @@
 #include "engine/content/tree_compiler.h"
 #include "engine/content/type_info.h"
 #include "engine/json/json.h"
+#include "engine/runtime/runtime.h"
 
 #include <filesystem>
 
@@ -43,6 +44,13 @@ std::optional<Json::Value> ReadDocument(const std::string& path, DecodeContext& 
 
 AssetCache& AssetCache::Get() {
     static AssetCache cache;
+    // Hooked when the cache is first used: a reset forgets every template and
+    // asset, so the next load reads the files again.
+    static const bool resetHooked = [] {
+        Runtime::Get().AddResetHook("content.assetCache", [] { AssetCache::Get().Clear(); });
+        return true;
+    }();
+    (void)resetHooked;
     return cache;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/content/registry.h"
 
-#include <stdexcept>
+#include "engine/object/programming_error.h"
 
 namespace Engine::Content {
 
@@ -13,7 +13,7 @@ void Registry::AddComponent(ComponentKind kind) {
     auto it = components.find(kind.name);
     if (it != components.end()) {
         if (it->second.type != kind.type)
-            throw std::logic_error("component name registered for two types: " + kind.name);
+            throw Engine::ProgrammingError("component name registered for two types: " + kind.name);
         return;
     }
     std::string name = kind.name;
@@ -24,7 +24,7 @@ void Registry::AddAsset(RegisteredAsset asset) {
     auto it = assets.find(asset.name);
     if (it != assets.end()) {
         if (it->second.type != asset.type)
-            throw std::logic_error("data asset name registered for two types: " + asset.name);
+            throw Engine::ProgrammingError("data asset name registered for two types: " + asset.name);
         return;
     }
     std::string name = asset.name;

@@ -52,7 +52,7 @@ public:
     // The process-wide registry.
     static Registry& Get();
 
-    // Makes C known to content by name; throws std::logic_error when the name
+    // Makes C known to content by name; throws Engine::ProgrammingError when the name
     // is taken by another type (the same type again is ignored).
     template <class C>
     void RegisterComponent(std::string name) {

@@ -14,9 +14,9 @@
 // Components and data assets are also registered by name (registry.h).
 
 #include "engine/content/value_decoders.h"
+#include "engine/object/programming_error.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -43,7 +43,7 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
 
-    // Reads the key into the member (of T or a base); throws std::logic_error
+    // Reads the key into the member (of T or a base); throws Engine::ProgrammingError
     // when the name is already described.
     template <class M, class Owner>
         requires std::is_base_of_v<Owner, T>
@@ -57,7 +57,7 @@ public:
         return *this;
     }
 
-    // Takes every field Base describes; throws std::logic_error when one of
+    // Takes every field Base describes; throws Engine::ProgrammingError when one of
     // their names is already described.
     template <class Base>
         requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
@@ -75,7 +75,7 @@ public:
 private:
     template <class Decode>
     void Add(std::string name, Decode decode) {
-        if (info.Find(name)) throw std::logic_error("field described twice: " + name);
+        if (info.Find(name)) throw Engine::ProgrammingError("field described twice: " + name);
         info.fields.push_back(FieldInfo{std::move(name), std::move(decode)});
     }
 

@@ -1,6 +1,6 @@
 #include "engine/nrbf/byte_writer.h"
 
-#include <stdexcept>
+#include "engine/object/programming_error.h"
 
 namespace Engine::Nrbf {
 
@@ -18,7 +18,7 @@ void ByteWriter::U64(std::uint64_t v) {
 }
 
 void ByteWriter::LengthPrefixedString(std::string_view text) {
-    if (text.size() > 0x7FFFFFFFu) throw std::length_error("string longer than 2^31-1 bytes");
+    if (text.size() > 0x7FFFFFFFu) throw Engine::ProgrammingError("string longer than 2^31-1 bytes");
     auto length = static_cast<std::uint32_t>(text.size());
     while (length >= 0x80) {
         bytes.push_back(static_cast<std::uint8_t>(length | 0x80));
@@ -29,7 +29,7 @@ void ByteWriter::LengthPrefixedString(std::string_view text) {
 }
 
 void ByteWriter::Utf8Char(char32_t code) {
-    if (code > 0x10FFFF) throw std::invalid_argument("char beyond U+10FFFF");
+    if (code > 0x10FFFF) throw Engine::ProgrammingError("char beyond U+10FFFF");
     if (code < 0x80) {
         U8(static_cast<std::uint8_t>(code));
     } else if (code < 0x800) {

@@ -17,7 +17,7 @@ public:
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     // 7-bit encoded length, then the bytes; throws std::length_error above 2^31-1 bytes.
     void LengthPrefixedString(std::string_view text);
-    // The code point as UTF-8; throws std::invalid_argument above U+10FFFF.
+    // The code point as UTF-8; throws Engine::ProgrammingError above U+10FFFF.
     void Utf8Char(char32_t code);
 
     // Everything written so far (may be moved out).

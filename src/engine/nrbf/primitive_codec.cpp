@@ -2,12 +2,12 @@
 
 #include "engine/nrbf/byte_reader.h"
 #include "engine/nrbf/byte_writer.h"
+#include "engine/object/programming_error.h"
 
 #include <fmt/core.h>
 
 #include <bit>
 #include <memory>
-#include <stdexcept>
 
 namespace Engine::Nrbf {
 
@@ -75,7 +75,7 @@ template <typename T>
 const T& Expect(const Value& value, PrimitiveType type) {
     const T* typed = value.TryGet<T>();
     if (!typed)
-        throw std::invalid_argument(fmt::format("value does not hold the declared primitive {0}",
+        throw Engine::ProgrammingError(fmt::format("value does not hold the declared primitive {0}",
                                                 PrimitiveTypeName(type)));
     return *typed;
 }
@@ -106,7 +106,7 @@ void WritePrimitive(ByteWriter& out, PrimitiveType type, const Value& value) {
             return;
         case PrimitiveType::DateTime: out.U64(Expect<DateTime>(value, type).raw); return;
         default:
-            throw std::invalid_argument(fmt::format("invalid primitive type {0}", static_cast<int>(type)));
+            throw Engine::ProgrammingError(fmt::format("invalid primitive type {0}", static_cast<int>(type)));
     }
 }
 

@@ -18,7 +18,7 @@ Value ReadPrimitive(ByteReader& in, PrimitiveType type);
 // Reads elements.size() values of one code into elements (a fast path for
 // the fixed-size codes of large arrays); throws ParseError like ReadPrimitive.
 void ReadPrimitives(ByteReader& in, PrimitiveType type, std::vector<Value>& elements);
-// Writes the value as the primitive code says; throws std::invalid_argument
+// Writes the value as the primitive code says; throws Engine::ProgrammingError
 // when the value does not hold that primitive.
 void WritePrimitive(ByteWriter& out, PrimitiveType type, const Value& value);
 // The fewest bytes one value of the code takes (for checking counts).

@@ -1,10 +1,9 @@
 #include "engine/nrbf/shapes.h"
 
 #include "engine/nrbf/graph.h"
+#include "engine/object/programming_error.h"
 
 #include <fmt/core.h>
-
-#include <stdexcept>
 
 namespace Engine::Nrbf {
 
@@ -24,7 +23,7 @@ Value NewDefault(Graph& graph, const TypeRef& type) {
         const TypeRef& second = type.arguments[1];
         return Value(NewValueTuple(graph, first, second, NewDefault(graph, first), NewDefault(graph, second)));
     }
-    throw std::invalid_argument(fmt::format("no default value known for {0}", type.fullName));
+    throw Engine::ProgrammingError(fmt::format("no default value known for {0}", type.fullName));
 }
 
 ClassObject& NewValueTuple(Graph& graph, const TypeRef& first, const TypeRef& second, Value item1, Value item2) {
@@ -55,10 +54,10 @@ std::int32_t GrownCapacity(std::size_t count) {
 }  // namespace
 
 ClassObject& NewList(Graph& graph, const TypeRef& element, std::vector<Value> items, const ListOptions& options) {
-    if (items.size() > 0x7FFFFFFFu) throw std::invalid_argument("list too long");
+    if (items.size() > 0x7FFFFFFFu) throw Engine::ProgrammingError("list too long");
     auto size = static_cast<std::int32_t>(items.size());
     std::int32_t capacity = options.capacity.value_or(GrownCapacity(items.size()));
-    if (capacity < size) throw std::invalid_argument("list capacity below its item count");
+    if (capacity < size) throw Engine::ProgrammingError("list capacity below its item count");
     if (capacity > size) {
         Value padding = options.padding ? *options.padding : NewDefault(graph, element);
         items.resize(static_cast<std::size_t>(capacity), padding);

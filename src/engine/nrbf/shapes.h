@@ -18,7 +18,7 @@ class ClassObject;
 // An enum value as the type's encoding says (a "value__" record or an Int32).
 Value NewEnumValue(Graph& graph, const TypeRef& enumType, std::int32_t value);
 // The default of a type: zero, null, enum 0, or a tuple of defaults. Throws
-// std::invalid_argument for other value types (no known default).
+// Engine::ProgrammingError for other value types (no known default).
 Value NewDefault(Graph& graph, const TypeRef& type);
 
 // A ValueTuple`2 (an inline value) holding item1 and item2, declared as the
@@ -37,9 +37,7 @@ struct ListOptions {
     std::optional<Value> padding;
 };
 
-// A List`1 object of the items, _items padded up to the capacity. Throws
-// std::invalid_argument when the capacity is below the item count, or when
-// padding is needed and NewDefault knows no default for the element type.
+// Throws Engine::ProgrammingError when the capacity is below the item count.
 ClassObject& NewList(Graph& graph, const TypeRef& element, std::vector<Value> items, const ListOptions& options = {});
 
 // The first _size elements of a stored list; nullopt when the value is not

@@ -3,12 +3,12 @@
 #include "engine/nrbf/byte_writer.h"
 #include "engine/nrbf/graph.h"
 #include "engine/nrbf/primitive_codec.h"
+#include "engine/object/programming_error.h"
 
 #include <fmt/core.h>
 
 #include <deque>
 #include <limits>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace Engine::Nrbf {
@@ -45,7 +45,7 @@ public:
 
 private:
     std::int32_t NewId() {
-        if (lastId == std::numeric_limits<std::int32_t>::max()) throw std::invalid_argument("graph has too many objects");
+        if (lastId == std::numeric_limits<std::int32_t>::max()) throw Engine::ProgrammingError("graph has too many objects");
         return ++lastId;
     }
 
@@ -86,7 +86,7 @@ private:
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
                 if (!IsValuePrimitive(type.primitive))
-                    throw std::invalid_argument(fmt::format("invalid primitive type {0} in member type",
+                    throw Engine::ProgrammingError(fmt::format("invalid primitive type {0} in member type",
                                                             static_cast<int>(type.primitive)));
                 out.U8(static_cast<std::uint8_t>(type.primitive));
                 break;
@@ -179,7 +179,7 @@ private:
         const ClassObject* instance = object.AsClass();
         if (instance && instance->IsValueType() && !boxedSlot) {
             if (++inlineNesting > kMaxInlineNesting)
-                throw std::invalid_argument("inline values nested too deep (a loop of value types?)");
+                throw Engine::ProgrammingError("inline values nested too deep (a loop of value types?)");
             WriteClass(*instance, -NewId());
             --inlineNesting;
             return;
@@ -222,9 +222,9 @@ private:
             std::size_t total = 1;
             for (std::int32_t length : array.Lengths()) total *= static_cast<std::size_t>(length < 0 ? 0 : length);
             if (array.Lengths().empty() || total != array.Size())
-                throw std::invalid_argument("array lengths do not match its element count");
+                throw Engine::ProgrammingError("array lengths do not match its element count");
             if (IsOffsetArray(array.ArrayType()) && array.LowerBounds().size() != array.Lengths().size())
-                throw std::invalid_argument("array lower bounds do not match its rank");
+                throw Engine::ProgrammingError("array lower bounds do not match its rank");
             WriteBinaryArrayHeader(array, id, array.ArrayType(), array.Lengths(), array.LowerBounds());
         }
         WriteElements(array);
@@ -295,7 +295,7 @@ private:
 std::vector<std::uint8_t> Write(const Object& root) { return Emitter().Run(root); }
 
 std::vector<std::uint8_t> Write(const Graph& graph) {
-    if (!graph.Root()) throw std::invalid_argument("graph has no root");
+    if (!graph.Root()) throw Engine::ProgrammingError("graph has no root");
     return Write(*graph.Root());
 }
 

@@ -14,7 +14,7 @@ namespace Engine::Nrbf {
 class Graph;
 class Object;
 
-// Throws std::invalid_argument when the graph cannot be written (no root, a
+// Throws Engine::ProgrammingError when the graph cannot be written (no root, a
 // primitive member holding another type, inline values nested in a loop).
 std::vector<std::uint8_t> Write(const Graph& graph);
 // The same for the objects reachable from root (no graph needed).

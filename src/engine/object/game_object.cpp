@@ -62,9 +62,10 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     Component& attached = *component;
     attached.owner = this;
+    attached.frameHooks = frameHooks;
     components.push_back(std::move(component));
     World::Get().RegisterComponent(attached);
 }

@@ -2,10 +2,12 @@
 // GameObject: a named node of the scene with a tag, a layer, an active flag,
 // a transform and the components attached to it.
 
+#include "engine/object/frame_hooks.h"
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,12 +25,17 @@ class GameObject final : public Object {
 public:
     ~GameObject() override;
 
-    // Creates an active object in the current scene, or under a parent.
+    // Creates an active object in the current scene, or under a parent. Never fails.
     static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The first active object of that name, or nullptr.
     static GameObject* Find(std::string_view name);
+    // The first active object with the tag, or nullptr.
     static GameObject* FindWithTag(std::string_view tag);
+    // Appends every active object with the tag to out (nothing when none has it).
     static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
 
+    // The name, tag and layer; SetLayer refuses a layer outside 0-31 with an
+    // error in the log and keeps the old one.
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
@@ -37,25 +44,34 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value);
 
+    // Active by its own flag, and active with every ancestor.
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
+    // Sets its own flag; components below wake, enable or disable as the
+    // hierarchy's activity changes. Setting the current value does nothing.
     void SetActive(bool value);
+    // True once Destroy was called on it and the frame has not yet ended.
     bool IsDestroyQueued() const { return destroyQueued; }
     // Scene the object belongs to (kPersistentScene once kept across loads).
     int SceneIndex() const;
 
+    // The object's transform (always there).
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
+    // A reference to this object that reads as empty once it is destroyed.
     Ref<GameObject> GetRef() { return Ref<GameObject>(this); }
 
+    // Adds a component of type T, built from the arguments; it wakes at once
+    // when this object is active. Never fails (a throwing constructor throws).
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), FrameHooksOf<T>());
         return result;
     }
 
+    // The first component of type T (or implementing T), or nullptr.
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components)
@@ -63,12 +79,15 @@ public:
         return nullptr;
     }
 
+    // Appends every component of type T to out.
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : components)
             if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
     }
 
+    // The first T on this object or below, depth first; nullptr when none,
+    // or when this object is inactive and includeInactive is not set.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return nullptr;
@@ -79,6 +98,8 @@ public:
         return nullptr;
     }
 
+    // Appends every T on this object and below, depth first (inactive ones
+    // only with includeInactive).
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return;
@@ -87,6 +108,7 @@ public:
             transform.GetChild(i)->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
 
+    // The first T on this object or an ancestor, nearest first, or nullptr.
     template <typename T>
     T* GetComponentInParent() const {
         for (const Transform* t = &transform; t; t = t->Parent())
@@ -94,6 +116,7 @@ public:
         return nullptr;
     }
 
+    // The components in the order added; GetComponentAt gives nullptr past the end.
     std::size_t ComponentCount() const { return components.size(); }
     Component* GetComponentAt(std::size_t index) const {
         return index < components.size() ? components[index].get() : nullptr;
@@ -105,7 +128,7 @@ private:
     friend class Component;
 
     explicit GameObject(std::string name);
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     void OnParentChanged();
     void RefreshActiveInHierarchy();
 
@@ -122,13 +145,16 @@ private:
     std::vector<std::unique_ptr<Component>> components;
 };
 
-// Destroys an object (with its children) or a component at the end of the frame.
+// Destroys an object (with its children) or a component at the end of the
+// frame; asking twice, or for nullptr, does nothing more.
 void Destroy(GameObject& object);
 void Destroy(Component& component);
 void Destroy(GameObject* object);
 // Destroys at once; for tear-down code that cannot wait for the frame end.
+// An object already being destroyed is left alone.
 void DestroyImmediate(GameObject& object);
-// Keeps the object's root across scene loads.
+// Keeps the object's root across scene loads; for a non-root object it warns
+// in the log and keeps the root.
 void DontDestroyOnLoad(GameObject& object);
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // This object's handle; it turns stale (resolves to nothing) when the object is destroyed.
     ObjectHandle Handle() const { return handle; }
 
     // The live object for a handle, or nullptr once that object is gone.

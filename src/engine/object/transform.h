@@ -20,8 +20,11 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    // The object this transform belongs to.
     GameObject& GetGameObject() const { return *owner; }
 
+    // The pose relative to the parent (the world for a root); setting one
+    // marks this transform and every descendant as moved.
     glm::vec3 LocalPosition() const { return localPosition; }
     glm::quat LocalRotation() const { return localRotation; }
     glm::vec3 LocalScale() const { return localScale; }
@@ -29,6 +32,8 @@ public:
     void SetLocalRotation(glm::quat rotation);
     void SetLocalScale(glm::vec3 scale);
 
+    // The pose in world space, from the parent chain; setting one changes
+    // the local pose so the world pose becomes the one given.
     glm::vec3 Position() const;
     glm::quat Rotation() const;
     glm::vec3 LossyScale() const;
@@ -38,12 +43,16 @@ public:
     glm::vec3 EulerAngles() const;  // degrees
     void SetEulerAngles(glm::vec3 degrees);
 
+    // The world directions of the local +z, +x and +y axes.
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+    // Moves by a world-space offset.
     void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    // Turns +z towards the target; a target at this position changes nothing.
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = glm::vec3(0, 1, 0));
 
+    // Points and directions between this transform's space and the world's.
     glm::vec3 TransformPoint(glm::vec3 localPoint) const;
     glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
     glm::vec3 TransformDirection(glm::vec3 localDirection) const { return Rotation() * localDirection; }
@@ -51,18 +60,24 @@ public:
     const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
 
+    // The parent (nullptr for a root) and the topmost ancestor (itself for a root).
     Transform* Parent() const { return parent; }
     Transform& Root();
     // Moves this transform under a new parent (nullptr: a root). With
-    // worldPositionStays the world pose is kept, otherwise the local one.
+    // worldPositionStays the world pose is kept, otherwise the local one. A
+    // parent below this transform (a cycle) is refused and nothing changes.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
+    // True for this transform itself and for any transform below ancestor.
     bool IsChildOf(const Transform& ancestor) const;
 
+    // The children in sibling order; GetChild gives nullptr past the end.
     std::size_t ChildCount() const { return children.size(); }
     Transform* GetChild(std::size_t index) const { return index < children.size() ? children[index] : nullptr; }
+    // The place among the parent's children (0 for a root); setting an index
+    // past the end moves it last, and a root stays where it is.
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
-    // Finds a descendant by a "Child/Grandchild" path of object names.
+    // Finds a descendant by a "Child/Grandchild" path of object names; nullptr when none matches.
     Transform* Find(std::string_view path) const;
 
     // Grows whenever this transform's world pose changes, by its own change

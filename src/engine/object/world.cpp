@@ -34,6 +34,11 @@ bool World::Eligible(const Component& component, bool includeInactive) {
 void World::RegisterComponent(Component& component) {
     component.worldIndex = components.size();
     components.push_back(&component);
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if (!(component.frameHooks & FrameHookBit(static_cast<FrameHook>(hook)))) continue;
+        component.hookIndex[hook] = static_cast<std::uint32_t>(hookPasses[hook].size());
+        hookPasses[hook].push_back(&component);
+    }
     RefreshComponentState(component);
 }
 
@@ -75,29 +80,28 @@ void World::RunPendingStarts() {
     }
 }
 
-// Components added during a pass are not visited until the next frame.
-void World::FixedUpdateAll() {
-    const std::size_t count = components.size();
+// Components added during a pass are not visited until the next frame; the
+// pass is read by index because a hook may add components (and so grow it).
+template <typename CallHook>
+void World::RunHookPass(FrameHook hook, CallHook call) {
+    std::vector<Component*>& pass = hookPasses[static_cast<int>(hook)];
+    const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component && component->started && component->activeAndEnabled) component->FixedUpdate();
+        Component* component = pass[i];
+        if (component && component->started && component->activeAndEnabled) call(*component);
     }
+}
+
+void World::FixedUpdateAll() {
+    RunHookPass(FrameHook::FixedUpdate, [](Component& component) { component.FixedUpdate(); });
 }
 
 void World::UpdateAll() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component && component->started && component->activeAndEnabled) component->Update();
-    }
+    RunHookPass(FrameHook::Update, [](Component& component) { component.Update(); });
 }
 
 void World::LateUpdateAll() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component && component->started && component->activeAndEnabled) component->LateUpdate();
-    }
+    RunHookPass(FrameHook::LateUpdate, [](Component& component) { component.LateUpdate(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
@@ -202,6 +206,11 @@ void World::RemoveComponentSlot(Component& component) {
         components[component.worldIndex] = nullptr;
         componentHoles = true;
     }
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        std::vector<Component*>& pass = hookPasses[hook];
+        const std::uint32_t index = component.hookIndex[hook];
+        if (index < pass.size() && pass[index] == &component) pass[index] = nullptr;
+    }
 }
 
 void World::RemoveObject(GameObject& object) {
@@ -228,6 +237,16 @@ void World::CompactComponents() {
         ++write;
     }
     components.resize(write);
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        std::vector<Component*>& pass = hookPasses[hook];
+        std::uint32_t kept = 0;
+        for (Component* component : pass) {
+            if (!component) continue;
+            component->hookIndex[hook] = kept;
+            pass[kept++] = component;
+        }
+        pass.resize(kept);
+    }
     componentHoles = false;
 }
 

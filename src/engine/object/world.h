@@ -2,6 +2,7 @@
 // World: owns every game object and drives component lifecycles. The frame
 // loop calls its passes; game code normally uses GameObject and Component.
 
+#include "engine/object/frame_hooks.h"
 #include "engine/object/ref.h"
 
 #include <memory>
@@ -16,22 +17,33 @@ class Transform;
 
 class World {
 public:
+    // The one world of the process.
     static World& Get();
 
+    // A new active object in the active scene, or under parent. Never fails.
     GameObject& CreateObject(std::string name, Transform* parent);
 
+    // Destroys at the end of the frame; queuing again does nothing more.
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
+    // Destroys now: OnDisable for all, then OnDestroy, then frees. An object
+    // or component already being destroyed is left alone.
     void DestroyImmediate(GameObject& object);
     void DestroyImmediate(Component& component);
+    // Keeps the object's root across scene loads (warns for a non-root).
     void MarkPersistent(GameObject& object);
 
-    // Frame passes.
+    // Frame passes. RunPendingStarts calls Start on components enabled since
+    // the last call; the update passes call their hook on every started,
+    // active and enabled component whose type overrides it, in the order the
+    // components were added; ProcessDestroyQueue destroys what was queued.
     void RunPendingStarts();
     void FixedUpdateAll();
     void UpdateAll();
     void LateUpdateAll();
     void ProcessDestroyQueue();
+    // Application notices to every awoken component (on an active object, but
+    // for quit).
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
@@ -44,10 +56,14 @@ public:
     // Destroys everything at once (tests and shutdown).
     void Reset();
 
+    // Every object, in no set order.
     std::size_t ObjectCount() const { return objects.size(); }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    // Appends the root objects not being destroyed to out.
     void RootObjects(std::vector<GameObject*>& out) const;
 
+    // The first live component of type T in the order added (active and
+    // enabled ones only unless includeInactive), or nullptr.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* component : components)
@@ -56,6 +72,7 @@ public:
         return nullptr;
     }
 
+    // Appends every such component to out.
     template <typename T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* component : components)
@@ -63,7 +80,9 @@ public:
                 out.push_back(typed);
     }
 
-    // Lifecycle bookkeeping called by GameObject and Component.
+    // Lifecycle bookkeeping called by GameObject and Component: a new
+    // component joins the world and its passes; a refresh calls Awake,
+    // OnEnable or OnDisable as its object's and its own state now ask.
     void RegisterComponent(Component& component);
     void RefreshComponentState(Component& component);
 
@@ -74,9 +93,14 @@ private:
     void RemoveObject(GameObject& object);
     void RemoveComponentSlot(Component& component);
     void CompactComponents();
+    template <typename CallHook>
+    void RunHookPass(FrameHook hook, CallHook call);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // nullptr holes until compaction
+    // Per frame hook, the components whose type overrides it, in the order of
+    // `components` (so calls keep the order of adding); holes as above.
+    std::vector<Component*> hookPasses[kFrameHookCount];
     bool componentHoles = false;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<GameObject>> objectDestroyQueue;
@@ -84,7 +108,7 @@ private:
     int activeSceneIndex = 0;
 };
 
-// Convenience lookups over the whole world.
+// World::Get().FindObjectOfType<T>: the first live T, or nullptr.
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Get().FindObjectOfType<T>(includeInactive);

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-bool RoutineHandle::IsRunning() const { return id != 0 && RoutineScheduler::Get().IsRunning(id); }
+bool RoutineHandle::IsRunning() const { return index != 0 && RoutineScheduler::Get().IsRunning(*this); }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

@@ -21,12 +21,19 @@ namespace Engine {
 class AsyncOperation;
 struct RoutineTask;
 
-// Identifies a started routine; empty when nothing was started.
+// Identifies a started routine: a slot of the scheduler plus the generation
+// the slot had when the routine started, so a handle kept after its routine
+// ended never names the routine that reuses the slot. Index 0 is never used,
+// so a zero handle is "nothing was started".
 struct RoutineHandle {
-    std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    // True while the routine has not finished or been stopped.
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    // True when a routine was started, whether or not it still runs.
+    explicit operator bool() const { return index != 0; }
+    // True while the routine has not finished or been stopped; false for an
+    // empty or stale handle. Constant time.
     bool IsRunning() const;
+    friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
 class [[nodiscard]] Routine {
@@ -51,6 +58,8 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
     };
 
+    // An empty routine (starting it starts nothing), or one that owns the
+    // coroutine frame and frees it when destroyed.
     Routine() = default;
     explicit Routine(Handle handle) : handle(handle) {}
     Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
@@ -59,6 +68,8 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
+    // Whether it owns a coroutine; whether it has run to its end (an empty one
+    // counts as done); the coroutine itself.
     bool Valid() const { return static_cast<bool>(handle); }
     bool Done() const { return !handle || handle.done(); }
     Handle GetHandle() const { return handle; }
@@ -69,6 +80,7 @@ public:
         Handle inner;
         bool await_ready() const noexcept { return !inner || inner.done(); }
         std::coroutine_handle<> await_suspend(Handle outer) noexcept;
+        // Rethrows what the inner routine threw, so the outer one can catch it.
         void await_resume();
     };
     NestedAwaiter operator co_await() & { return NestedAwaiter{handle}; }
@@ -78,6 +90,8 @@ private:
     Handle handle;
 };
 
+// The waits' side of the scheduler, called from the awaiters below; game code
+// uses the awaiters. None of them fails.
 namespace RoutineWaits {
 // Records what the routine waits for; the scheduler resumes it later.
 void NextFrame(Routine::Handle waiting);
@@ -91,6 +105,7 @@ void EndOfFrame(Routine::Handle waiting);
 void FixedStep(Routine::Handle waiting);
 void Operation(Routine::Handle waiting, const AsyncOperation& operation);
 void OtherRoutine(Routine::Handle waiting, RoutineHandle other);
+// Scaled game time and real time now, in seconds since start-up.
 double ScaledNow();
 double RealNow();
 }  // namespace RoutineWaits
@@ -153,7 +168,8 @@ struct FixedStep {
     void await_resume() const noexcept {}
 };
 
-// Waits for a routine started elsewhere (StartRoutine's handle) to end.
+// Waits for a routine started elsewhere (StartRoutine's handle) to end; an
+// empty or stale handle does not wait at all.
 struct WaitFor {
     RoutineHandle routine;
     bool await_ready() const noexcept { return !routine.IsRunning(); }

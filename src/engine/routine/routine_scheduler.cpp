@@ -27,7 +27,6 @@ RoutineHandle RoutineScheduler::StartUnowned(Routine routine) { return Launch(nu
 RoutineHandle RoutineScheduler::Launch(Component* owner, Routine routine) {
     if (!routine.Valid() || routine.Done()) return {};
     auto task = std::make_unique<RoutineTask>();
-    task->id = nextId++;
     task->owner = owner;
     task->ownerKey = owner;
     task->root = std::move(routine);
@@ -35,7 +34,7 @@ RoutineHandle RoutineScheduler::Launch(Component* owner, Routine routine) {
     task->current = task->root.GetHandle();
     RoutineTask& started = *task;
     tasks.push_back(std::move(task));
-    RoutineHandle handle{started.id};
+    RoutineHandle handle = TakeSlot(started);
     Resume(started);  // runs at once up to the first wait
     if (passDepth == 0) RemoveFinished();
     return handle;
@@ -63,8 +62,39 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     }
 }
 
+RoutineHandle RoutineScheduler::TakeSlot(RoutineTask& task) {
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    slots[index].task = &task;
+    task.slot = index;
+    return {index, slots[index].generation};
+}
+
+void RoutineScheduler::ReleaseSlot(RoutineTask& task) {
+    Slot& slot = slots[task.slot];
+    slot.task = nullptr;
+    ++slot.generation;  // every outstanding handle to this slot turns stale
+    freeSlots.push_back(task.slot);
+    task.slot = 0;
+}
+
+RoutineTask* RoutineScheduler::Resolve(RoutineHandle handle) const {
+    if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? slot.task : nullptr;
+}
+
 void RoutineScheduler::Finish(RoutineTask& task) {
-    task.finished = true;
+    if (!task.finished) {
+        task.finished = true;
+        ReleaseSlot(task);
+    }
     task.condition = nullptr;
     if (task.running) return;  // freed when the routine next yields
     Routine frames = std::move(task.root);
@@ -72,9 +102,9 @@ void RoutineScheduler::Finish(RoutineTask& task) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle& handle) {
-    for (auto& task : tasks)
-        if (task->id == handle.id && !task->finished) Finish(*task);
+    RoutineTask* task = Resolve(handle);
     handle = {};
+    if (task) Finish(*task);
 }
 
 void RoutineScheduler::StopAllFor(const Component& owner) {
@@ -82,11 +112,8 @@ void RoutineScheduler::StopAllFor(const Component& owner) {
         if (tasks[i]->ownerKey == &owner && !tasks[i]->finished) Finish(*tasks[i]);
 }
 
-bool RoutineScheduler::IsRunning(std::uint64_t id) const {
-    for (const auto& task : tasks)
-        if (task->id == id) return !task->finished;
-    return false;
-}
+// A slot is released when its routine finishes, so a live slot is a running routine.
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return Resolve(handle) != nullptr; }
 
 std::size_t RoutineScheduler::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->finished; }));
@@ -117,7 +144,7 @@ bool RoutineScheduler::ReadyAfterUpdate(const RoutineTask& task, std::uint64_t f
         case RoutineWait::RealTime: return Time::RealtimeSinceStartup() >= task.until;
         case RoutineWait::Condition: return task.condition && task.condition();
         case RoutineWait::Operation: return task.operation->IsDone();
-        case RoutineWait::OtherRoutine: return !IsRunning(task.other.id);
+        case RoutineWait::OtherRoutine: return !IsRunning(task.other);
         default: return false;
     }
 }

@@ -19,7 +19,7 @@ class Component;
 enum class RoutineWait { Running, NextFrame, ScaledTime, RealTime, Condition, EndOfFrame, FixedStep, Operation, OtherRoutine };
 
 struct RoutineTask {
-    std::uint64_t id = 0;
+    std::uint32_t slot = 0;  // this task's slot while it runs
     Ref<Component> owner;
     const Component* ownerKey = nullptr;  // nullptr: not owned by a component
     Routine root;
@@ -36,28 +36,52 @@ struct RoutineTask {
 
 class RoutineScheduler {
 public:
+    // The one scheduler of the process.
     static RoutineScheduler& Get();
 
+    // Runs the routine at once up to its first wait, owned by the component
+    // (see Component::StartRoutine); on an inactive object it logs an error
+    // and gives an empty handle, as it does for a routine that ends at once.
     RoutineHandle Start(Component& owner, Routine routine);
     // A routine with no owning component; it runs until it ends or is stopped.
     RoutineHandle StartUnowned(Routine routine);
+    // Stops the routine and empties the handle; an empty or stale handle
+    // (its routine ended, its slot maybe reused) stops nothing.
     void Stop(RoutineHandle& handle);
+    // Stops every routine the component owns; none is fine.
     void StopAllFor(const Component& owner);
-    bool IsRunning(std::uint64_t id) const;
+    // True while the handle's routine has not finished or been stopped;
+    // false for an empty or stale handle. Constant time.
+    bool IsRunning(RoutineHandle handle) const;
+    // Routines started and not yet finished or stopped.
     std::size_t RunningCount() const;
 
+    // Frame-loop passes: resume the routines whose wait is over at that point
+    // of the frame (after a physics step, after Update, at the frame's end).
+    // Routines started during a pass wait for the next one.
     void ResumeFixedStep();
     void ResumeAfterUpdate();
     void ResumeEndOfFrame();
+    // Stops every routine and forgets parked conditions (Runtime::Reset).
     void Reset();
 
-    // Conditions of Until/While between the awaiter's creation and its wait.
+    // Conditions of Until/While between the awaiter's creation and its wait:
+    // parking gives a ticket; taking a ticket gives the condition once, and
+    // an empty function for an unknown or taken ticket.
     std::uint64_t ParkCondition(std::function<bool()> condition);
     std::function<bool()> TakeParkedCondition(std::uint64_t ticket);
 
 private:
     RoutineScheduler() = default;
+    struct Slot {
+        RoutineTask* task = nullptr;  // nullptr: free
+        std::uint32_t generation = 1;
+    };
+
     RoutineHandle Launch(Component* owner, Routine routine);
+    RoutineHandle TakeSlot(RoutineTask& task);
+    void ReleaseSlot(RoutineTask& task);
+    RoutineTask* Resolve(RoutineHandle handle) const;
     void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
     bool ReadyAfterUpdate(const RoutineTask& task, std::uint64_t frame) const;
@@ -65,8 +89,9 @@ private:
     void ResumeWhere(Ready ready);
     void RemoveFinished();
 
-    std::vector<std::unique_ptr<RoutineTask>> tasks;
-    std::uint64_t nextId = 1;
+    std::vector<std::unique_ptr<RoutineTask>> tasks;  // in start order
+    std::vector<Slot> slots{Slot{}};                  // slot 0 stays empty
+    std::vector<std::uint32_t> freeSlots;
     std::unordered_map<std::uint64_t, std::function<bool()>> parkedConditions;
     std::uint64_t nextTicket = 1;
     int passDepth = 0;

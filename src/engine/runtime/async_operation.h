@@ -7,8 +7,9 @@ namespace Engine {
 class AsyncOperation {
 public:
     virtual ~AsyncOperation() = default;
-    // 0 to 1.
+    // How far the operation is, 0 to 1.
     virtual float Progress() const = 0;
+    // True once it has finished, whether it succeeded or failed.
     virtual bool IsDone() const = 0;
 };
 

@@ -15,6 +15,7 @@ public:
     virtual void SleepUntil(double seconds) = 0;
 };
 
+// Seconds of the steady clock since it was made; SleepUntil sleeps the thread.
 class SystemClock final : public IClock {
 public:
     SystemClock();
@@ -25,6 +26,8 @@ private:
     double origin;
 };
 
+// Starts at 0 and moves only when advanced: SleepUntil jumps to the time
+// asked (never backwards), Advance moves on by the seconds given.
 class ManualClock final : public IClock {
 public:
     double Now() const override { return now; }

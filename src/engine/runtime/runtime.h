@@ -26,27 +26,36 @@ class Runtime {
 public:
     using SystemId = std::uint64_t;
 
+    // The one frame loop of the process.
     static Runtime& Get();
 
-    // Engine services hook a phase without the loop knowing them.
+    // Engine services hook a phase without the loop knowing them; systems of
+    // one phase run in the order added. Removing an unknown id does nothing.
     SystemId AddSystem(FramePhase phase, std::function<void()> callback);
     void RemoveSystem(SystemId id);
 
+    // The clock real time is read from.
     IClock& Clock() const { return *clock; }
-    // Replaces the clock (a ManualClock in tests); time restarts from it.
+    // Replaces the clock (a ManualClock in tests); the next frame's real time
+    // is measured from the new clock's now. UseSystemClock goes back to the
+    // steady system clock.
     void UseClock(IClock& replacement);
     void UseSystemClock();
 
     // Runs one frame; the real time elapsed is read from the clock.
     void RunFrame();
-    // Advances a manual clock by frameSeconds before each of count frames.
+    // Advances a manual clock by frameSeconds before each of count frames;
+    // without a manual clock it logs an error and runs them on the real clock.
     void StepFrames(int count, double frameSeconds);
     // Plays frames paced to the application's frame rate until Quit or a limit.
     void Run(const RunLimits& limits);
 
-    // The application going to the background (true) or coming back.
+    // The application going to the background (true) or coming back: the
+    // focus, then the pause notice, to every component; the same state again
+    // does nothing.
     void SetPaused(bool paused);
-    // Sends the quit notification to every component.
+    // Asks the application to quit and sends the quit notice to every
+    // component, once until the next Reset.
     void NotifyQuit();
 
     // Destroys every object and routine, restarts time, then runs every reset

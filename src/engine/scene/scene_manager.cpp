@@ -30,6 +30,7 @@ void HookFrameLoop() {
     if (state.hooked) return;
     state.hooked = true;
     Runtime::Get().AddSystem(FramePhase::EndOfFrame, [] { SceneManager::ProcessPendingLoads(); });
+    Runtime::Get().AddResetHook("scene.pendingLoads", [] { SceneManager::CancelPendingLoads(); });
 }
 
 }  // namespace

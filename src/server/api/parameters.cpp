@@ -1,9 +1,9 @@
 #include "server/api/parameters.h"
 
 #include "engine/json/json.h"
+#include "engine/object/programming_error.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Quor::GameApi {
 
@@ -18,7 +18,7 @@ Parameters::Parameters(std::initializer_list<Pair> initial) {
 }
 
 void Parameters::Add(std::string key, Value value) {
-    if (GetValue(key)) throw std::logic_error("Parameter key already added: " + key);
+    if (GetValue(key)) throw Engine::ProgrammingError("Parameter key already added: " + key);
     pairs.emplace_back(std::move(key), std::move(value));
 }
 

@@ -4,13 +4,13 @@
 // SetErrorHandler and Send. Copies share one state, so a copy kept by the
 // caller also refuses changes once the request has been sent.
 
+#include "engine/object/programming_error.h"
 #include "server/api/api_callbacks.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/request.h"
 #include "server/api/response.h"
 
 #include <memory>
-#include <stdexcept>
 #include <type_traits>
 
 namespace Quor::GameApi {
@@ -35,7 +35,7 @@ public:
 
 protected:
     void ThrowIfSent(const char* message) const {
-        if (isSent) throw std::logic_error(message);
+        if (isSent) throw Engine::ProgrammingError(message);
     }
     void SetErrorHandlerUnsent(ErrorHandler handler) {
         ThrowIfSent("ErrorHandler may not be modified after the request has been sent");

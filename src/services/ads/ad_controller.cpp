@@ -54,12 +54,12 @@ void AdController::OnEnable() {
 
 void AdController::OnDisable() {
     if (!adListenerActive) return;
-    AdKit::Get().RemoveListener(this);
+    AdKit::Get().RemoveListener({*this, static_cast<IAdKitListener&>(*this)});
     adListenerActive = false;
 }
 
 void AdController::RegisterListener() {
-    AdKit::Get().AddListener(this);
+    AdKit::Get().AddListener({*this, static_cast<IAdKitListener&>(*this)});
     adListenerActive = true;
 }
 

@@ -19,11 +19,13 @@ Engine::Routine PlayNextFrame(std::string placementId, AdShowResult result) {
 }
 
 template <class Notify>
-void NotifyEach(const std::vector<IAdKitListener*>& listeners, Notify notify) {
+void NotifyEach(const std::vector<Engine::InterfaceRef<IAdKitListener>>& listeners, Notify notify) {
     // A listener may leave during a notice; the ones gone meanwhile are skipped.
-    const std::vector<IAdKitListener*> snapshot = listeners;
-    for (IAdKitListener* listener : snapshot)
-        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) notify(*listener);
+    const std::vector<Engine::InterfaceRef<IAdKitListener>> snapshot = listeners;
+    for (const Engine::InterfaceRef<IAdKitListener>& listener : snapshot)
+        if (IAdKitListener* live = listener.Get();
+            live && std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
+            notify(*live);
 }
 
 }  // namespace
@@ -43,12 +45,14 @@ void AdKit::Initialize(std::string id, bool test) {
     Engine::Log::Info("Advert kit initialised{0}", test ? " in test mode" : "");
 }
 
-void AdKit::AddListener(IAdKitListener* listener) {
+void AdKit::AddListener(Engine::InterfaceRef<IAdKitListener> listener) {
     if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
         listeners.push_back(listener);
 }
 
-void AdKit::RemoveListener(IAdKitListener* listener) { std::erase(listeners, listener); }
+void AdKit::RemoveListener(Engine::InterfaceRef<IAdKitListener> listener) {
+    if (listener) std::erase(listeners, listener);
+}
 
 bool AdKit::IsReady(const std::string& /*placementId*/) const { return initialized && readyOverride; }
 

@@ -6,6 +6,7 @@
 // SetShowResult (Finished unless told otherwise). Tests may also hold
 // readiness back and report notices themselves.
 
+#include "engine/object/interface_ref.h"
 #include "services/ads/ad_types.h"
 
 #include <string>
@@ -27,8 +28,9 @@ public:
     static AdKit& Get();
 
     void Initialize(std::string gameId, bool testMode);
-    void AddListener(IAdKitListener* listener);
-    void RemoveListener(IAdKitListener* listener);
+    // A listener is held once; one destroyed while listening is skipped.
+    void AddListener(Engine::InterfaceRef<IAdKitListener> listener);
+    void RemoveListener(Engine::InterfaceRef<IAdKitListener> listener);
     // An initialised kit has an advert ready unless SetReady(false).
     bool IsReady(const std::string& placementId) const;
     void Show(const std::string& placementId);
@@ -60,7 +62,7 @@ private:
     int initializeCount = 0;
     AdShowResult showResult = AdShowResult::Finished;
     std::string gameId;
-    std::vector<IAdKitListener*> listeners;
+    std::vector<Engine::InterfaceRef<IAdKitListener>> listeners;
     std::vector<std::string> shows;
 };
 

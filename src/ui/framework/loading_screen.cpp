@@ -16,7 +16,7 @@ void LoadingScreen::Describe(Engine::Content::TypeBuilder<LoadingScreen>& type) 
     type.Field("hasProgressBar", &LoadingScreen::hasProgressBar);
 }
 
-void LoadingScreen::Init(float newMinWaitTime, Callback newCallback, ILoadProgressProvider* provider) {
+void LoadingScreen::Init(float newMinWaitTime, Callback newCallback, Engine::InterfaceRef<ILoadProgressProvider> provider) {
     minWaitTime = newMinWaitTime;
     callback = std::move(newCallback);
     progressProvider = provider;
@@ -24,7 +24,8 @@ void LoadingScreen::Init(float newMinWaitTime, Callback newCallback, ILoadProgre
     isLoading = true;
 }
 
-void LoadingScreen::ResetProgress(float newMinWaitTime, Callback newCallback, ILoadProgressProvider* provider) {
+void LoadingScreen::ResetProgress(float newMinWaitTime, Callback newCallback,
+                                  Engine::InterfaceRef<ILoadProgressProvider> provider) {
     Init(newMinWaitTime, std::move(newCallback), provider);
     fillAmount = 0.0f;
 }
@@ -32,7 +33,8 @@ void LoadingScreen::ResetProgress(float newMinWaitTime, Callback newCallback, IL
 void LoadingScreen::Update() {
     if (!isLoading) return;
     runningTime += static_cast<float>(Engine::Time::UnscaledDeltaTime());
-    targetFillAmount = progressProvider ? progressProvider->GetLoadProgress() : 0.0f;
+    const ILoadProgressProvider* provider = progressProvider.Get();
+    targetFillAmount = provider ? provider->GetLoadProgress() : 0.0f;
     if (!hasProgressBar) {
         if (runningTime >= minWaitTime) LoadingComplete();
         return;

@@ -7,6 +7,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
+#include "engine/object/interface_ref.h"
 
 #include <functional>
 #include <string>
@@ -19,9 +20,10 @@ class LoadingScreen : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    void Init(float minWaitTime, Callback callback, ILoadProgressProvider* progressProvider);
+    // A provider destroyed while the screen is up reads as no progress.
+    void Init(float minWaitTime, Callback callback, Engine::InterfaceRef<ILoadProgressProvider> progressProvider);
     // Init, and the bar starts again from empty.
-    void ResetProgress(float minWaitTime, Callback callback, ILoadProgressProvider* progressProvider);
+    void ResetProgress(float minWaitTime, Callback callback, Engine::InterfaceRef<ILoadProgressProvider> progressProvider);
 
     bool IsLoading() const { return isLoading; }
     bool HasProgressBar() const { return hasProgressBar; }
@@ -45,7 +47,7 @@ private:
     float minWaitTime = 0.0f;
     Callback callback;
     bool isLoading = false;
-    ILoadProgressProvider* progressProvider = nullptr;
+    Engine::InterfaceRef<ILoadProgressProvider> progressProvider;
 };
 
 }  // namespace Quor::UI

@@ -141,7 +141,8 @@ void UiController::SetLoadingScreen(LoadingScreen& screen) {
     activeLoadScreen = &screen;
 }
 
-void UiController::LoadLoadingScreen(float minLoadTime, Callback callback, ILoadProgressProvider* provider) {
+void UiController::LoadLoadingScreen(float minLoadTime, Callback callback,
+                                     Engine::InterfaceRef<ILoadProgressProvider> provider) {
     LoadingScreen* screen = ActiveLoadingScreen();
     if (!screen && loadingScreenTemplate) {
         Engine::Transform* parent = loadingLayer ? &loadingLayer->GetTransform() : nullptr;
@@ -189,12 +190,12 @@ void UiController::LoadGamePlayUi(ModeType type) {
 Engine::GameObject* UiController::HudLoaderInstance() const { return hudLoaderInstance.Get(); }
 
 void UiController::RegisterPopup(IPopup& popup) {
-    activePopups.push_back({&popup, Engine::Ref<Engine::Component>(&popup.PopupComponent())});
+    activePopups.push_back({popup.PopupComponent(), popup});  // the popup lives as long as its component
 }
 
 void UiController::ClosePopup(IPopup& popup) {
     for (auto it = activePopups.begin(); it != activePopups.end(); ++it) {
-        if (it->popup != &popup || !it->component) continue;
+        if (*it != &popup) continue;
         activePopups.erase(it);
         popup.Destroy();
         break;
@@ -206,12 +207,12 @@ void UiController::CloseAllPopups() {
     // entry whose popup is already gone is only dropped.
     for (std::size_t i = activePopups.size(); i-- > 0;) {
         if (i >= activePopups.size()) continue;
-        ActivePopup entry = activePopups[i];
-        if (!entry.component) {
+        IPopup* popup = activePopups[i].Get();
+        if (!popup) {
             activePopups.erase(activePopups.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        entry.popup->Close();
+        popup->Close();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 
@@ -63,7 +64,7 @@ public:
 
     // Loading screen.
     void SetLoadingScreen(LoadingScreen& screen);
-    void LoadLoadingScreen(float minLoadTime, Callback callback, ILoadProgressProvider* provider);
+    void LoadLoadingScreen(float minLoadTime, Callback callback, Engine::InterfaceRef<ILoadProgressProvider> provider);
     void HideLoadingScreen();
     LoadingScreen* ActiveLoadingScreen() const;
 
@@ -95,11 +96,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    struct ActivePopup {
-        IPopup* popup;
-        Engine::Ref<Engine::Component> component;  // empty once the popup is gone
-    };
-
     Engine::Routine Fade(bool toBlack, Callback callback);
     void OnGameStateChanged(int state, bool known);
     void EmptyLayers();
@@ -124,7 +120,7 @@ private:
         Engine::Ref<Engine::GameObject> layer;
     };
     std::vector<NamedLayer> uiLayers;
-    std::vector<ActivePopup> activePopups;
+    std::vector<Engine::InterfaceRef<IPopup>> activePopups;  // an entry reads as empty once its popup is gone
     Engine::Ref<LoadingScreen> activeLoadScreen;
     Engine::Ref<Engine::GameObject> hudLoaderInstance;
     Utils::ComponentRef<::Quor::UI::GameplayUi> gameplayUi;

@@ -5,6 +5,7 @@
 #include "core/level_lifecycle.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
+#include "engine/object/programming_error.h"
 #include "engine/object/transform.h"
 #include "weapons/curses/curse_controller.h"
 
@@ -172,7 +173,7 @@ TEST_F(GameplayFlowTest, PauseAndResumeDriveTimeScaleAndTellListeners) {
 }
 
 TEST_F(GameplayFlowTest, AnUnknownTransitionIsAProgrammingError) {
-    EXPECT_THROW(controller->StartGameplayTransition(static_cast<GameplayTransition>(7)), std::invalid_argument);
+    EXPECT_THROW(controller->StartGameplayTransition(static_cast<GameplayTransition>(7)), Engine::ProgrammingError);
 }
 
 TEST_F(GameplayFlowTest, ABossIntroEndsInCombatOneFrameAfterItsFadeIn) {

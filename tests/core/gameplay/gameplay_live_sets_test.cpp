@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <vector>
+
 using ::testing::ElementsAre;
 
 namespace QuorTesting {
@@ -25,7 +28,7 @@ public:
     }
 };
 
-class Ticker : public Quor::IFixedUpdatable {
+class Ticker : public Engine::Object, public Quor::IFixedUpdatable {
 public:
     explicit Ticker(std::vector<int>& order, int id) : order(order), id(id) {}
     void FixedUpdate() override { order.push_back(id); }
@@ -118,6 +121,26 @@ TEST_F(GameplayLiveSetsTest, RegisteredObjectsTickOnEachPhysicsStepInOrder) {
     Frames(1, 0.02);
     EXPECT_THAT(order, ElementsAre(2));
     controller->RemoveFixedUpdatable(&second);
+}
+
+// Kept across frames, a registered object destroyed without leaving must not
+// be followed: a hazard is not cleared, an updatable is not ticked.
+TEST_F(GameplayLiveSetsTest, ObjectsDestroyedWhileRegisteredAreSkipped) {
+    TestHazard& doomed = Hazard({0, 0, 0});
+    TestHazard& kept = Hazard({1, 0, 0});
+    Engine::DestroyImmediate(doomed.GetGameObject());
+    controller->ClearAllHazards();
+    EXPECT_EQ(kept.clears, 1);
+
+    std::vector<int> order;
+    auto gone = std::make_unique<Ticker>(order, 1);
+    Ticker stays(order, 2);
+    controller->RegisterFixedUpdatable(gone.get());
+    controller->RegisterFixedUpdatable(&stays);
+    gone.reset();
+    Frames(1, 0.02);
+    EXPECT_THAT(order, ElementsAre(2));
+    controller->RemoveFixedUpdatable(&stays);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST_F(GameplayRunTest, ADisabledControllerHearsNothingFromTheHubAndOnceWhenEnab
 TEST_F(GameplayRunTest, ReadingAnEnemyWithoutTheEnemiesReaderIsAProgrammingError) {
     EnemyController& grunt = Enemy(10);
     Quor::GameplayController::UseEnemyReader(nullptr);
-    EXPECT_THROW(Quor::GameplayEvents::EnemySpawn(&grunt), std::logic_error);
-    EXPECT_THROW(Quor::GameplayController::ShouldStagger(grunt), std::logic_error);
+    EXPECT_THROW(Quor::GameplayEvents::EnemySpawn(&grunt), Engine::ProgrammingError);
+    EXPECT_THROW(Quor::GameplayController::ShouldStagger(grunt), Engine::ProgrammingError);
     Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
     Quor::GameplayEvents::EnemySpawn(&grunt);
     EXPECT_THAT(controller->Enemies(), ElementsAre(&grunt));

@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/content/template.h"
 #include "engine/log/capture_sink.h"
+#include "engine/runtime/runtime.h"
 
 using namespace ContentTesting;
 using Engine::Log::Level;
@@ -24,6 +25,17 @@ TEST_F(Assets, LoadedOnceAndShared) {
 
     Engine::Content::SetRoot(DataRoot());  // a new root forgets what was loaded
     EXPECT_NE(Engine::Content::LoadAsset<TestTuning>("assets/tuning"), first);
+}
+
+// Tests and shutdown reset through the runtime alone; the cache goes with it.
+TEST_F(Assets, ARuntimeResetForgetsWhatWasLoaded) {
+    auto first = Engine::Content::LoadAsset<TestTuning>("assets/tuning");
+    auto firstTemplate = Engine::Content::LoadTemplate("templates/probe");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(firstTemplate);
+    Engine::Runtime::Get().Reset();
+    EXPECT_NE(Engine::Content::LoadAsset<TestTuning>("assets/tuning"), first);
+    EXPECT_NE(Engine::Content::LoadTemplate("templates/probe"), firstTemplate);
 }
 
 TEST_F(Assets, TheFileNamesItsTypeAndTheCallerChecksIt) {

@@ -4,7 +4,6 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
-#include "engine/scene/scene_manager.h"
 
 #include <fstream>
 #include <random>
@@ -99,20 +98,13 @@ std::filesystem::path ContentFixture::DataRoot() { return std::filesystem::path(
 void ContentFixture::SetUp() {
     EngineFixture::SetUp();
     RegisterTestContent();
-    Engine::SceneManager::CancelPendingLoads();
     Engine::Content::SetRoot(DataRoot());
 }
 
-void ContentFixture::TearDown() {
-    Engine::SceneManager::CancelPendingLoads();
-    EngineFixture::TearDown();
-    Engine::Content::ClearCache();
-}
 
 void ScratchContentFixture::SetUp() {
     EngineFixture::SetUp();
     RegisterTestContent();
-    Engine::SceneManager::CancelPendingLoads();
     std::random_device random;
     root = std::filesystem::temp_directory_path() / ("quor-content-" + std::to_string(random()));
     std::filesystem::create_directories(root);
@@ -120,9 +112,7 @@ void ScratchContentFixture::SetUp() {
 }
 
 void ScratchContentFixture::TearDown() {
-    Engine::SceneManager::CancelPendingLoads();
     EngineFixture::TearDown();
-    Engine::Content::ClearCache();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
 }

@@ -128,7 +128,6 @@ void RegisterTestContent();
 class ContentFixture : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
     static std::filesystem::path DataRoot();
 };
 

@@ -209,6 +209,75 @@ TEST_F(Routines, StopOnDeactivateDestroyAndRequest) {
     EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0u);
 }
 
+// A handle kept after its routine ended must not name the routine that
+// reuses its slot: not for IsRunning, not for Stop, not for WaitFor.
+TEST_F(Routines, StaleHandleReadsAsEndedAfterItsSlotIsReused) {
+    int ticks = 0;
+    auto ticker = [&]() -> Routine {
+        while (true) {
+            co_await NextFrame{};
+            ++ticks;
+        }
+    };
+    auto once = []() -> Routine { co_await NextFrame{}; };
+    struct Case {
+        const char* how;
+        bool stopByRequest;
+    };
+    for (const Case& c : {Case{"stopped", true}, Case{"finished", false}}) {
+        SCOPED_TRACE(c.how);
+        RoutineHandle ended = c.stopByRequest ? host->StartRoutine(ticker()) : host->StartRoutine(once());
+        const RoutineHandle staleCopy = ended;
+        if (c.stopByRequest) host->StopRoutine(ended);
+        Frames(1);
+        ASSERT_FALSE(staleCopy.IsRunning());
+
+        RoutineHandle reuser = host->StartRoutine(ticker());
+        ASSERT_EQ(reuser.index, staleCopy.index);  // the slot was taken again
+        EXPECT_TRUE(reuser.IsRunning());
+        EXPECT_FALSE(staleCopy.IsRunning());
+
+        RoutineHandle stopMe = staleCopy;
+        host->StopRoutine(stopMe);
+        EXPECT_FALSE(stopMe);  // emptied all the same
+        EXPECT_TRUE(reuser.IsRunning());
+
+        bool waited = false;
+        auto waiter = [&]() -> Routine {
+            co_await WaitFor{staleCopy};
+            waited = true;
+        };
+        host->StartRoutine(waiter());
+        EXPECT_TRUE(waited);  // the stale routine has ended; nothing to wait for
+
+        const int before = ticks;
+        Frames(1);
+        EXPECT_EQ(ticks, before + 1);
+        host->StopRoutine(reuser);
+        EXPECT_FALSE(reuser.IsRunning());
+        Frames(1);
+    }
+}
+
+TEST_F(Routines, RoutineStoppingItselfByHandleEndsAtItsNextWait) {
+    RoutineHandle self;
+    int after = 0;
+    auto body = [&]() -> Routine {
+        co_await NextFrame{};
+        RoutineHandle copy = self;
+        host->StopRoutine(self);
+        host->StopRoutine(copy);  // a second stop of the same routine does nothing
+        co_await NextFrame{};
+        ++after;
+    };
+    self = host->StartRoutine(body());
+    const RoutineHandle kept = self;
+    Frames(3);
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(kept.IsRunning());
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0u);
+}
+
 TEST_F(Routines, RoutineCanStopItselfAndItsOwner) {
     int after = 0;
     auto body9 = [&]() -> Routine {

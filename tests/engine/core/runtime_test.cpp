@@ -98,11 +98,12 @@ TEST_F(RuntimeTest, FrameIntervalFollowsVSyncThenTargetRate) {
 TEST_F(RuntimeTest, SystemsRunInTheirPhase) {
     std::vector<int> calls;
     auto id = Runtime::Get().AddSystem(FramePhase::FixedUpdateAfterComponents, [&] { calls.push_back(1); });
-    Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] { calls.push_back(2); });
+    auto endOfFrame = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] { calls.push_back(2); });
     Frames(1, 0.02);
     Runtime::Get().RemoveSystem(id);
     Frames(1, 0.02);
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+    Runtime::Get().RemoveSystem(endOfFrame);  // systems outlive Reset; this one holds a local
 }
 
 }  // namespace

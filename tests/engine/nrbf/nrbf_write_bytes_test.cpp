@@ -5,6 +5,7 @@
 #include "engine/nrbf/shapes.h"
 #include "engine/nrbf/writer.h"
 #include "engine/nrbf/byte_builder.h"
+#include "engine/object/programming_error.h"
 
 #include <gtest/gtest.h>
 
@@ -138,13 +139,13 @@ TEST(NrbfWriteBytes, LongStringsGetAMultiByteLengthPrefix) {
 
 TEST(NrbfWriteBytes, RejectsGraphsThatCannotBeWritten) {
     Graph empty;
-    EXPECT_THROW(Write(empty), std::invalid_argument);
+    EXPECT_THROW(Write(empty), Engine::ProgrammingError);
 
     Graph mismatched;
     ClassObject& record = mismatched.NewClass("Quor.Record", kUserLibrary);
     record.Add("count", MemberType::Primitive(PrimitiveType::Int32), Value(1.5f));
     mismatched.SetRoot(record);
-    EXPECT_THROW(Write(mismatched), std::invalid_argument);
+    EXPECT_THROW(Write(mismatched), Engine::ProgrammingError);
 
     Graph loop;
     ClassObject& a = loop.NewClass("Quor.A", kUserLibrary, true);
@@ -152,7 +153,7 @@ TEST(NrbfWriteBytes, RejectsGraphsThatCannotBeWritten) {
     ClassObject& holder = loop.NewClass("Quor.Holder", kUserLibrary);
     holder.Add("a", a);
     loop.SetRoot(holder);
-    EXPECT_THROW(Write(loop), std::invalid_argument);
+    EXPECT_THROW(Write(loop), Engine::ProgrammingError);
 }
 
 }  // namespace

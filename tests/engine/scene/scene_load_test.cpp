@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 
 #include <memory>
@@ -41,6 +42,16 @@ TEST_F(SceneLoads, SyncLoadSwitchesAtTheEndOfTheFrame) {
     Probe* probe = launcher->GetComponent<Probe>();
     EXPECT_EQ(probe->target.Get(), GameObject::Find("Camera"));  // a reference to another root
     EXPECT_EQ(GameObject::Find("Camera")->GetTransform().Position(), glm::vec3(0, 10, -5));
+}
+
+TEST_F(SceneLoads, ARuntimeResetCancelsQueuedLoads) {
+    ASSERT_EQ(SceneManager::LoadScene(0), LoadStatus::Ok);
+    std::shared_ptr<Engine::SceneLoadOperation> later = SceneManager::LoadSceneAsync(1);
+    Engine::Runtime::Get().Reset();
+    Frames(3);
+    EXPECT_EQ(GameObject::Find("Launcher"), nullptr);
+    EXPECT_EQ(GameObject::Find("MenuRoot"), nullptr);
+    EXPECT_FALSE(later->IsDone());
 }
 
 TEST_F(SceneLoads, PersistentObjectsSurviveAndTheRestIsDestroyed) {

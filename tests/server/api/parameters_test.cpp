@@ -1,3 +1,4 @@
+#include "engine/object/programming_error.h"
 #include "server/api/parameters.h"
 
 #include "engine/json/json.h"
@@ -52,7 +53,7 @@ TEST(Parameters, EmptyBagsAreWrittenAsAnEmptyObjectAndAreNeverShared) {
 TEST(Parameters, AddingAKeyTwiceIsAProgrammingError) {
     Parameters p;
     p.Add("uid", std::int64_t{5});
-    EXPECT_THROW(p.Add("uid", std::int64_t{6}), std::logic_error);
+    EXPECT_THROW(p.Add("uid", std::int64_t{6}), Engine::ProgrammingError);
     EXPECT_EQ(*p.GetValue<std::int64_t>("uid"), 5);
 }
 

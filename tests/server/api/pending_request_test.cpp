@@ -1,3 +1,4 @@
+#include "engine/object/programming_error.h"
 #include "server/api/api_version.h"
 #include "server/api/pending_request.h"
 #include "server/api/request_dispatch.h"
@@ -46,13 +47,13 @@ TEST(PendingRequest, ListenersMayNotChangeOnceSent) {
     try {
         pending.SetCallback([&](const EchoResponse&) { calls.push_back("second"); });
         FAIL() << "expected a programming error";
-    } catch (const std::logic_error& e) {
+    } catch (const Engine::ProgrammingError& e) {
         EXPECT_STREQ(e.what(), "Callback may not be modified after the request has been sent");
     }
     try {
         pending.SetErrorHandler([](const Request&, const Response&) { return ErrorHandlerResult::Handled; });
         FAIL() << "expected a programming error";
-    } catch (const std::logic_error& e) {
+    } catch (const Engine::ProgrammingError& e) {
         EXPECT_STREQ(e.what(), "ErrorHandler may not be modified after the request has been sent");
     }
     EXPECT_FALSE(pending.GetErrorHandler());
