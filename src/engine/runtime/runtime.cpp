@@ -33,21 +33,6 @@ void Runtime::UseClock(IClock& replacement) {
     clock = &replacement;
     manualClock = dynamic_cast<ManualClock*>(&replacement);
     lastFrameRealTime = clock->Now();
-    // A hook may register another; index so the list can grow while it runs.
-    for (std::size_t i = 0; i < resetHooks.size(); ++i) {
-        auto hook = resetHooks[i].hook;
-        hook();
-    }
-}
-
-void Runtime::AddResetHook(std::string name, std::function<void()> hook) {
-    auto existing = std::find_if(resetHooks.begin(), resetHooks.end(),
-                                 [&](const ResetHook& entry) { return entry.name == name; });
-    if (existing != resetHooks.end()) {
-        existing->hook = std::move(hook);
-        return;
-    }
-    resetHooks.push_back({std::move(name), std::move(hook)});
 }
 
 void Runtime::UseSystemClock() { UseClock(*systemClock); }
