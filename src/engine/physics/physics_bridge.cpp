@@ -343,6 +343,7 @@ void PhysicsBridge::Deliver(const QueuedContact& queued, bool toA) {
     if (Rigidbody* body = self->AttachedRigidbody(); body && &body->GetGameObject() != &own)
         bodyObject = Ref<GameObject>(&body->GetGameObject());
     DeliverToObject(own, queued, toA);
+    // The first delivery's callbacks may have destroyed either side.
     if (GameObject* extra = bodyObject.Get()) DeliverToObject(*extra, queued, toA);
 }
 
@@ -350,6 +351,7 @@ void PhysicsBridge::DeliverToObject(GameObject& target, const QueuedContact& que
     if (!target.ActiveInHierarchy() || target.IsDestroyQueued()) return;
     const Ref<Collider>& selfRef = toA ? queued.a : queued.b;
     const Ref<Collider>& otherRef = toA ? queued.b : queued.a;
+    if (!selfRef.Get() || !otherRef.Get()) return;
     const ContactEvent& event = queued.event;
 
     Collision collision;

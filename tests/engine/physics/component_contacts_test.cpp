@@ -150,6 +150,21 @@ TEST_F(CollisionScene, ChildCollidersReportToTheirObjectAndTheBodyObject) {
     EXPECT_NEAR(cart.GetTransform().Position().y, 0.9f, 0.05f);
 }
 
+TEST_F(CollisionScene, DestroyingTheOtherObjectFromAChildCollidersCallbackIsSafe) {
+    Floor();
+    GameObject& cart = Make("Cart", {0, 1.0f, 0});
+    AddBody(cart);
+    Log(cart);
+    GameObject& wheel = Make("Wheel", {0, 0.6f, 0}, 0, &cart.GetTransform());
+    AddSphere(wheel, 0.5f);
+    Log(wheel).after = [](Collider& other) { DestroyImmediate(other.GetGameObject()); };
+    Steps(10);
+    // The floor is gone before the enter reaches the cart; both hear its exit.
+    EXPECT_EQ(TakeLines(), (Lines{"Wheel CollisionEnter Floor", "Wheel CollisionExit Floor", "Cart CollisionExit Floor"}));
+    EXPECT_EQ(GameObject::Find("Floor"), nullptr);
+    EXPECT_EQ(Physics::GetWorld().ColliderCount(), 1u);
+}
+
 TEST_F(CollisionScene, IgnoredLayerPairsNeverTouch) {
     constexpr int kDebris = 12;
     Floor(kDebris);
