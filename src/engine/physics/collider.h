@@ -30,7 +30,7 @@ public:
     // The world-space box around the collider.
     Engine::Bounds Bounds() const;
 
-    // The collider's id in the physics world, kNoId while not registered.
+    // The collider's id in the physics world, kNoCollider while not registered.
     ColliderId Id() const { return id; }
 
     // The authored fields every collider shares (isTrigger, material).
@@ -57,10 +57,9 @@ private:
     PhysicsMaterial material;
 
     // Book-keeping of the physics bridge.
-    ColliderId id = kNoId;
+    ColliderId id = kNoCollider;
     Rigidbody* attachedBody = nullptr;
     std::size_t registryIndex = 0;
-    std::uint32_t registration = 0;  // grows with each registration, to tell stale events
     std::uint64_t syncedStamp = 0;
     int syncedLayer = 0;
     glm::vec3 syncedScale{1.0f};

@@ -54,7 +54,7 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    // The body's id in the physics world, kNoId while not registered.
+    // The body's id in the physics world, kNoBody while not registered.
     BodyId Id() const { return id; }
 
     static void Describe(Content::TypeBuilder<Rigidbody>& type);
@@ -79,7 +79,7 @@ private:
     bool neverSleep = BodyDesc{}.neverSleep;
 
     // Book-keeping of the physics bridge.
-    BodyId id = kNoId;
+    BodyId id = kNoBody;
     std::size_t registryIndex = 0;
     std::uint64_t syncedStamp = 0;
     std::vector<Collider*> colliders;  // attached, in attach order
