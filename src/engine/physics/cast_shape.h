@@ -17,14 +17,17 @@ struct CastShape {
 
     // A ray from `origin`: a point with no radius.
     static CastShape Ray(glm::vec3 origin);
-    // Radii and half extents below 0.1 mm are raised to it; a zero size would have no inside.
+    // A sphere; a radius below 0.1 mm is raised to it (a zero one would have no inside).
     static CastShape Sphere(glm::vec3 center, float radius);
+    // A box; half extents are taken as positive and raised to at least 0.1 mm, the orientation normalised.
     static CastShape Box(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation);
-    // point1, point2: centres of the two end spheres (equal ones give a sphere).
+    // A capsule between the centres of its end spheres (equal ones give a
+    // sphere); the radius is raised to at least 0.1 mm.
     static CastShape Capsule(glm::vec3 point1, glm::vec3 point2, float radius);
 
     // True for a ray, which Bullet tests as a ray instead of a convex sweep.
     bool IsRay() const { return primitive.axisCount == 0 && primitive.radius == 0.0f; }
+    // Where the shape starts: its centre (a ray's origin).
     glm::vec3 Center() const { return primitive.center; }
     // Half extents of the world-space box around the shape at its start.
     glm::vec3 BoundsHalf() const;

@@ -112,24 +112,39 @@ struct PhysicsWorld::Impl {
     bool analyticCasts = true;
     bool inHook = false;
 
+    // The live record an id names; nullptr for a stale or default id.
     ColliderRecord* FindCollider(ColliderId id) { return colliders.Find(id); }
     const ColliderRecord* FindCollider(ColliderId id) const { return colliders.Find(id); }
     BodyRecord* FindBody(BodyId id) { return bodies.Find(id); }
     const BodyRecord* FindBody(BodyId id) const { return bodies.Find(id); }
 
+    // Makes the Bullet shape for the record's desc (an empty shape for a bad mesh, logged).
     void BuildShape(ColliderRecord& record);
+    // Gives the collider its own Bullet object (static, or riding on its body as a trigger).
     void AddStandaloneObject(ColliderRecord& record);
+    // Takes the collider's own Bullet object out of the world, if it has one.
     void RemoveStandaloneObject(ColliderRecord& record);
+    // Rebuilds the body's shape from its solid colliders and re-applies its settings.
     void RebuildBodyShape(BodyRecord& body);
+    // Moves the triggers riding on the body to where it is now.
     void RefreshRiders(BodyRecord& body);
+    // Where the collider's shape is in the world now.
     btTransform ColliderWorldTransform(const ColliderRecord& record) const;
+    // The shape's offset (desc.center) within its object.
     btTransform ShapeOffset(const ColliderRecord& record) const;
+    // Hands the body's settings (kind, mass, constraints, gravity, sleeping) to Bullet.
     void ApplyBodyDesc(BodyRecord& body);
+    // Turns MovePosition / MoveRotation targets into Bullet moves before a step.
     void ApplyPendingMoves();
+    // Reports the touching collider pairs of the step to the contact tracker.
     void GatherContacts();
+    // The velocity an object came into the step's contacts with.
     glm::vec3 ApproachVelocity(const btCollisionObject* object) const;
+    // Hands the step's events to the listener, skipping those of colliders removed meanwhile.
     void DeliverPending();
+    // Ends the collider's contacts, delivering their exits at once.
     void EndContactsOf(ColliderId id);
+    // Runs the before-step-or-query hook, unless it is running already.
     void RunBeforeHook();
     // The collider a Bullet object (or its compound's child) stands for; nullptr for none.
     const ColliderRecord* ResolveCollider(const btCollisionObject* object, int childIndex) const;
