@@ -69,8 +69,9 @@ private:
             if (node->isleaf()) {
                 const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
                 const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                ForEachPart(impl, object, [&](const btCollisionShape& part, const btTransform& placement,
-                                              const ColliderRecord* record) { TestPart(object, part, placement, record); });
+                ForEachPart(impl, object,
+                            [&](const btCollisionShape& part, const btTransform& placement,
+                                const ColliderRecord* record) { TestPart(object, part, placement, record); });
                 continue;
             }
             float entry0 = 0.0f;

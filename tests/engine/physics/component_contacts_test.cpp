@@ -107,7 +107,8 @@ TEST_F(TriggerScene, EventsQueuedForAColliderReenabledInACallbackAreDropped) {
     // no other enter of that step reaches anyone.
     Lines first = TakeLines();
     auto enters = [](const Lines& lines) {
-        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Enter") != l.npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("Enter") != line.npos; });
     };
     EXPECT_EQ(enters(first), 1) << ::testing::PrintToString(first);
     ASSERT_FALSE(first.empty());
@@ -195,7 +196,8 @@ TEST_F(CollisionScene, DestroyingTheOtherObjectFromAChildCollidersCallbackIsSafe
     Log(wheel).after = [](Collider& other) { DestroyImmediate(other.GetGameObject()); };
     Steps(10);
     // The floor is gone before the enter reaches the cart; both hear its exit.
-    EXPECT_EQ(TakeLines(), (Lines{"Wheel CollisionEnter Floor", "Wheel CollisionExit Floor", "Cart CollisionExit Floor"}));
+    EXPECT_EQ(TakeLines(),
+              (Lines{"Wheel CollisionEnter Floor", "Wheel CollisionExit Floor", "Cart CollisionExit Floor"}));
     EXPECT_EQ(GameObject::Find("Floor"), nullptr);
     EXPECT_EQ(Physics::GetWorld().ColliderCount(), 1u);
 }

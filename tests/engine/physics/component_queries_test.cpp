@@ -44,7 +44,9 @@ protected:
         switch (kind) {
         case 0: found = Physics::Raycast(origin, kRight, hit, 100.0f, filter); break;
         case 1: found = Physics::SphereCast(origin, 0.25f, kRight, hit, 100.0f, filter); break;
-        case 2: found = Physics::BoxCast(origin, glm::vec3(0.25f), kRight, hit, glm::quat(1, 0, 0, 0), 100.0f, filter); break;
+        case 2:
+            found = Physics::BoxCast(origin, glm::vec3(0.25f), kRight, hit, glm::quat(1, 0, 0, 0), 100.0f, filter);
+            break;
         default:
             found = Physics::CapsuleCast(origin - glm::vec3(0, 0.5f, 0), origin + glm::vec3(0, 0.5f, 0), 0.25f, kRight,
                                          hit, 100.0f, filter);
@@ -92,7 +94,8 @@ TEST_F(ComponentQueries, GlobalTriggerSettingAppliesToUseGlobalOnly) {
 
 TEST_F(ComponentQueries, RaycastAllReportsEveryComponentNearestFirst) {
     std::array<RaycastHit, 8> hits;
-    int count = Physics::RaycastAll(glm::vec3(0.0f), kRight, hits, 100.0f, {kAllLayers, QueryTriggerInteraction::Collide});
+    int count =
+        Physics::RaycastAll(glm::vec3(0.0f), kRight, hits, 100.0f, {kAllLayers, QueryTriggerInteraction::Collide});
     ASSERT_EQ(count, 3);
     EXPECT_EQ(hits[0].collider->GetGameObject().Name(), "Wall");
     EXPECT_EQ(hits[1].collider->GetGameObject().Name(), "Aura");

@@ -127,8 +127,8 @@ TEST_F(QueryScene, AllFormsWriteNearestFirstAndStopAtTheBuffer) {
     EXPECT_EQ(hits[2].colliderId, capsule);
     EXPECT_EQ(hits[3].colliderId, meshWall);
     std::array<RaycastHit, 2> two{};
-    EXPECT_EQ(world.SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, two, 50.0f, {kAllLayers, QueryTriggerInteraction::Ignore}),
-              2);
+    EXPECT_EQ(
+        world.SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, two, 50.0f, {kAllLayers, QueryTriggerInteraction::Ignore}), 2);
     EXPECT_EQ(two[0].colliderId, box);
     EXPECT_EQ(two[1].colliderId, capsule);
 }

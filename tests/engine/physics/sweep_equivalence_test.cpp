@@ -94,7 +94,8 @@ struct CastCase {
     // by centimetres, even reporting boxes the ray passes 3 cm from; its
     // generic sweep of a 1 mm sphere is the accurate reference for rays.
     bool RunReference(PhysicsWorld& world, RaycastHit& hit) const {
-        if (kind == Kind::Ray) return world.SphereCast(origin, kReferenceRayRadius, direction, hit, length, kEveryLayer);
+        if (kind == Kind::Ray)
+            return world.SphereCast(origin, kReferenceRayRadius, direction, hit, length, kEveryLayer);
         return Run(world, hit);
     }
 
