@@ -43,7 +43,7 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // Which colliders a query may report. A default filter takes the query's
 // usual layers (casts: every layer but IgnoreRaycast; overlaps: every layer)
-// and reports triggers as Physics::SetQueriesHitTriggers says.
+// and reports triggers as SetQueriesHitTriggers says.
 struct QueryFilter {
     std::optional<int> layerMask = std::nullopt;  // a bit per layer; unset: the query's usual layers
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
