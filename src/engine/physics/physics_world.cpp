@@ -486,7 +486,7 @@ void PhysicsWorld::Clear() {
     for (ColliderRecord& record : impl->colliders) impl->RemoveStandaloneObject(record);
     for (BodyRecord& body : impl->bodies)
         if (body.rigid) impl->world->removeRigidBody(body.rigid.get());
-    // Slots stay, their generations moved on: ids from before the clear read as gone.
+    // The slots keep their generations, so ids from before the clear read as gone.
     impl->colliders.Clear();
     impl->bodies.Clear();
     impl->contacts.Clear();
