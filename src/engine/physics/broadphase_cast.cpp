@@ -10,6 +10,30 @@ namespace {
 
 using PhysicsGeometry::Primitive;
 
+// The cast's bounds at its start and its inverse direction: what the walk
+// tests each tree node against.
+struct SweptBox {
+    float low[3];
+    float high[3];
+    float inverse[3];  // finite along flat axes (huge instead), so the slab test gives no NaN
+
+    // Entry distance of the box swept up to `reach` into a node's bounds; false for a miss.
+    bool Enters(const btDbvtVolume& volume, float reach, float& entry) const {
+        const btVector3& mins = volume.Mins();
+        const btVector3& maxs = volume.Maxs();
+        float enter = 0.0f;
+        float exit = reach;
+        for (int i = 0; i < 3; ++i) {
+            float t0 = (mins[i] - high[i]) * inverse[i];
+            float t1 = (maxs[i] - low[i]) * inverse[i];
+            enter = std::max(enter, std::min(t0, t1));
+            exit = std::min(exit, std::max(t0, t1));
+        }
+        entry = enter;
+        return enter <= exit;
+    }
+};
+
 class BroadphaseWalk {
 public:
     BroadphaseWalk(const PhysicsWorld::Impl& impl, const CastShape& shape, glm::vec3 direction, float distance,
@@ -18,10 +42,9 @@ public:
           fallback(shape, direction, distance) {
         glm::vec3 half = shape.BoundsHalf();
         for (int i = 0; i < 3; ++i) {
-            reachMin[i] = shape.Center()[i] - half[i];
-            reachMax[i] = shape.Center()[i] + half[i];
-            // Finite along flat axes (huge instead), so the slab test gives no NaN.
-            inverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            swept.low[i] = shape.Center()[i] - half[i];
+            swept.high[i] = shape.Center()[i] + half[i];
+            swept.inverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
         }
     }
 
@@ -39,52 +62,40 @@ private:
         float entry;
     };
 
-    // Entry distance of the swept cast into a node's bounds, or a miss.
-    bool Enters(const btDbvtVolume& volume, float reach, float& entry) const {
-        const btVector3& mins = volume.Mins();
-        const btVector3& maxs = volume.Maxs();
-        float enter = 0.0f;
-        float exit = reach;
-        for (int i = 0; i < 3; ++i) {
-            float t0 = (mins[i] - reachMax[i]) * inverse[i];
-            float t1 = (maxs[i] - reachMin[i]) * inverse[i];
-            enter = std::max(enter, std::min(t0, t1));
-            exit = std::min(exit, std::max(t0, t1));
-        }
-        entry = enter;
-        return enter <= exit;
-    }
-
     void Walk(const btDbvtNode* root) {
         if (!root) return;
-        stack.clear();
+        // Locals the compiler may keep in registers: nothing the loop writes can alias them.
+        const SweptBox box = swept;
+        std::vector<Pending>& pending = stack;
+        float reach = sink.Reach(distance);  // changes only when a leaf adds a hit
+        pending.clear();
         float entry = 0.0f;
-        if (Enters(root->volume, sink.Reach(distance), entry)) stack.push_back({root, entry});
-        while (!stack.empty()) {
-            Pending pending = stack.back();
-            stack.pop_back();
-            float reach = sink.Reach(distance);
-            if (pending.entry > reach) continue;
-            const btDbvtNode* node = pending.node;
+        if (box.Enters(root->volume, reach, entry)) pending.push_back({root, entry});
+        while (!pending.empty()) {
+            Pending next = pending.back();
+            pending.pop_back();
+            if (next.entry > reach) continue;
+            const btDbvtNode* node = next.node;
             if (node->isleaf()) {
                 const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
                 const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
                 ForEachPart(impl, object,
                             [&](const btCollisionShape& part, const btTransform& placement,
                                 const ColliderRecord* record) { TestPart(object, part, placement, record); });
+                reach = sink.Reach(distance);
                 continue;
             }
             float entry0 = 0.0f;
             float entry1 = 0.0f;
-            bool in0 = Enters(node->childs[0]->volume, reach, entry0);
-            bool in1 = Enters(node->childs[1]->volume, reach, entry1);
+            bool in0 = box.Enters(node->childs[0]->volume, reach, entry0);
+            bool in1 = box.Enters(node->childs[1]->volume, reach, entry1);
             // Push the farther child first so that the nearer one is walked next.
             if (in0 && in1 && entry0 < entry1) {
-                stack.push_back({node->childs[1], entry1});
-                stack.push_back({node->childs[0], entry0});
+                pending.push_back({node->childs[1], entry1});
+                pending.push_back({node->childs[0], entry0});
             } else {
-                if (in0) stack.push_back({node->childs[0], entry0});
-                if (in1) stack.push_back({node->childs[1], entry1});
+                if (in0) pending.push_back({node->childs[0], entry0});
+                if (in1) pending.push_back({node->childs[1], entry1});
             }
         }
     }
@@ -121,9 +132,7 @@ private:
     const QueryRule& rule;
     HitSink& sink;
     BulletSweep fallback;
-    float reachMin[3];  // the cast's bounds at its start
-    float reachMax[3];
-    float inverse[3];
+    SweptBox swept;
     std::vector<Pending>& stack = SharedStack();
 };
 
