@@ -53,7 +53,7 @@ int RunCasts(const std::vector<Cast>& casts) {
     int hits = 0;
     RaycastHit hit;
     for (const Cast& cast : casts)
-        hits += Physics::SphereCast(cast.origin, 0.25f, cast.direction, hit, 5.0f, kAllLayers) ? 1 : 0;
+        hits += Physics::SphereCast(cast.origin, 0.25f, cast.direction, hit, 5.0f, {kAllLayers}) ? 1 : 0;
     return hits;
 }
 

@@ -59,7 +59,7 @@ int RunCasts(Room& room) {
     int hits = 0;
     RaycastHit hit;
     for (const Cast& cast : room.casts)
-        hits += room.world.SphereCast(cast.origin, 0.25f, cast.direction, hit, 5.0f, kAllLayers) ? 1 : 0;
+        hits += room.world.SphereCast(cast.origin, 0.25f, cast.direction, hit, 5.0f, {kAllLayers}) ? 1 : 0;
     return hits;
 }
 

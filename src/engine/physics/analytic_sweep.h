@@ -25,10 +25,14 @@ struct SweepHit {
     glm::vec3 normal{0.0f};  // target surface normal, pointing at the caster
 };
 
+// A point (a ray's origin): no core axes, no radius.
 Primitive MakePoint(glm::vec3 position);
+// A sphere: a point rounded by `radius`.
 Primitive MakeSphere(glm::vec3 center, float radius);
-// halfSegment: from the capsule's centre to the centre of one end sphere.
+// A capsule: a segment rounded by `radius`; halfSegment runs from the centre
+// to the centre of one end sphere (a zero one gives a sphere).
 Primitive MakeCapsule(glm::vec3 center, glm::vec3 halfSegment, float radius);
+// A box turned by `rotation` (unit length), with no rounding.
 Primitive MakeBox(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents);
 
 // Sweeps `cast` along the unit `direction` up to maxDistance against

@@ -10,9 +10,13 @@ struct Bounds {
     glm::vec3 center{0.0f};
     glm::vec3 extents{0.0f};  // half the size on each axis
 
+    // The corner with the smallest coordinates.
     glm::vec3 Min() const { return center - extents; }
+    // The corner with the largest coordinates.
     glm::vec3 Max() const { return center + extents; }
+    // Full edge lengths.
     glm::vec3 Size() const { return extents * 2.0f; }
+    // Whether the point lies inside or on the box.
     bool Contains(glm::vec3 point) const {
         return glm::all(glm::lessThanEqual(glm::abs(point - center), extents));
     }

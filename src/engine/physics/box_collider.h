@@ -7,11 +7,16 @@ namespace Engine {
 
 class BoxCollider : public Collider {
 public:
+    // The box's centre in its object's space.
     glm::vec3 Center() const { return center; }
+    // Moves the box within its object; the world follows at once.
     void SetCenter(glm::vec3 value);
+    // Full edge lengths, before the object's scale.
     glm::vec3 Size() const { return size; }
+    // Resizes the box (negative lengths count as positive); the world follows at once.
     void SetSize(glm::vec3 value);
 
+    // The authored fields: center, size and the collider's own.
     static void Describe(Content::TypeBuilder<BoxCollider>& type);
 
 protected:

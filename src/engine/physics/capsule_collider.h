@@ -8,15 +8,24 @@ namespace Engine {
 
 class CapsuleCollider : public Collider {
 public:
+    // The capsule's centre in its object's space.
     glm::vec3 Center() const { return center; }
+    // Moves the capsule within its object; the world follows at once.
     void SetCenter(glm::vec3 value);
+    // The radius before the object's scale.
     float Radius() const { return radius; }
+    // Resizes the capsule's girth; the world follows at once.
     void SetRadius(float value);
+    // End to end, caps included, before the object's scale.
     float Height() const { return height; }
+    // Resizes the capsule's length (never shorter than its caps); the world follows at once.
     void SetHeight(float value);
+    // The axis it lies along: 0 x, 1 y, 2 z.
     int Direction() const { return direction; }
-    void SetDirection(int value);  // 0, 1 or 2
+    // Turns the capsule onto axis 0, 1 or 2; another value is logged and the axis kept.
+    void SetDirection(int value);
 
+    // The authored fields: center, radius, height, direction and the collider's own.
     static void Describe(Content::TypeBuilder<CapsuleCollider>& type);
 
 protected:

@@ -55,7 +55,7 @@ void Collider::SetMaterial(const PhysicsMaterial& value) {
 }
 
 glm::vec3 Collider::ClosestPoint(glm::vec3 point) const {
-    if (id == kNoId) return point;
+    if (id == kNoCollider) return point;
     return PhysicsBridge::Get().World().ClosestPoint(id, point);
 }
 
@@ -73,7 +73,7 @@ void Collider::OnDisable() { PhysicsBridge::Get().Unregister(*this); }
 
 void Collider::ShapeChanged() {
     PhysicsBridge& bridge = PhysicsBridge::Get();
-    if (id == kNoId) {
+    if (id == kNoCollider) {
         if (IsActiveAndEnabled() && HasShape()) bridge.Register(*this);
     } else if (!HasShape()) {
         bridge.Unregister(*this);

@@ -17,9 +17,13 @@ class PhysicsBridge;
 
 class Collider : public Component {
 public:
+    // Whether the collider only reports overlaps (trigger callbacks) instead of colliding.
     bool IsTrigger() const { return isTrigger; }
+    // Makes it a trigger or a solid collider; its current contacts end first.
     void SetIsTrigger(bool value);
+    // Friction and bounciness of its surface.
     const PhysicsMaterial& Material() const { return material; }
+    // Changes friction and bounciness; the world follows at once.
     void SetMaterial(const PhysicsMaterial& value);
 
     // The rigidbody this collider moves with, or nullptr for a static one.
@@ -27,10 +31,11 @@ public:
     // The point of this collider nearest to `point` (the point itself when it
     // lies inside; meshes and disabled colliders also answer with the point).
     glm::vec3 ClosestPoint(glm::vec3 point) const;
-    // The world-space box around the collider.
+    // The world-space box around the collider (from its fields, also while disabled).
     Engine::Bounds Bounds() const;
 
-    // The collider's id in the physics world, kNoId while not registered.
+    // The collider's id in the physics world, kNoCollider while not in it; a
+    // new one each time it enters, the old one reading as gone.
     ColliderId Id() const { return id; }
 
     // The authored fields every collider shares (isTrigger, material).
@@ -57,10 +62,9 @@ private:
     PhysicsMaterial material;
 
     // Book-keeping of the physics bridge.
-    ColliderId id = kNoId;
+    ColliderId id = kNoCollider;
     Rigidbody* attachedBody = nullptr;
     std::size_t registryIndex = 0;
-    std::uint32_t registration = 0;  // grows with each registration, to tell stale events
     std::uint64_t syncedStamp = 0;
     int syncedLayer = 0;
     glm::vec3 syncedScale{1.0f};

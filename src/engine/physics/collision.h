@@ -21,6 +21,7 @@ struct Collision {
     std::array<ContactPoint, 4> contacts{};
     int contactCount = 0;
 
+    // Contact point `index`, which must lie below contactCount.
     const ContactPoint& GetContact(int index) const { return contacts[static_cast<std::size_t>(index)]; }
 };
 

@@ -5,9 +5,10 @@
 
 namespace Engine {
 
+// Slot indices suffice: a collider's contacts are forgotten before its slot is reused.
 std::uint64_t ContactTracker::Key(ColliderId a, ColliderId b) {
-    auto low = static_cast<std::uint32_t>(std::min(a, b));
-    auto high = static_cast<std::uint32_t>(std::max(a, b));
+    std::uint32_t low = std::min(a.index, b.index);
+    std::uint32_t high = std::max(a.index, b.index);
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 

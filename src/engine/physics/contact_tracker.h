@@ -19,7 +19,9 @@ public:
     void FinishStep(std::vector<ContactEvent>& out);
     // Ends every contact of a collider that goes away, giving their exits.
     void Forget(ColliderId id, std::vector<ContactEvent>& out);
+    // Forgets every pair without events (the world cleared).
     void Clear();
+    // Number of pairs touching after the last finished step.
     std::size_t TouchingCount() const { return previous.size(); }
 
 private:

@@ -10,16 +10,18 @@ class LayerMatrix {
 public:
     LayerMatrix() { masks.fill(0xFFFFFFFFu); }
 
-    // Out-of-range layers are ignored.
+    // Lets the two layers pass through each other (or collide again); out-of-range layers are ignored.
     void SetIgnore(int layerA, int layerB, bool ignore) {
         if (!Valid(layerA) || !Valid(layerB)) return;
         SetBit(layerA, layerB, !ignore);
         SetBit(layerB, layerA, !ignore);
     }
+    // Whether the two layers collide; false for a layer outside 0..31.
     bool Collides(int layerA, int layerB) const {
         if (!Valid(layerA) || !Valid(layerB)) return false;
         return (masks[static_cast<std::size_t>(layerA)] >> layerB) & 1u;
     }
+    // Every pair collides again.
     void Reset() { masks.fill(0xFFFFFFFFu); }
 
 private:

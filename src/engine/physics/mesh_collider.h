@@ -10,9 +10,13 @@ namespace Engine {
 
 class MeshCollider : public Collider {
 public:
+    // The triangles in its object's space, before scale; null while it has none.
     const std::shared_ptr<const MeshData>& Mesh() const { return mesh; }
+    // Replaces the triangles; null takes the collider out of the world, and a
+    // mesh without valid triangles is logged and hits nothing.
     void SetMesh(std::shared_ptr<const MeshData> value);
 
+    // The authored fields: the collider's own (the triangles come from code).
     static void Describe(Content::TypeBuilder<MeshCollider>& type);
 
 protected:

@@ -39,7 +39,7 @@ Rigidbody* NearestRegisteredBody(Collider& collider) {
     for (Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
         GameObject& object = t->GetGameObject();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* body = dynamic_cast<Rigidbody*>(object.GetComponentAt(i)); body && body->Id() != kNoId)
+            if (auto* body = dynamic_cast<Rigidbody*>(object.GetComponentAt(i)); body && body->Id() != kNoBody)
                 return body;
     }
     return nullptr;
@@ -100,12 +100,18 @@ void PhysicsBridge::Install() {
     Runtime::Get().AddSystem(FramePhase::FixedUpdateAfterComponents,
                              [this] { Step(static_cast<float>(Time::FixedDeltaTime())); });
     sceneUnloaded = SceneManager::AddSceneUnloadedListener([this](int) { ClearScene(); });
+    Runtime::Get().AddResetHook("engine.physics", [this] { Reset(); });
+}
+
+void PhysicsBridge::Reset() {
+    ClearScene();
+    world.ResetSettings();
 }
 
 // ---- Colliders -------------------------------------------------------------
 
 void PhysicsBridge::Register(Collider& collider) {
-    if (collider.id != kNoId) return;
+    if (collider.id != kNoCollider) return;
     Hold hold(*this);
     collider.registryIndex = colliders.size();
     colliders.push_back(&collider);
@@ -114,7 +120,6 @@ void PhysicsBridge::Register(Collider& collider) {
 
 void PhysicsBridge::AddToWorld(Collider& collider) {
     Transform& transform = collider.GetTransform();
-    ++collider.registration;
     collider.attachedBody = nullptr;
     collider.syncedScale = transform.LossyScale();
     collider.syncedLayer = collider.GetGameObject().Layer();
@@ -124,12 +129,12 @@ void PhysicsBridge::AddToWorld(Collider& collider) {
 }
 
 void PhysicsBridge::Unregister(Collider& collider) {
-    if (collider.id == kNoId) return;
+    if (collider.id == kNoCollider) return;
     Hold hold(*this);
     if (Rigidbody* body = collider.attachedBody) std::erase(body->colliders, &collider);
     collider.attachedBody = nullptr;
     ColliderId id = collider.id;
-    collider.id = kNoId;
+    collider.id = kNoCollider;
     SwapRemove(colliders, collider, &Collider::registryIndex);
     // Only the colliders it touched hear the exits; it is leaving itself.
     leaving = &collider;
@@ -138,12 +143,12 @@ void PhysicsBridge::Unregister(Collider& collider) {
 }
 
 void PhysicsBridge::Refresh(Collider& collider) {
-    if (collider.id == kNoId) return;
+    if (collider.id == kNoCollider) return;
     Hold hold(*this);
     collider.syncedScale = collider.GetTransform().LossyScale();
     world.UpdateCollider(collider.id, collider.BuildDesc(collider.syncedScale));
     // A solid mesh cannot ride on a body; the world left it static.
-    if (collider.attachedBody && world.AttachedBody(collider.id) == kNoId) {
+    if (collider.attachedBody && world.AttachedBody(collider.id) == kNoBody) {
         std::erase(collider.attachedBody->colliders, &collider);
         collider.attachedBody = nullptr;
         world.SetColliderPose(collider.id, WorldPose(collider.GetTransform()));
@@ -175,7 +180,7 @@ void PhysicsBridge::Detach(Collider& collider) {
 // ---- Rigidbodies -----------------------------------------------------------
 
 void PhysicsBridge::Register(Rigidbody& body) {
-    if (body.id != kNoId) return;
+    if (body.id != kNoBody) return;
     Hold hold(*this);
     body.registryIndex = bodies.size();
     bodies.push_back(&body);
@@ -186,7 +191,7 @@ void PhysicsBridge::Register(Rigidbody& body) {
     std::vector<Ref<Collider>> candidates(found.begin(), found.end());
     for (const Ref<Collider>& ref : candidates) {
         Collider* collider = ref.Get();
-        if (!collider || collider->id == kNoId || collider->attachedBody == &body) continue;
+        if (!collider || collider->id == kNoCollider || collider->attachedBody == &body) continue;
         if (NearestRegisteredBody(*collider) != &body) continue;
         Detach(*collider);
         Attach(*collider, body);
@@ -201,19 +206,19 @@ void PhysicsBridge::AddToWorld(Rigidbody& body) {
 }
 
 void PhysicsBridge::Unregister(Rigidbody& body) {
-    if (body.id == kNoId) return;
+    if (body.id == kNoBody) return;
     Hold hold(*this);
     std::vector<Ref<Collider>> attached(body.colliders.begin(), body.colliders.end());
     for (const Ref<Collider>& ref : attached)
         if (Collider* collider = ref.Get()) Detach(*collider);
     BodyId id = body.id;
-    body.id = kNoId;
+    body.id = kNoBody;
     body.colliders.clear();
     SwapRemove(bodies, body, &Rigidbody::registryIndex);
     world.RemoveBody(id);
     // Its colliders move with the next body up, or stand still where they are.
     for (const Ref<Collider>& ref : attached)
-        if (Collider* collider = ref.Get(); collider && collider->id != kNoId) AttachToNearestBody(*collider);
+        if (Collider* collider = ref.Get(); collider && collider->id != kNoCollider) AttachToNearestBody(*collider);
 }
 
 // ---- Stepping and syncing ----------------------------------------------------
@@ -299,8 +304,6 @@ void PhysicsBridge::OnContact(const ContactEvent& event) {
     queued.event = event;
     queued.a = Ref<Collider>(event.ownerA);
     queued.b = Ref<Collider>(event.ownerB);
-    queued.registrationA = event.ownerA->registration;
-    queued.registrationB = event.ownerB->registration;
     queued.fromRemoval = !stepping;
     queued.skipA = leaving && event.ownerA == leaving;
     queued.skipB = leaving && event.ownerB == leaving;
@@ -308,14 +311,15 @@ void PhysicsBridge::OnContact(const ContactEvent& event) {
     if (!stepping && !dispatching && holdDepth == 0) Dispatch();
 }
 
+// Checked before each object hears the event: a callback may destroy, remove
+// or re-add either collider in between.
 bool PhysicsBridge::StillCurrent(const QueuedContact& queued) const {
     const Collider* a = queued.a.Get();
     const Collider* b = queued.b.Get();
     if (!a || !b) return false;
     if (queued.fromRemoval) return true;
-    // A collider removed or re-added since the step has had its exits already.
-    return a->id == queued.event.a && b->id == queued.event.b && a->registration == queued.registrationA &&
-           b->registration == queued.registrationB;
+    // A collider removed or re-added since the step has a new id and has had its exits already.
+    return a->id == queued.event.a && b->id == queued.event.b;
 }
 
 void PhysicsBridge::Dispatch() {
@@ -330,14 +334,13 @@ void PhysicsBridge::Dispatch() {
 }
 
 void PhysicsBridge::DeliverBoth(const QueuedContact& queued) {
-    if (!StillCurrent(queued)) return;
     if (!queued.skipA) Deliver(queued, true);
     if (!queued.skipB) Deliver(queued, false);
 }
 
 void PhysicsBridge::Deliver(const QueuedContact& queued, bool toA) {
+    if (!StillCurrent(queued)) return;
     Collider* self = (toA ? queued.a : queued.b).Get();
-    if (!self || !(toA ? queued.b : queued.a).Get()) return;
     GameObject& own = self->GetGameObject();
     Ref<GameObject> bodyObject;
     if (Rigidbody* body = self->AttachedRigidbody(); body && &body->GetGameObject() != &own)
@@ -347,8 +350,7 @@ void PhysicsBridge::Deliver(const QueuedContact& queued, bool toA) {
 }
 
 void PhysicsBridge::DeliverToObject(GameObject& target, const QueuedContact& queued, bool toA) {
-    if (!target.ActiveInHierarchy() || target.IsDestroyQueued()) return;
-    const Ref<Collider>& selfRef = toA ? queued.a : queued.b;
+    if (!target.ActiveInHierarchy() || target.IsDestroyQueued() || !StillCurrent(queued)) return;
     const Ref<Collider>& otherRef = toA ? queued.b : queued.a;
     const ContactEvent& event = queued.event;
 
@@ -377,8 +379,8 @@ void PhysicsBridge::DeliverToObject(GameObject& target, const QueuedContact& que
     for (const Ref<Component>& ref : targets) {
         Component* component = ref.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
+        if (!StillCurrent(queued)) break;  // a callback destroyed or re-added one side
         Collider* other = otherRef.Get();
-        if (!other || !selfRef.Get()) break;  // a callback destroyed one side
         if (event.kind == ContactKind::Trigger) {
             switch (event.phase) {
             case ContactPhase::Enter: component->OnTriggerEnter(*other); break;

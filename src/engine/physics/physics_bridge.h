@@ -22,19 +22,35 @@ class GameObject;
 
 class PhysicsBridge {
 public:
+    // The one bridge, installed on first use.
     static PhysicsBridge& Get();
 
+    // The world the registered components live in.
     PhysicsWorld& World() { return world; }
 
+    // Puts the collider into the world, moving with its nearest registered
+    // body; a collider already registered is left as it is.
     void Register(Collider& collider);
+    // Takes the collider out, delivering its contacts' exits to the others; an unregistered one does nothing.
     void Unregister(Collider& collider);
-    void Refresh(Collider& collider);  // its shape fields changed
+    // Rebuilds the collider's shape after its fields changed; an unregistered one does nothing.
+    void Refresh(Collider& collider);
+    // Puts the body into the world and takes over the colliders below it that
+    // have no nearer body; a body already registered is left as it is.
     void Register(Rigidbody& body);
+    // Takes the body out; its colliders move with the next body up or stand still. Does nothing if unregistered.
     void Unregister(Rigidbody& body);
 
+    // Hooks the bridge into the frame loop, the scene loads and Runtime::Reset; harmless twice.
     void Install();
+    // Syncs transforms, steps the world and delivers the contact callbacks.
     void Step(float fixedDeltaTime);
+    // Empties the world and puts the registered components back (those of objects kept across a load).
     void ClearScene();
+    // ClearScene, and the world's settings back as they start (Runtime::Reset's hook "engine.physics").
+    void Reset();
+    // Pushes moved transforms and changed layers to the world; without
+    // `force` only when a transform moved or a frame passed since the last sync.
     void SyncBeforeStepOrQuery(bool force);
 
 private:
@@ -45,8 +61,6 @@ private:
         ContactEvent event;
         Ref<Collider> a;
         Ref<Collider> b;
-        std::uint32_t registrationA = 0;
-        std::uint32_t registrationB = 0;
         bool fromRemoval = false;  // ended by a change outside the step
         bool skipA = false;        // that side is leaving the world
         bool skipB = false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -15,9 +16,21 @@ namespace Engine {
 class Collider;
 class Rigidbody;
 
-using ColliderId = int;
-using BodyId = int;
-inline constexpr int kNoId = -1;
+// An id the physics world hands out: the index of a slot in its table plus
+// the generation the slot had then. Removing the collider or body moves the
+// slot's generation on, so the id reads as gone even once the slot is reused.
+// The default id names nothing (live slots count generations from 1).
+template <typename Tag>
+struct PhysicsId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    friend bool operator==(PhysicsId, PhysicsId) = default;
+};
+
+using ColliderId = PhysicsId<struct ColliderIdTag>;
+using BodyId = PhysicsId<struct BodyIdTag>;
+inline constexpr ColliderId kNoCollider{};
+inline constexpr BodyId kNoBody{};
 
 inline constexpr int kLayerCount = 32;
 inline constexpr int kAllLayers = -1;
@@ -27,6 +40,14 @@ inline constexpr float kInfiniteDistance = std::numeric_limits<float>::infinity(
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+
+// Which colliders a query may report. A default filter takes the query's
+// usual layers (casts: every layer but IgnoreRaycast; overlaps: every layer)
+// and reports triggers as SetQueriesHitTriggers says.
+struct QueryFilter {
+    std::optional<int> layerMask = std::nullopt;  // a bit per layer; unset: the query's usual layers
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+};
 
 enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 
@@ -89,7 +110,7 @@ struct Pose {
 
 struct RaycastHit {
     Collider* collider = nullptr;  // the owning component, when there is one
-    ColliderId colliderId = kNoId;
+    ColliderId colliderId;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
@@ -109,8 +130,8 @@ enum class ContactPhase { Enter, Stay, Exit };
 struct ContactEvent {
     ContactKind kind = ContactKind::Collision;
     ContactPhase phase = ContactPhase::Enter;
-    ColliderId a = kNoId;
-    ColliderId b = kNoId;
+    ColliderId a;
+    ColliderId b;
     Collider* ownerA = nullptr;
     Collider* ownerB = nullptr;
     glm::vec3 relativeVelocity{0.0f};  // velocity of a relative to b

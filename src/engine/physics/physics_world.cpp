@@ -13,6 +13,7 @@ namespace {
 // Contact points further apart than this do not count as touching.
 constexpr float kTouchSlop = 0.01f;
 constexpr float kMinimumExtent = 1e-4f;
+constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
 const ObjectInfo* InfoOf(const btCollisionObject* object) {
     return static_cast<const ObjectInfo*>(object->getUserPointer());
@@ -27,7 +28,7 @@ public:
         const ObjectInfo* a = InfoOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
         const ObjectInfo* b = InfoOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
         if (!a || !b) return false;
-        if (a->body != kNoId && a->body == b->body) return false;
+        if (a->body != kNoBody && a->body == b->body) return false;
         if (a->kind == ObjectKind::Static && b->kind == ObjectKind::Static) return false;
         bool dynamicInvolved = a->kind == ObjectKind::Dynamic || b->kind == ObjectKind::Dynamic;
         if (!dynamicInvolved && !a->isTrigger && !b->isTrigger) return false;
@@ -53,7 +54,7 @@ PhysicsWorld::Impl::Impl()
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get())),
       filter(std::make_unique<LayerFilter>(layers)) {
-    world->setGravity(btVector3(0, -9.81f, 0));
+    world->setGravity(ToBullet(kDefaultGravity));
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setForceUpdateAllAabbs(false);
 }
@@ -64,24 +65,6 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& body : bodies)
         if (body.rigid) world->removeRigidBody(body.rigid.get());
 }
-
-ColliderRecord* PhysicsWorld::Impl::FindCollider(ColliderId id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= colliders.size()) return nullptr;
-    ColliderRecord& record = colliders[static_cast<std::size_t>(id)];
-    return record.alive ? &record : nullptr;
-}
-
-const ColliderRecord* PhysicsWorld::Impl::FindCollider(ColliderId id) const {
-    return const_cast<Impl*>(this)->FindCollider(id);
-}
-
-BodyRecord* PhysicsWorld::Impl::FindBody(BodyId id) {
-    if (id < 0 || static_cast<std::size_t>(id) >= bodies.size()) return nullptr;
-    BodyRecord& record = bodies[static_cast<std::size_t>(id)];
-    return record.alive ? &record : nullptr;
-}
-
-const BodyRecord* PhysicsWorld::Impl::FindBody(BodyId id) const { return const_cast<Impl*>(this)->FindBody(id); }
 
 void PhysicsWorld::Impl::BuildShape(ColliderRecord& record) {
     const ColliderDesc& desc = record.desc;
@@ -135,7 +118,7 @@ void PhysicsWorld::Impl::BuildShape(ColliderRecord& record) {
         break;
     }
     }
-    record.shape->setUserIndex(record.id);
+    record.shape->setUserIndex(static_cast<int>(record.id.index));
 }
 
 btTransform PhysicsWorld::Impl::ShapeOffset(const ColliderRecord& record) const {
@@ -255,22 +238,25 @@ void PhysicsWorld::Impl::RunBeforeHook() {
     inHook = false;
 }
 
-ColliderId PhysicsWorld::Impl::ResolveCollider(const btCollisionObject* object, int childIndex) const {
+const ColliderRecord* PhysicsWorld::Impl::ResolveCollider(const btCollisionObject* object, int childIndex) const {
     const btCollisionShape* shape = object->getCollisionShape();
     if (shape->isCompound()) {
         const auto* compound = static_cast<const btCompoundShape*>(shape);
-        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return kNoId;
-        return compound->getChildShape(childIndex)->getUserIndex();
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+        return colliders.AtIndex(compound->getChildShape(childIndex)->getUserIndex());
     }
-    if (shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE && !InfoOf(object)) return kNoId;
     const ObjectInfo* info = InfoOf(object);
-    if (info && info->collider != kNoId) return info->collider;
-    return shape->getUserIndex();
+    if (shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE && !info) return nullptr;
+    if (info && info->collider != kNoCollider) return FindCollider(info->collider);
+    return colliders.AtIndex(shape->getUserIndex());
 }
 
-bool PhysicsWorld::Impl::Accepts(const ColliderRecord& record, int layerMask, bool includeTriggers) const {
-    if (record.desc.isTrigger && !includeTriggers) return false;
-    return (static_cast<std::uint32_t>(layerMask) >> record.desc.layer) & 1u;
+QueryRule PhysicsWorld::Impl::RuleFor(const QueryFilter& filter, int usualLayers) const {
+    QueryRule rule;
+    rule.layerMask = static_cast<std::uint32_t>(filter.layerMask.value_or(usualLayers));
+    rule.includeTriggers = filter.triggers == QueryTriggerInteraction::Collide ||
+                           (filter.triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    return rule;
 }
 
 void PhysicsWorld::Impl::EndContactsOf(ColliderId id) {
@@ -285,18 +271,7 @@ PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, const Pose& pose, Collider* owner) {
-    ColliderId id;
-    if (!impl->freeColliders.empty()) {
-        id = impl->freeColliders.back();
-        impl->freeColliders.pop_back();
-    } else {
-        id = static_cast<ColliderId>(impl->colliders.size());
-        impl->colliders.emplace_back();
-    }
-    ColliderRecord& record = impl->colliders[static_cast<std::size_t>(id)];
-    record = ColliderRecord{};
-    record.alive = true;
-    record.id = id;
+    ColliderRecord& record = impl->colliders.Add();
     record.desc = desc;
     if (desc.layer < 0 || desc.layer >= kLayerCount) {
         Log::Warning("Collider layer {0} is outside 0..31; using layer 0", desc.layer);
@@ -306,7 +281,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc, const Pose& pose,
     record.owner = owner;
     impl->BuildShape(record);
     impl->AddStandaloneObject(record);
-    return id;
+    return record.id;
 }
 
 void PhysicsWorld::RemoveCollider(ColliderId id) {
@@ -315,10 +290,9 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     impl->EndContactsOf(id);
     record = impl->FindCollider(id);  // listeners may have changed the world
     if (!record) return;
-    if (record->body != kNoId) DetachCollider(id);
+    if (record->body != kNoBody) DetachCollider(id);
     impl->RemoveStandaloneObject(*record);
-    *record = ColliderRecord{};
-    impl->freeColliders.push_back(id);
+    impl->colliders.Remove(*record);
 }
 
 void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
@@ -328,20 +302,20 @@ void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
     Pose localPose = record->localPose;
     bool triggerChanged = record->desc.isTrigger != desc.isTrigger;
     if (triggerChanged) impl->EndContactsOf(id);
-    if (body != kNoId) DetachCollider(id);
+    if (body != kNoBody) DetachCollider(id);
     impl->RemoveStandaloneObject(*record);
     record->desc = desc;
     record->desc.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     impl->BuildShape(*record);
     impl->AddStandaloneObject(*record);
-    if (body != kNoId) AttachCollider(id, body, localPose);
+    if (body != kNoBody) AttachCollider(id, body, localPose);
 }
 
 void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     ColliderRecord* record = impl->FindCollider(id);
     if (!record) return;
     record->pose = pose;
-    if (record->body != kNoId || !record->object) return;
+    if (record->body != kNoBody || !record->object) return;
     record->object->setWorldTransform(ToBullet(pose) * impl->ShapeOffset(*record));
     impl->world->updateSingleAabb(record->object.get());
 }
@@ -374,14 +348,12 @@ const ColliderDesc* PhysicsWorld::Desc(ColliderId id) const {
 
 BodyId PhysicsWorld::AttachedBody(ColliderId id) const {
     const ColliderRecord* record = impl->FindCollider(id);
-    return record ? record->body : kNoId;
+    return record ? record->body : kNoBody;
 }
 
-std::size_t PhysicsWorld::ColliderCount() const {
-    return impl->colliders.size() - impl->freeColliders.size();
-}
+std::size_t PhysicsWorld::ColliderCount() const { return impl->colliders.Count(); }
 
-std::size_t PhysicsWorld::BodyCount() const { return impl->bodies.size() - impl->freeBodies.size(); }
+std::size_t PhysicsWorld::BodyCount() const { return impl->bodies.Count(); }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
@@ -410,6 +382,14 @@ glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl->world->getGravity()
 void PhysicsWorld::SetQueriesHitTriggers(bool value) { impl->queriesHitTriggers = value; }
 bool PhysicsWorld::QueriesHitTriggers() const { return impl->queriesHitTriggers; }
 void PhysicsWorld::SetAnalyticCasts(bool enabled) { impl->analyticCasts = enabled; }
+bool PhysicsWorld::AnalyticCasts() const { return impl->analyticCasts; }
+
+void PhysicsWorld::ResetSettings() {
+    impl->world->setGravity(ToBullet(kDefaultGravity));
+    impl->layers.Reset();
+    impl->queriesHitTriggers = true;
+    impl->analyticCasts = true;
+}
 
 void PhysicsWorld::SetContactListener(std::function<void(const ContactEvent&)> listener) {
     impl->listener = std::move(listener);
@@ -441,16 +421,14 @@ void PhysicsWorld::Impl::GatherContacts() {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > kTouchSlop) continue;
-            ColliderId a = ResolveCollider(objectA, point.m_index0);
-            ColliderId b = ResolveCollider(objectB, point.m_index1);
-            const ColliderRecord* recordA = FindCollider(a);
-            const ColliderRecord* recordB = FindCollider(b);
-            if (!recordA || !recordB || a == b) continue;
+            const ColliderRecord* recordA = ResolveCollider(objectA, point.m_index0);
+            const ColliderRecord* recordB = ResolveCollider(objectB, point.m_index1);
+            if (!recordA || !recordB || recordA == recordB) continue;
             ContactEvent event;
             event.kind = recordA->desc.isTrigger || recordB->desc.isTrigger ? ContactKind::Trigger
                                                                             : ContactKind::Collision;
-            event.a = a;
-            event.b = b;
+            event.a = recordA->id;
+            event.b = recordB->id;
             event.ownerA = recordA->owner;
             event.ownerB = recordB->owner;
             event.relativeVelocity = ApproachVelocity(objectA) - ApproachVelocity(objectB);
@@ -508,10 +486,9 @@ void PhysicsWorld::Clear() {
     for (ColliderRecord& record : impl->colliders) impl->RemoveStandaloneObject(record);
     for (BodyRecord& body : impl->bodies)
         if (body.rigid) impl->world->removeRigidBody(body.rigid.get());
-    impl->colliders.clear();
-    impl->freeColliders.clear();
-    impl->bodies.clear();
-    impl->freeBodies.clear();
+    // The slots keep their generations, so ids from before the clear read as gone.
+    impl->colliders.Clear();
+    impl->bodies.Clear();
     impl->contacts.Clear();
     impl->pendingEvents.clear();
 }

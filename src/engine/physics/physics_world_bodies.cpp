@@ -10,21 +10,10 @@
 namespace Engine {
 
 BodyId PhysicsWorld::AddBody(const BodyDesc& desc, const Pose& pose, Rigidbody* owner) {
-    BodyId id;
-    if (!impl->freeBodies.empty()) {
-        id = impl->freeBodies.back();
-        impl->freeBodies.pop_back();
-    } else {
-        id = static_cast<BodyId>(impl->bodies.size());
-        impl->bodies.emplace_back();
-    }
-    BodyRecord& body = impl->bodies[static_cast<std::size_t>(id)];
-    body = BodyRecord{};
-    body.alive = true;
-    body.id = id;
+    BodyRecord& body = impl->bodies.Add();
     body.desc = desc;
     body.owner = owner;
-    body.info.body = id;
+    body.info.body = body.id;
     body.empty = std::make_unique<btEmptyShape>();
     btTransform start = ToBullet(pose);
     body.motion = std::make_unique<BodyMotionState>(start);
@@ -36,7 +25,7 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc, const Pose& pose, Rigidbody* 
     body.rigid->setInterpolationWorldTransform(start);
     impl->world->addRigidBody(body.rigid.get(), 1, -1);
     impl->RebuildBodyShape(body);
-    return id;
+    return body.id;
 }
 
 void PhysicsWorld::RemoveBody(BodyId id) {
@@ -48,8 +37,7 @@ void PhysicsWorld::RemoveBody(BodyId id) {
     body = impl->FindBody(id);
     if (!body) return;
     impl->world->removeRigidBody(body->rigid.get());
-    *body = BodyRecord{};
-    impl->freeBodies.push_back(id);
+    impl->bodies.Remove(*body);
 }
 
 void PhysicsWorld::AttachCollider(ColliderId colliderId, BodyId bodyId, const Pose& localPose) {
@@ -60,7 +48,7 @@ void PhysicsWorld::AttachCollider(ColliderId colliderId, BodyId bodyId, const Po
         Log::Error("A mesh collider cannot move with a rigidbody; it stays static");
         return;
     }
-    if (record->body != kNoId) DetachCollider(colliderId);
+    if (record->body != kNoBody) DetachCollider(colliderId);
     impl->EndContactsOf(colliderId);
     record = impl->FindCollider(colliderId);
     body = impl->FindBody(bodyId);
@@ -77,14 +65,14 @@ void PhysicsWorld::AttachCollider(ColliderId colliderId, BodyId bodyId, const Po
 
 void PhysicsWorld::DetachCollider(ColliderId colliderId) {
     ColliderRecord* record = impl->FindCollider(colliderId);
-    if (!record || record->body == kNoId) return;
+    if (!record || record->body == kNoBody) return;
     impl->EndContactsOf(colliderId);
     record = impl->FindCollider(colliderId);
     if (!record) return;
     BodyRecord* body = impl->FindBody(record->body);
     record->pose = ToPose(impl->ColliderWorldTransform(*record) * impl->ShapeOffset(*record).inverse());
     impl->RemoveStandaloneObject(*record);
-    record->body = kNoId;
+    record->body = kNoBody;
     if (body) {
         auto& list = body->colliders;
         list.erase(std::remove(list.begin(), list.end(), colliderId), list.end());

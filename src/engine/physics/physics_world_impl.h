@@ -4,11 +4,11 @@
 #include "engine/physics/analytic_sweep.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/layer_matrix.h"
+#include "engine/physics/physics_slots.h"
 #include "engine/physics/physics_world.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -29,8 +29,8 @@ struct ObjectInfo {
     ObjectKind kind = ObjectKind::Static;
     bool isTrigger = false;
     int layer = 0;
-    ColliderId collider = kNoId;  // standalone collider objects
-    BodyId body = kNoId;
+    ColliderId collider;  // standalone collider objects
+    BodyId body;
 };
 
 // Hands kinematic targets to Bullet, which derives the body's velocity from them.
@@ -44,13 +44,13 @@ public:
 
 struct ColliderRecord {
     bool alive = false;
-    ColliderId id = kNoId;
+    ColliderId id;
     ColliderDesc desc;
     Pose pose;       // the collider object's world pose (standalone colliders)
     Pose localPose;  // the collider object's pose in its body's space
     Collider* owner = nullptr;
-    BodyId body = kNoId;
-    std::unique_ptr<btCollisionShape> shape;
+    BodyId body;
+    std::unique_ptr<btCollisionShape> shape;  // its user index is the collider's slot
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     // Own Bullet object: colliders without a body, and triggers riding on one.
     std::unique_ptr<btCollisionObject> object;
@@ -59,7 +59,7 @@ struct ColliderRecord {
 
 struct BodyRecord {
     bool alive = false;
-    BodyId id = kNoId;
+    BodyId id;
     BodyDesc desc;
     Rigidbody* owner = nullptr;
     std::unique_ptr<BodyMotionState> motion;
@@ -76,6 +76,17 @@ struct BodyRecord {
     glm::vec3 velocityBeforeStep{0.0f};  // reported as the contact's relative velocity
 };
 
+// A query's filter made concrete: the layers it takes and whether triggers count.
+struct QueryRule {
+    std::uint32_t layerMask = 0;
+    bool includeTriggers = false;
+
+    bool Accepts(const ColliderRecord& record) const {
+        if (record.desc.isTrigger && !includeTriggers) return false;
+        return (layerMask >> record.desc.layer) & 1u;
+    }
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -88,11 +99,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;
 
-    // Deques: Bullet holds pointers into the records, which must not move.
-    std::deque<ColliderRecord> colliders;
-    std::vector<ColliderId> freeColliders;
-    std::deque<BodyRecord> bodies;
-    std::vector<BodyId> freeBodies;
+    SlotTable<ColliderRecord, ColliderId> colliders;
+    SlotTable<BodyRecord, BodyId> bodies;
 
     LayerMatrix layers;
     ContactTracker contacts;
@@ -104,31 +112,62 @@ struct PhysicsWorld::Impl {
     bool analyticCasts = true;
     bool inHook = false;
 
-    ColliderRecord* FindCollider(ColliderId id);
-    const ColliderRecord* FindCollider(ColliderId id) const;
-    BodyRecord* FindBody(BodyId id);
-    const BodyRecord* FindBody(BodyId id) const;
+    // The live record an id names; nullptr for a stale or default id.
+    ColliderRecord* FindCollider(ColliderId id) { return colliders.Find(id); }
+    const ColliderRecord* FindCollider(ColliderId id) const { return colliders.Find(id); }
+    BodyRecord* FindBody(BodyId id) { return bodies.Find(id); }
+    const BodyRecord* FindBody(BodyId id) const { return bodies.Find(id); }
 
+    // Makes the Bullet shape for the record's desc (an empty shape for a bad mesh, logged).
     void BuildShape(ColliderRecord& record);
+    // Gives the collider its own Bullet object (static, or riding on its body as a trigger).
     void AddStandaloneObject(ColliderRecord& record);
+    // Takes the collider's own Bullet object out of the world, if it has one.
     void RemoveStandaloneObject(ColliderRecord& record);
+    // Rebuilds the body's shape from its solid colliders and re-applies its settings.
     void RebuildBodyShape(BodyRecord& body);
+    // Moves the triggers riding on the body to where it is now.
     void RefreshRiders(BodyRecord& body);
+    // Where the collider's shape is in the world now.
     btTransform ColliderWorldTransform(const ColliderRecord& record) const;
+    // The shape's offset (desc.center) within its object.
     btTransform ShapeOffset(const ColliderRecord& record) const;
+    // Hands the body's settings (kind, mass, constraints, gravity, sleeping) to Bullet.
     void ApplyBodyDesc(BodyRecord& body);
+    // Turns MovePosition / MoveRotation targets into Bullet moves before a step.
     void ApplyPendingMoves();
+    // Reports the touching collider pairs of the step to the contact tracker.
     void GatherContacts();
+    // The velocity an object came into the step's contacts with.
     glm::vec3 ApproachVelocity(const btCollisionObject* object) const;
+    // Hands the step's events to the listener, skipping those of colliders removed meanwhile.
     void DeliverPending();
+    // Ends the collider's contacts, delivering their exits at once.
     void EndContactsOf(ColliderId id);
+    // Runs the before-step-or-query hook, unless it is running already.
     void RunBeforeHook();
-    ColliderId ResolveCollider(const btCollisionObject* object, int childIndex) const;
-    // Whether a query with this mask and trigger rule may report the collider.
-    bool Accepts(const ColliderRecord& record, int layerMask, bool includeTriggers) const;
+    // The collider a Bullet object (or its compound's child) stands for; nullptr for none.
+    const ColliderRecord* ResolveCollider(const btCollisionObject* object, int childIndex) const;
+    // What a query with `filter` accepts; `usualLayers` stands in for an unset mask.
+    QueryRule RuleFor(const QueryFilter& filter, int usualLayers) const;
 };
 
-// Converts a Bullet primitive shape placed at `transform`; false for others.
-bool ToPrimitive(const btCollisionShape& shape, const btTransform& transform, PhysicsGeometry::Primitive& out);
+// Calls visit(partShape, partPlacement, record) for each collider part of a
+// Bullet object: each child of a body's compound shape, or its one shape. The
+// record is nullptr for a part that stands for no collider.
+template <typename Visit>
+void ForEachPart(const PhysicsWorld::Impl& impl, const btCollisionObject* object, Visit&& visit) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) {
+        visit(*shape, object->getWorldTransform(), impl.ResolveCollider(object, -1));
+        return;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btCollisionShape* child = compound->getChildShape(i);
+        visit(*child, object->getWorldTransform() * compound->getChildTransform(i),
+              impl.colliders.AtIndex(child->getUserIndex()));
+    }
+}
 
 }  // namespace Engine

@@ -58,31 +58,31 @@ BodyDesc Rigidbody::Desc() const {
 }
 
 void Rigidbody::PushDesc() {
-    if (id != kNoId) World().SetBodyDesc(id, Desc());
+    if (id != kNoBody) World().SetBodyDesc(id, Desc());
 }
 
-glm::vec3 Rigidbody::Velocity() const { return id == kNoId ? glm::vec3(0.0f) : World().Velocity(id); }
+glm::vec3 Rigidbody::Velocity() const { return id == kNoBody ? glm::vec3(0.0f) : World().Velocity(id); }
 
 void Rigidbody::SetVelocity(glm::vec3 value) {
-    if (id != kNoId) World().SetVelocity(id, value);
+    if (id != kNoBody) World().SetVelocity(id, value);
 }
 
-glm::vec3 Rigidbody::AngularVelocity() const { return id == kNoId ? glm::vec3(0.0f) : World().AngularVelocity(id); }
+glm::vec3 Rigidbody::AngularVelocity() const { return id == kNoBody ? glm::vec3(0.0f) : World().AngularVelocity(id); }
 
 void Rigidbody::SetAngularVelocity(glm::vec3 value) {
-    if (id != kNoId) World().SetAngularVelocity(id, value);
+    if (id != kNoBody) World().SetAngularVelocity(id, value);
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
-    if (id != kNoId) World().AddForce(id, force, mode);
+    if (id != kNoBody) World().AddForce(id, force, mode);
 }
 
 void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
-    if (id != kNoId) World().AddTorque(id, torque, mode);
+    if (id != kNoBody) World().AddTorque(id, torque, mode);
 }
 
 void Rigidbody::MovePosition(glm::vec3 position) {
-    if (id == kNoId) return;
+    if (id == kNoBody) return;
     // A transform moved before this call is synced first, so it does not
     // cancel the move as a teleport.
     PhysicsBridge::Get().SyncBeforeStepOrQuery(false);
@@ -90,28 +90,28 @@ void Rigidbody::MovePosition(glm::vec3 position) {
 }
 
 void Rigidbody::MoveRotation(glm::quat rotation) {
-    if (id == kNoId) return;
+    if (id == kNoBody) return;
     PhysicsBridge::Get().SyncBeforeStepOrQuery(false);
     World().MoveRotation(id, rotation);
 }
 
 glm::vec3 Rigidbody::Position() const {
-    return id == kNoId ? GetTransform().Position() : World().BodyPose(id).position;
+    return id == kNoBody ? GetTransform().Position() : World().BodyPose(id).position;
 }
 
 glm::quat Rigidbody::Rotation() const {
-    return id == kNoId ? GetTransform().Rotation() : World().BodyPose(id).rotation;
+    return id == kNoBody ? GetTransform().Rotation() : World().BodyPose(id).rotation;
 }
 
 void Rigidbody::Sleep() {
-    if (id != kNoId) World().Sleep(id);
+    if (id != kNoBody) World().Sleep(id);
 }
 
 void Rigidbody::WakeUp() {
-    if (id != kNoId) World().WakeUp(id);
+    if (id != kNoBody) World().WakeUp(id);
 }
 
-bool Rigidbody::IsSleeping() const { return id != kNoId && World().IsSleeping(id); }
+bool Rigidbody::IsSleeping() const { return id != kNoBody && World().IsSleeping(id); }
 
 void Rigidbody::OnEnable() { PhysicsBridge::Get().Register(*this); }
 

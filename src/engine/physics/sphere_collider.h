@@ -7,11 +7,16 @@ namespace Engine {
 
 class SphereCollider : public Collider {
 public:
+    // The sphere's centre in its object's space.
     glm::vec3 Center() const { return center; }
+    // Moves the sphere within its object; the world follows at once.
     void SetCenter(glm::vec3 value);
+    // The radius before the object's scale.
     float Radius() const { return radius; }
+    // Resizes the sphere (a negative radius counts as positive); the world follows at once.
     void SetRadius(float value);
 
+    // The authored fields: center, radius and the collider's own.
     static void Describe(Content::TypeBuilder<SphereCollider>& type);
 
 protected:

@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace PhysicsTesting {
@@ -85,6 +86,41 @@ TEST_F(TriggerScene, DestroyingTheOtherObjectInsideACallbackIsSafe) {
     EXPECT_EQ(Physics::GetWorld().ColliderCount(), 1u);
 }
 
+// A collider re-enabled from a callback comes back under a new id (in the
+// same slot), so the events queued for its old self in that step are dropped.
+TEST_F(TriggerScene, EventsQueuedForAColliderReenabledInACallbackAreDropped) {
+    GameObject& inner = Make("Inner", {0, 0, 0});
+    AddBox(inner, glm::vec3(1.0f), true);
+    Log(inner);
+    // Shared, not a local: the teardown's exits still reach these callbacks.
+    auto toggled = std::make_shared<bool>(false);
+    auto toggleVisitor = [toggled](Collider& other) {
+        if (*toggled) return;
+        *toggled = true;
+        other.SetEnabled(false);
+        other.SetEnabled(true);
+    };
+    zone->GetComponent<ContactLog>()->after = toggleVisitor;
+    inner.GetComponent<ContactLog>()->after = toggleVisitor;
+    MoveVisitorTo(0.0f);
+    // Whichever zone hears its enter first takes the visitor out and back in;
+    // no other enter of that step reaches anyone.
+    Lines first = TakeLines();
+    auto enters = [](const Lines& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("Enter") != line.npos; });
+    };
+    EXPECT_EQ(enters(first), 1) << ::testing::PrintToString(first);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first[0].find("TriggerEnter Visitor"), std::string::npos);
+    // The visitor, back under its new id, enters both zones afresh.
+    Steps(1);
+    Lines second = TakeLines();
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, (Lines{"Inner TriggerEnter Visitor", "Visitor TriggerEnter Inner", "Visitor TriggerEnter Zone",
+                             "Zone TriggerEnter Visitor"}));
+}
+
 TEST_F(TriggerScene, DeactivatingInsideACallbackSendsTheExitAfterIt) {
     zone->GetComponent<ContactLog>()->after = [](Collider& other) { other.GetGameObject().SetActive(false); };
     MoveVisitorTo(0.0f);
@@ -150,6 +186,22 @@ TEST_F(CollisionScene, ChildCollidersReportToTheirObjectAndTheBodyObject) {
     EXPECT_NEAR(cart.GetTransform().Position().y, 0.9f, 0.05f);
 }
 
+TEST_F(CollisionScene, DestroyingTheOtherObjectFromAChildCollidersCallbackIsSafe) {
+    Floor();
+    GameObject& cart = Make("Cart", {0, 1.0f, 0});
+    AddBody(cart);
+    Log(cart);
+    GameObject& wheel = Make("Wheel", {0, 0.6f, 0}, 0, &cart.GetTransform());
+    AddSphere(wheel, 0.5f);
+    Log(wheel).after = [](Collider& other) { DestroyImmediate(other.GetGameObject()); };
+    Steps(10);
+    // The floor is gone before the enter reaches the cart; both hear its exit.
+    EXPECT_EQ(TakeLines(),
+              (Lines{"Wheel CollisionEnter Floor", "Wheel CollisionExit Floor", "Cart CollisionExit Floor"}));
+    EXPECT_EQ(GameObject::Find("Floor"), nullptr);
+    EXPECT_EQ(Physics::GetWorld().ColliderCount(), 1u);
+}
+
 TEST_F(CollisionScene, IgnoredLayerPairsNeverTouch) {
     constexpr int kDebris = 12;
     Floor(kDebris);
@@ -158,7 +210,6 @@ TEST_F(CollisionScene, IgnoredLayerPairsNeverTouch) {
     AddBody(ball);
     Physics::IgnoreLayerCollision(kDebris, kDebris);
     Steps(30);
-    Physics::IgnoreLayerCollision(kDebris, kDebris, false);
     EXPECT_LT(ball.GetTransform().Position().y, -0.5f);  // fell through
 }
 

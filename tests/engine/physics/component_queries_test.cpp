@@ -39,17 +39,17 @@ protected:
     std::string FirstHit(int kind, int mask, QueryTriggerInteraction triggers, float* distance = nullptr) {
         RaycastHit hit;
         glm::vec3 origin(0.0f);
+        const QueryFilter filter{mask, triggers};
         bool found = false;
         switch (kind) {
-        case 0: found = Physics::Raycast(origin, kRight, hit, 100.0f, mask, triggers); break;
-        case 1: found = Physics::SphereCast(origin, 0.25f, kRight, hit, 100.0f, mask, triggers); break;
+        case 0: found = Physics::Raycast(origin, kRight, hit, 100.0f, filter); break;
+        case 1: found = Physics::SphereCast(origin, 0.25f, kRight, hit, 100.0f, filter); break;
         case 2:
-            found = Physics::BoxCast(origin, glm::vec3(0.25f), kRight, hit, glm::quat(1, 0, 0, 0), 100.0f, mask,
-                                     triggers);
+            found = Physics::BoxCast(origin, glm::vec3(0.25f), kRight, hit, glm::quat(1, 0, 0, 0), 100.0f, filter);
             break;
         default:
             found = Physics::CapsuleCast(origin - glm::vec3(0, 0.5f, 0), origin + glm::vec3(0, 0.5f, 0), 0.25f, kRight,
-                                         hit, 100.0f, mask, triggers);
+                                         hit, 100.0f, filter);
             break;
         }
         if (!found) return "";
@@ -90,12 +90,12 @@ TEST_F(ComponentQueries, GlobalTriggerSettingAppliesToUseGlobalOnly) {
     Physics::SetQueriesHitTriggers(false);
     EXPECT_EQ(FirstHit(0, kEnemyMask, QueryTriggerInteraction::UseGlobal), "Enemy");
     EXPECT_EQ(FirstHit(0, kEnemyMask, QueryTriggerInteraction::Collide), "Aura");
-    Physics::SetQueriesHitTriggers(true);
 }
 
 TEST_F(ComponentQueries, RaycastAllReportsEveryComponentNearestFirst) {
     std::array<RaycastHit, 8> hits;
-    int count = Physics::RaycastAll(glm::vec3(0.0f), kRight, hits, 100.0f, kAllLayers, QueryTriggerInteraction::Collide);
+    int count =
+        Physics::RaycastAll(glm::vec3(0.0f), kRight, hits, 100.0f, {kAllLayers, QueryTriggerInteraction::Collide});
     ASSERT_EQ(count, 3);
     EXPECT_EQ(hits[0].collider->GetGameObject().Name(), "Wall");
     EXPECT_EQ(hits[1].collider->GetGameObject().Name(), "Aura");
@@ -122,8 +122,9 @@ TEST_F(ComponentQueries, OverlapsHonourMasksAndTriggers) {
     };
     for (const Case& c : cases) {
         std::array<Collider*, 8> found{};
-        int count = c.box ? Physics::OverlapBox(c.center, glm::vec3(2.1f), found, glm::quat(1, 0, 0, 0), c.mask, c.triggers)
-                          : Physics::OverlapSphere(c.center, 1.0f, found, c.mask, c.triggers);
+        const QueryFilter filter{c.mask, c.triggers};
+        int count = c.box ? Physics::OverlapBox(c.center, glm::vec3(2.1f), found, glm::quat(1, 0, 0, 0), filter)
+                          : Physics::OverlapSphere(c.center, 1.0f, found, filter);
         EXPECT_EQ(count, c.expected) << (c.box ? "box at x " : "sphere at x ") << c.center.x;
         for (int i = 0; i < count; ++i) EXPECT_NE(found[static_cast<std::size_t>(i)], nullptr);
     }

@@ -74,7 +74,7 @@ protected:
     // Name of what a ray from the origin hits first, and at what distance.
     static std::string Hit(glm::vec3 direction, QueryTriggerInteraction triggers, float& distance) {
         RaycastHit hit;
-        if (!Physics::Raycast(glm::vec3(0.0f), direction, hit, 100.0f, kDefaultRaycastLayers, triggers)) return "";
+        if (!Physics::Raycast(glm::vec3(0.0f), direction, hit, 100.0f, {kDefaultRaycastLayers, triggers})) return "";
         distance = hit.distance;
         return hit.collider ? hit.collider->GetGameObject().Name() : "?";
     }
@@ -139,7 +139,7 @@ TEST_F(PhysicsContent, AuthoredRigidbodiesTakeTheirFields) {
     EXPECT_FLOAT_EQ(floating.Drag(), 0.5f);
     EXPECT_FLOAT_EQ(floating.AngularDrag(), 0.2f);
     EXPECT_EQ(floating.Constraints(), static_cast<std::uint32_t>(FreezeRotation));
-    EXPECT_NE(floating.Id(), kNoId);
+    EXPECT_NE(floating.Id(), kNoBody);
 
     GameObject& post = Child(arena, "Post");
     const Rigidbody& kinematic = *post.GetComponent<Rigidbody>();

@@ -101,17 +101,13 @@ TEST_F(QueryScene, CastsAlongXHitTheNearestAcceptedCollider) {
             RaycastHit hit;
             glm::vec3 origin(0.0f);
             glm::vec3 direction(1.0f, 0.0f, 0.0f);
+            const QueryFilter filter{row.layerMask, row.triggers};
             bool found = false;
             switch (row.kind) {
-            case 0: found = world.Raycast(origin, direction, hit, 50.0f, row.layerMask, row.triggers); break;
-            case 1: found = world.SphereCast(origin, 0.25f, direction, hit, 50.0f, row.layerMask, row.triggers); break;
-            case 2:
-                found = world.BoxCast(origin, glm::vec3(0.25f), direction, hit, kIdentity, 50.0f, row.layerMask,
-                                      row.triggers);
-                break;
-            default:
-                found = world.CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.25f, direction, hit, 50.0f, row.layerMask,
-                                          row.triggers);
+            case 0: found = world.Raycast(origin, direction, hit, 50.0f, filter); break;
+            case 1: found = world.SphereCast(origin, 0.25f, direction, hit, 50.0f, filter); break;
+            case 2: found = world.BoxCast(origin, glm::vec3(0.25f), direction, hit, kIdentity, 50.0f, filter); break;
+            default: found = world.CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.25f, direction, hit, 50.0f, filter);
             }
             ASSERT_EQ(found, row.expected >= 0);
             if (!found) continue;
@@ -124,15 +120,15 @@ TEST_F(QueryScene, CastsAlongXHitTheNearestAcceptedCollider) {
 
 TEST_F(QueryScene, AllFormsWriteNearestFirstAndStopAtTheBuffer) {
     std::array<RaycastHit, 8> hits{};
-    int count = world.RaycastAll({0, 0, 0}, {1, 0, 0}, hits, 50.0f, kAllLayers, QueryTriggerInteraction::Collide);
+    int count = world.RaycastAll({0, 0, 0}, {1, 0, 0}, hits, 50.0f, {kAllLayers, QueryTriggerInteraction::Collide});
     ASSERT_EQ(count, 4);
     EXPECT_EQ(hits[0].colliderId, box);
     EXPECT_EQ(hits[1].colliderId, trigger);
     EXPECT_EQ(hits[2].colliderId, capsule);
     EXPECT_EQ(hits[3].colliderId, meshWall);
     std::array<RaycastHit, 2> two{};
-    EXPECT_EQ(world.SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, two, 50.0f, kAllLayers, QueryTriggerInteraction::Ignore),
-              2);
+    EXPECT_EQ(
+        world.SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, two, 50.0f, {kAllLayers, QueryTriggerInteraction::Ignore}), 2);
     EXPECT_EQ(two[0].colliderId, box);
     EXPECT_EQ(two[1].colliderId, capsule);
 }
@@ -146,19 +142,19 @@ TEST_F(QueryScene, DefaultMaskSkipsIgnoreRaycastLayer) {
 
 TEST_F(QueryScene, OverlapsHonourMasksAndTriggers) {
     std::array<ColliderId, 4> found{};
-    EXPECT_EQ(world.OverlapSphere({10.9f, 0, 0}, 0.5f, found, kAllLayers, QueryTriggerInteraction::Collide), 1);
+    EXPECT_EQ(world.OverlapSphere({10.9f, 0, 0}, 0.5f, found, {kAllLayers, QueryTriggerInteraction::Collide}), 1);
     EXPECT_EQ(found[0], trigger);
-    EXPECT_EQ(world.OverlapSphere({10.9f, 0, 0}, 0.5f, found, kAllLayers, QueryTriggerInteraction::Ignore), 0);
-    EXPECT_EQ(world.OverlapSphere({11.1f, 0, 0}, 0.5f, found, kAllLayers, QueryTriggerInteraction::Collide), 0);
-    EXPECT_EQ(world.OverlapBox({5.0f, 0.0f, 0.0f}, glm::vec3(0.1f), found, kIdentity, 1 << kEnemy), 0);
-    EXPECT_EQ(world.OverlapBox({5.0f, 0.0f, 0.0f}, glm::vec3(0.1f), found, kIdentity, 1 << kWall), 1);
+    EXPECT_EQ(world.OverlapSphere({10.9f, 0, 0}, 0.5f, found, {kAllLayers, QueryTriggerInteraction::Ignore}), 0);
+    EXPECT_EQ(world.OverlapSphere({11.1f, 0, 0}, 0.5f, found, {kAllLayers, QueryTriggerInteraction::Collide}), 0);
+    EXPECT_EQ(world.OverlapBox({5.0f, 0.0f, 0.0f}, glm::vec3(0.1f), found, kIdentity, {1 << kEnemy}), 0);
+    EXPECT_EQ(world.OverlapBox({5.0f, 0.0f, 0.0f}, glm::vec3(0.1f), found, kIdentity, {1 << kWall}), 1);
     EXPECT_EQ(world.OverlapBox({15.0f, 0.95f, 0.0f}, glm::vec3(0.1f), found), 1);  // the capsule's top cap
     EXPECT_EQ(world.OverlapBox({15.0f, 1.15f, 0.0f}, glm::vec3(0.1f), found), 0);  // just above it
     EXPECT_EQ(world.OverlapBox({20.0f, 0.0f, 0.0f}, glm::vec3(0.1f), found), 1);  // the mesh
     // A box turned 45° about y reaches 0.707 from its centre along x.
     glm::quat turned = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
-    EXPECT_EQ(world.OverlapBox({4.2f, 0, 0}, glm::vec3(0.5f), found, turned, 1 << kWall), 1);
-    EXPECT_EQ(world.OverlapBox({3.7f, 0, 0}, glm::vec3(0.5f), found, turned, 1 << kWall), 0);
+    EXPECT_EQ(world.OverlapBox({4.2f, 0, 0}, glm::vec3(0.5f), found, turned, {1 << kWall}), 1);
+    EXPECT_EQ(world.OverlapBox({3.7f, 0, 0}, glm::vec3(0.5f), found, turned, {1 << kWall}), 0);
 }
 
 TEST_F(QueryScene, ClosestPointLiesOnTheSurfaceOrIsThePointInside) {
@@ -197,6 +193,89 @@ TEST(PhysicsWorldQueries, BadInputGivesNoHitInsteadOfACrash) {
     EXPECT_TRUE(sink.Contains(Log::Level::Error, "Mesh collider has no valid triangles"));
     world.Step(0.0f);
     EXPECT_TRUE(sink.Contains(Log::Level::Warning, "Physics step"));
+}
+
+// A removed collider's id must never name the collider that takes its slot:
+// every query, change and removal through it reads it as gone.
+TEST(PhysicsWorldIds, AStaleColliderIdNamesNothingOnceItsSlotIsReused) {
+    PhysicsWorld world;
+    ColliderId old = world.AddCollider(Box(glm::vec3(1.0f)), Pose{{5, 0, 0}, kIdentity});
+    world.RemoveCollider(old);
+    ColliderId fresh = world.AddCollider(Sphere(0.5f), Pose{{5, 0, 0}, kIdentity});
+    ASSERT_EQ(fresh.index, old.index);  // the slot is reused
+    EXPECT_NE(fresh, old);
+
+    EXPECT_FALSE(world.IsValid(old));
+    EXPECT_EQ(world.Desc(old), nullptr);
+    EXPECT_EQ(world.AttachedBody(old), kNoBody);
+    EXPECT_EQ(world.ClosestPoint(old, glm::vec3(0.0f)), glm::vec3(0.0f));
+    BodyDesc kinematic;
+    kinematic.isKinematic = true;
+    BodyId body = world.AddBody(kinematic, Pose{{-10, 0, 0}, kIdentity});
+    world.AttachCollider(old, body, Pose{});
+    world.SetColliderPose(old, Pose{{50, 0, 0}, kIdentity});
+    world.SetColliderLayer(old, kWall);
+    world.UpdateCollider(old, Box(glm::vec3(4.0f)));
+    world.RemoveCollider(old);  // a second removal
+
+    ASSERT_TRUE(world.IsValid(fresh));
+    EXPECT_EQ(world.Desc(fresh)->shape, ColliderShape::Sphere);
+    EXPECT_EQ(world.Desc(fresh)->layer, 0);
+    EXPECT_EQ(world.AttachedBody(fresh), kNoBody);
+    EXPECT_EQ(world.ColliderCount(), 1u);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit, 50.0f));
+    EXPECT_EQ(hit.colliderId, fresh);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
+TEST(PhysicsWorldIds, AStaleBodyIdNamesNothingOnceItsSlotIsReused) {
+    PhysicsWorld world;
+    world.SetGravity(glm::vec3(0.0f));
+    BodyId old = world.AddBody(BodyDesc{}, Pose{});
+    world.RemoveBody(old);
+    const Pose start{{1, 2, 3}, kIdentity};
+    BodyId fresh = world.AddBody(BodyDesc{}, start);
+    ColliderId ball = world.AddCollider(Sphere(0.5f), start);
+    world.AttachCollider(ball, fresh, Pose{});
+    ASSERT_EQ(fresh.index, old.index);
+
+    EXPECT_FALSE(world.IsBodyValid(old));
+    EXPECT_EQ(world.GetBodyDesc(old), nullptr);
+    EXPECT_EQ(world.BodyOwner(old), nullptr);
+    EXPECT_EQ(world.BodyPose(old).position, glm::vec3(0.0f));
+    world.SetVelocity(old, {5, 0, 0});
+    world.AddForce(old, {0, 5, 0}, ForceMode::Impulse);
+    world.SetBodyPose(old, Pose{{9, 9, 9}, kIdentity});
+    world.MovePosition(old, {-9, -9, -9});
+    world.SetBodyDesc(old, BodyDesc{.isKinematic = true});
+    world.RemoveBody(old);  // a second removal
+    world.Step(kStep);
+
+    ASSERT_TRUE(world.IsBodyValid(fresh));
+    EXPECT_EQ(world.BodyPose(fresh).position, start.position);
+    EXPECT_EQ(world.Velocity(fresh), glm::vec3(0.0f));
+    EXPECT_FALSE(world.GetBodyDesc(fresh)->isKinematic);
+    EXPECT_EQ(world.AttachedBody(ball), fresh);
+    EXPECT_EQ(world.BodyCount(), 1u);
+}
+
+TEST(PhysicsWorldIds, IdsHandedOutBeforeAClearNameNothingAfterIt) {
+    PhysicsWorld world;
+    ColliderId collider = world.AddCollider(Box(glm::vec3(1.0f)), Pose{});
+    BodyId body = world.AddBody(BodyDesc{}, Pose{});
+    world.Clear();
+    ColliderId nextCollider = world.AddCollider(Box(glm::vec3(1.0f)), Pose{});
+    BodyId nextBody = world.AddBody(BodyDesc{}, Pose{});
+    EXPECT_EQ(nextCollider.index, collider.index);
+    EXPECT_EQ(nextBody.index, body.index);
+    EXPECT_FALSE(world.IsValid(collider));
+    EXPECT_FALSE(world.IsBodyValid(body));
+    world.RemoveCollider(collider);
+    world.RemoveBody(body);
+    EXPECT_TRUE(world.IsValid(nextCollider));
+    EXPECT_TRUE(world.IsBodyValid(nextBody));
+    EXPECT_FALSE(world.IsValid(ColliderId{}));  // the default id names nothing
 }
 
 // Records every event as "Enter a b" and the like.

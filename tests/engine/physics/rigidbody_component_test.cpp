@@ -165,5 +165,27 @@ TEST_F(ComponentScene, ClearSceneDropsLooseCollidersAndKeepsComponents) {
     EXPECT_NEAR(ball.GetTransform().Position().z, 0.02f, 1e-4f);
 }
 
+// Runtime::Reset runs the physics hook: what a test left in the world or
+// changed in its settings is gone before the next test starts.
+TEST_F(ComponentScene, RuntimeResetDropsLooseCollidersAndRestoresTheSettings) {
+    GameObject& ball = Make("Ball", {0, 0, 0});
+    AddSphere(ball, 0.5f);
+    AddBody(ball);
+    Physics::GetWorld().AddCollider(ColliderDesc{}, Pose{glm::vec3(0, -5, 0), glm::quat(1, 0, 0, 0)});
+    Physics::GetWorld().AddBody(BodyDesc{}, Pose{});
+    Physics::SetGravity(glm::vec3(0, 3, 0));
+    Physics::IgnoreLayerCollision(12, 13);
+    Physics::SetQueriesHitTriggers(false);
+    Physics::GetWorld().SetAnalyticCasts(false);
+
+    Runtime::Get().Reset();
+    EXPECT_EQ(Physics::GetWorld().ColliderCount(), 0u);
+    EXPECT_EQ(Physics::GetWorld().BodyCount(), 0u);
+    EXPECT_EQ(Physics::Gravity(), glm::vec3(0, -9.81f, 0));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(12, 13));
+    EXPECT_TRUE(Physics::QueriesHitTriggers());
+    EXPECT_TRUE(Physics::GetWorld().AnalyticCasts());
+}
+
 }  // namespace
 }  // namespace PhysicsTesting

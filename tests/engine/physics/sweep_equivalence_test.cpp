@@ -68,6 +68,7 @@ void BuildScene(Scene& scene, std::mt19937& rng, int count) {
 enum class Kind { Ray, Sphere, Box, Capsule };
 
 constexpr float kReferenceRayRadius = 1e-3f;
+const QueryFilter kEveryLayer{kAllLayers};
 
 struct CastCase {
     Kind kind;
@@ -93,18 +94,19 @@ struct CastCase {
     // by centimetres, even reporting boxes the ray passes 3 cm from; its
     // generic sweep of a 1 mm sphere is the accurate reference for rays.
     bool RunReference(PhysicsWorld& world, RaycastHit& hit) const {
-        if (kind == Kind::Ray) return world.SphereCast(origin, kReferenceRayRadius, direction, hit, length, kAllLayers);
+        if (kind == Kind::Ray)
+            return world.SphereCast(origin, kReferenceRayRadius, direction, hit, length, kEveryLayer);
         return Run(world, hit);
     }
 
     bool Run(PhysicsWorld& world, RaycastHit& hit) const {
         switch (kind) {
-        case Kind::Ray: return world.Raycast(origin, direction, hit, length, kAllLayers);
-        case Kind::Sphere: return world.SphereCast(origin, radius, direction, hit, length, kAllLayers);
-        case Kind::Box: return world.BoxCast(origin, halfExtents, direction, hit, rotation, length, kAllLayers);
+        case Kind::Ray: return world.Raycast(origin, direction, hit, length, kEveryLayer);
+        case Kind::Sphere: return world.SphereCast(origin, radius, direction, hit, length, kEveryLayer);
+        case Kind::Box: return world.BoxCast(origin, halfExtents, direction, hit, rotation, length, kEveryLayer);
         case Kind::Capsule:
             return world.CapsuleCast(origin - halfSegment, origin + halfSegment, radius, direction, hit, length,
-                                     kAllLayers);
+                                     kEveryLayer);
         }
         return false;
     }
@@ -178,7 +180,7 @@ TEST(SweepEquivalence, ClosedFormCastsMatchBulletsGenericSweep) {
             // Only a cast that barely touches may differ: Bullet counts a
             // pass within 0.001 as a touch.
             const RaycastHit& seen = fastHit ? fast : generic;
-            const Primitive& target = scene.primitives[static_cast<std::size_t>(seen.colliderId)];
+            const Primitive& target = scene.primitives[seen.colliderId.index];
             float slack = 2e-3f + kReferenceRayRadius;
             bool barelyTouches = std::abs(glm::dot(seen.normal, cast.direction)) < 0.08f ||
                                  (genericHit && TouchesWithin(shape, cast.direction * seen.distance, target, slack));
@@ -207,9 +209,9 @@ TEST(SweepEquivalence, ClosedFormCastsMatchBulletsGenericSweep) {
         bool sameNormal = glm::dot(fast.normal, generic.normal) >= 0.995f ||
                           (sameCollider &&
                            Separation(shape, cast.direction * fast.distance,
-                                      scene.primitives[static_cast<std::size_t>(fast.colliderId)], fast.normal) >=
+                                      scene.primitives[fast.colliderId.index], fast.normal) >=
                                Separation(shape, cast.direction * fast.distance,
-                                          scene.primitives[static_cast<std::size_t>(fast.colliderId)],
+                                          scene.primitives[fast.colliderId.index],
                                           generic.normal) - 1e-4f);
         if (sameDistance && (!sameCollider || (samePoint && sameNormal))) continue;
         if (grazes) {
@@ -218,10 +220,10 @@ TEST(SweepEquivalence, ClosedFormCastsMatchBulletsGenericSweep) {
         }
         if (++failures <= 10)
             ADD_FAILURE() << "cast " << i << " kind " << static_cast<int>(cast.kind) << " distance " << fast.distance
-                          << " vs " << generic.distance << " collider " << fast.colliderId << " vs "
-                          << generic.colliderId << " point dist " << glm::length(fast.point - generic.point)
+                          << " vs " << generic.distance << " collider " << fast.colliderId.index << " vs "
+                          << generic.colliderId.index << " point dist " << glm::length(fast.point - generic.point)
                           << " normal dot " << glm::dot(fast.normal, generic.normal) << " target "
-                          << scene.primitives[static_cast<std::size_t>(fast.colliderId)].axisCount << " n "
+                          << scene.primitives[fast.colliderId.index].axisCount << " n "
                           << fast.normal.x << "," << fast.normal.y << "," << fast.normal.z << " vs " << generic.normal.x
                           << "," << generic.normal.y << "," << generic.normal.z << " d.n "
                           << glm::dot(fast.normal, cast.direction);
