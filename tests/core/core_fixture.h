@@ -47,7 +47,6 @@ protected:
         sink = std::make_unique<Engine::Log::CaptureSink>();
     }
     void TearDown() override {
-        Engine::SceneManager::CancelPendingLoads();
         EngineFixture::TearDown();
         if (localServer) {
             localServer.reset();

@@ -8,7 +8,6 @@
 //
 // Exactly one exists per level scene; it lives as long as that scene.
 
-#include "core/component_ref.h"
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
@@ -262,9 +261,9 @@ private:
     float playerExplosiveFriendlyFireDamageScalar = 1.0f;
     float enemyExplosiveFriendlyFireDamageScalar = 1.0f;
     float enemyExplosiveFriendlyFireKnockbackScalar = 1.0f;
-    Utils::ComponentRef<UI::GameplayUi> gameplayUi;
+    Engine::InterfaceRef<UI::GameplayUi> gameplayUi;
     Engine::TemplateRef curseControllerTemplate;
-    Utils::ComponentRef<Combat::Curses::CurseController> curseController;
+    Engine::InterfaceRef<Combat::Curses::CurseController> curseController;
     LiveSet<ILiveProjectile> activeProjectiles;
     LiveSet<IClearable> activeHazards;
     LiveSet<IClearable> activeMortars;

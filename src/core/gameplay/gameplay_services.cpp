@@ -20,9 +20,9 @@ void LoadGameplayUi(ModeType modeType) {
     if (UI::UiController* ui = UI::UiController::Instance()) ui->LoadGamePlayUi(modeType);
 }
 
-Utils::ComponentRef<UI::GameplayUi> LoadedGameplayUi() {
+Engine::InterfaceRef<UI::GameplayUi> LoadedGameplayUi() {
     UI::UiController* ui = UI::UiController::Instance();
-    return ui ? ui->GameplayUiRef() : Utils::ComponentRef<UI::GameplayUi>{};
+    return ui ? ui->GameplayUiRef() : Engine::InterfaceRef<UI::GameplayUi>{};
 }
 
 void UseScreenTransitions(IScreenTransitions* transitions) { screenTransitions = transitions; }

@@ -3,7 +3,7 @@
 // (the UI root, the game controller's fades, the sound service, template
 // copies), kept in one place so the controller reads as the flow alone.
 
-#include "core/component_ref.h"
+#include "engine/object/interface_ref.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ namespace Quor::GameplayServices {
 // Loads the in-run interface for the mode when the UI root exists.
 void LoadGameplayUi(ModeType modeType);
 // The in-run interface root the UI root holds; empty without one.
-Utils::ComponentRef<UI::GameplayUi> LoadedGameplayUi();
+Engine::InterfaceRef<UI::GameplayUi> LoadedGameplayUi();
 // The application controller's fades, set once when its content registers.
 // The transitions must outlive their use.
 void UseScreenTransitions(IScreenTransitions* transitions);

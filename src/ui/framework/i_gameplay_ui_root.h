@@ -2,7 +2,7 @@
 // IGameplayUiRoot: the in-run interface root as the UI root sees it. The
 // in-run interface (ui_run) sits above the UI framework, so the UI root finds
 // its root in the HUD it copies by this interface and keeps it as a
-// ComponentRef to the typed root the interface hands over.
+// InterfaceRef to the typed root the interface hands over.
 
 namespace Quor::UI {
 

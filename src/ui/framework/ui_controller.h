@@ -5,7 +5,7 @@
 // it holds the members the start-up, the launch, the application state and
 // the gameplay flow use; the menu interface is built on top of it.
 
-#include "core/component_ref.h"
+#include "engine/object/interface_ref.h"
 #include "core/mode_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
@@ -84,7 +84,7 @@ public:
     // The in-run interface root of the loaded HUD, or nullptr.
     ::Quor::UI::GameplayUi* GameplayUi() const;
     // The same as a reference to keep across frames.
-    const Utils::ComponentRef<::Quor::UI::GameplayUi>& GameplayUiRef() const { return gameplayUi; }
+    const Engine::InterfaceRef<::Quor::UI::GameplayUi>& GameplayUiRef() const { return gameplayUi; }
     Engine::GameObject* HudLoaderInstance() const;
 
     static void Describe(Engine::Content::TypeBuilder<UiController>& type);
@@ -123,7 +123,7 @@ private:
     std::vector<Engine::InterfaceRef<IPopup>> activePopups;  // an entry reads as empty once its popup is gone
     Engine::Ref<LoadingScreen> activeLoadScreen;
     Engine::Ref<Engine::GameObject> hudLoaderInstance;
-    Utils::ComponentRef<::Quor::UI::GameplayUi> gameplayUi;
+    Engine::InterfaceRef<::Quor::UI::GameplayUi> gameplayUi;
     TransitionState currentState = TransitionState::TransitionedIn;
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;

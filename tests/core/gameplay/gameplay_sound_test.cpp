@@ -37,7 +37,6 @@ protected:
         level = &Engine::GameObject::Create("LevelPiece");
     }
     void TearDown() override {
-        Engine::SceneManager::CancelPendingLoads();
         GameplayFixture::TearDown();
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
     }

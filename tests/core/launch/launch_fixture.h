@@ -60,7 +60,6 @@ protected:
     // A second process start: the world, the static state and the options
     // are gone; the files in the data folder stay.
     void RestartProcess(bool acceptTerms = true) {
-        Engine::SceneManager::CancelPendingLoads();
         Engine::Runtime::Get().Reset();
         seenRequests = server->RequestLog().size();
         StartGame(acceptTerms);
