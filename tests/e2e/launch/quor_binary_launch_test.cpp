@@ -3,6 +3,7 @@
 // run that authenticates, in order, and the heartbeat after a minute.
 
 #include "devserver/dev_server.h"
+#include "e2e/support/quor_process.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string log;
-};
+using RunResult = E2eTesting::QuorRun;
 
 class QuorBinaryLaunchTest : public ::testing::Test {
 protected:
@@ -45,29 +43,10 @@ protected:
 
     // Runs quor for the given wall seconds with its output in a file.
     RunResult RunQuor(double seconds) {
-        const fs::path logFile = root / "quor.log";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const std::string config = (root / "config").string();
-            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-            std::freopen(logFile.c_str(), "w", stderr);
-            std::freopen(logFile.c_str(), "a", stdout);
-            const std::string url = server->BaseUrl();
-            const std::string data = (root / "data").string();
-            const std::string limit = std::to_string(seconds);
-            ::execl(QUOR_BINARY, QUOR_BINARY, "--server-url", url.c_str(), "--data-dir", data.c_str(),
-                    "--accept-terms", "--seconds", limit.c_str(), static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        RunResult result;
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(logFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        result.log = text.str();
-        return result;
+        return E2eTesting::RunQuorProcess(QUOR_BINARY,
+                                          {"--server-url", server->BaseUrl(), "--data-dir", (root / "data").string(),
+                                           "--accept-terms", "--seconds", std::to_string(seconds)},
+                                          root / "config", root / "quor.log");
     }
 
     // The paths served since the previous call.

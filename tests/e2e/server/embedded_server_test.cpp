@@ -2,6 +2,8 @@
 // cannot read is moved aside, never over an earlier one, and the game
 // starts on a fresh, private database.
 
+#include "e2e/support/quor_process.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using E2eTesting::ReadBytes;
 
 class EmbeddedServerTest : public ::testing::Test {
 protected:
@@ -33,22 +32,11 @@ protected:
 
     // Runs quor headless for a few frames; its exit code, with its output in `log`.
     int RunQuor() {
-        const fs::path logFile = root / "quor.log";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const std::string config = (root / "config").string();
-            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-            std::freopen(logFile.c_str(), "w", stderr);
-            std::freopen(logFile.c_str(), "a", stdout);
-            const std::string data = (root / "data").string();
-            ::execl(QUOR_BINARY, QUOR_BINARY, "--headless", "--frames", "5", "--data-dir", data.c_str(),
-                    static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        log = ReadBytes(logFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const E2eTesting::QuorRun run = E2eTesting::RunQuorProcess(
+            QUOR_BINARY, {"--headless", "--frames", "5", "--data-dir", (root / "data").string()}, root / "config",
+            root / "quor.log");
+        log = run.log;
+        return run.exitCode;
     }
 
     std::vector<fs::path> AsideFiles() const {
