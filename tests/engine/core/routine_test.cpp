@@ -7,6 +7,7 @@
 #include "engine/log/capture_sink.h"
 #include "engine/engine_fixture.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,56 @@ TEST_F(Routines, RunsAtOnceUpToTheFirstWaitThenOncePerFrame) {
     Frames(3);
     EXPECT_EQ(trace, (std::vector<std::string>{"start", "frame 1", "frame 2"}));
     EXPECT_FALSE(handle.IsRunning());
+}
+
+// Starts one routine from the chosen hook in frame kStartFrame and notes the
+// frame it starts in and the frame its first NextFrame wait ends in.
+class FrameProbe : public Component {
+public:
+    enum class Hook { FixedUpdate, Update, LateUpdate };
+    static constexpr std::uint64_t kStartFrame = 2;
+
+    Hook hook = Hook::Update;
+    std::uint64_t startedIn = 0, resumedIn = 0;
+
+    void FixedUpdate() override { StartIn(Hook::FixedUpdate); }
+    void Update() override { StartIn(Hook::Update); }
+    void LateUpdate() override { StartIn(Hook::LateUpdate); }
+
+private:
+    void StartIn(Hook caller) {
+        if (caller == hook && Time::FrameCount() == kStartFrame) StartRoutine(Probe());
+    }
+    Routine Probe() {
+        startedIn = Time::FrameCount();
+        co_await NextFrame{};
+        resumedIn = Time::FrameCount();
+    }
+};
+
+// The routine pass after Update must not count a wait that began earlier in
+// the same frame as a frame gone by.
+TEST_F(Routines, NextFrameStartedFromAComponentHookEndsInTheFollowingFrame) {
+    struct Case {
+        const char* hook;
+        FrameProbe::Hook which;
+    };
+    const Case cases[] = {
+        {"FixedUpdate", FrameProbe::Hook::FixedUpdate},
+        {"Update", FrameProbe::Hook::Update},
+        {"LateUpdate", FrameProbe::Hook::LateUpdate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        Runtime::Get().Reset();
+        FrameProbe& probe = GameObject::Create("Probe").AddComponent<FrameProbe>();
+        probe.hook = c.which;
+        Frames(static_cast<int>(FrameProbe::kStartFrame), 0.02);  // one fixed step per frame
+        EXPECT_EQ(probe.startedIn, FrameProbe::kStartFrame);
+        EXPECT_EQ(probe.resumedIn, 0u);
+        Frames(1, 0.02);
+        EXPECT_EQ(probe.resumedIn, FrameProbe::kStartFrame + 1);
+    }
 }
 
 TEST_F(Routines, ScaledWaitsStopWithTimeScaleZeroButRealTimeWaitsGoOn) {

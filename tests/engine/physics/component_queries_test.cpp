@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace PhysicsTesting {
@@ -110,6 +111,8 @@ TEST_F(ComponentQueries, OverlapsHonourMasksAndTriggers) {
         int mask;
         QueryTriggerInteraction triggers;
         int expected;  // number of colliders found
+        glm::vec3 boxHalf{2.1f};
+        std::size_t room = 6;  // the rest of the buffer are guards left empty
     };
     const Case cases[] = {
         {false, {10, 0, 0}, kAllLayers, QueryTriggerInteraction::Collide, 1},
@@ -119,14 +122,17 @@ TEST_F(ComponentQueries, OverlapsHonourMasksAndTriggers) {
         {true, {12.5f, 0, 0}, kEnemyMask, QueryTriggerInteraction::Ignore, 1},
         {true, {7.5f, 0, 0}, kWallMask, QueryTriggerInteraction::Collide, 1},
         {true, {7.5f, 0, 0}, kEnemyMask, QueryTriggerInteraction::Ignore, 0},
+        {true, {10, 0, 0}, kAllLayers, QueryTriggerInteraction::Collide, 1, {5.2f, 1, 1}, 1},  // 3 found, room for 1
     };
     for (const Case& c : cases) {
         std::array<Collider*, 8> found{};
+        const std::span<Collider*> room = std::span(found).first(c.room);
         const QueryFilter filter{c.mask, c.triggers};
-        int count = c.box ? Physics::OverlapBox(c.center, glm::vec3(2.1f), found, glm::quat(1, 0, 0, 0), filter)
-                          : Physics::OverlapSphere(c.center, 1.0f, found, filter);
+        int count = c.box ? Physics::OverlapBox(c.center, c.boxHalf, room, glm::quat(1, 0, 0, 0), filter)
+                          : Physics::OverlapSphere(c.center, 1.0f, room, filter);
         EXPECT_EQ(count, c.expected) << (c.box ? "box at x " : "sphere at x ") << c.center.x;
         for (int i = 0; i < count; ++i) EXPECT_NE(found[static_cast<std::size_t>(i)], nullptr);
+        for (std::size_t i = c.room; i < found.size(); ++i) EXPECT_EQ(found[i], nullptr) << "guard " << i;
     }
 }
 

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,68 @@ TEST_F(QueryScene, CastsAlongXHitTheNearestAcceptedCollider) {
     }
 }
 
+// The corners of a box that lie lowest, as the segment they span (a single
+// corner gives a segment of no length).
+struct LowestFeature {
+    glm::vec3 from, to;
+};
+
+LowestFeature LowestCorners(glm::vec3 center, glm::vec3 half, glm::quat rotation) {
+    std::vector<glm::vec3> corners;
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f})
+            for (float z : {-1.0f, 1.0f}) corners.push_back(center + rotation * (half * glm::vec3(x, y, z)));
+    float lowest = corners[0].y;
+    for (const glm::vec3& corner : corners) lowest = std::min(lowest, corner.y);
+    std::vector<glm::vec3> low;
+    for (const glm::vec3& corner : corners)
+        if (corner.y < lowest + 1e-4f) low.push_back(corner);
+    return {low.front(), low.back()};
+}
+
+float DistanceToSegment(glm::vec3 point, LowestFeature segment) {
+    glm::vec3 along = segment.to - segment.from;
+    float lengthSquared = glm::dot(along, along);
+    float t = lengthSquared > 0.0f ? std::clamp(glm::dot(point - segment.from, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(point - (segment.from + t * along));
+}
+
+// A tilted box dropped onto a floor touches it first with its lowest edge or
+// corner, away from the box's centre; the hit point must be there.
+TEST(PhysicsWorldQueries, BoxCastDownHitsTheFloorUnderItsLowestEdgeOrCorner) {
+    PhysicsWorld world;
+    ColliderId floor = world.AddCollider(Box(glm::vec3(40.0f, 1.0f, 40.0f)), Pose{{0, -0.5f, 0}, kIdentity});
+    const glm::quat yaw = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    struct Case {
+        const char* name;
+        glm::quat tilt;
+    };
+    const Case cases[] = {
+        {"edge first", glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1))},
+        {"corner first", glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)) *
+                             glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0))},
+    };
+    const glm::vec3 origin(3.0f, 4.0f, -2.0f);  // away from the floor's centre
+    const glm::vec3 half(1.0f, 0.25f, 0.5f);
+    for (bool analytic : {true, false}) {
+        world.SetAnalyticCasts(analytic);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (analytic ? " (closed form)" : " (generic)"));
+            const glm::quat rotation = yaw * c.tilt;
+            LowestFeature lowest = LowestCorners(origin, half, rotation);
+            const float drop = lowest.from.y;  // the height the cast falls before it touches
+            lowest.from.y = lowest.to.y = 0.0f;
+            ASSERT_GT(glm::length(glm::vec3(origin.x, 0.0f, origin.z) - lowest.from), 0.5f);
+            RaycastHit hit;
+            ASSERT_TRUE(world.BoxCast(origin, half, {0, -1, 0}, hit, rotation, 20.0f));
+            EXPECT_EQ(hit.colliderId, floor);
+            EXPECT_NEAR(hit.distance, drop, 3e-3f);
+            EXPECT_NEAR(hit.point.y, 0.0f, 3e-3f);
+            EXPECT_LT(DistanceToSegment(hit.point, lowest), 1e-2f);
+        }
+    }
+}
+
 TEST_F(QueryScene, AllFormsWriteNearestFirstAndStopAtTheBuffer) {
     std::array<RaycastHit, 8> hits{};
     int count = world.RaycastAll({0, 0, 0}, {1, 0, 0}, hits, 50.0f, {kAllLayers, QueryTriggerInteraction::Collide});
@@ -155,6 +219,31 @@ TEST_F(QueryScene, OverlapsHonourMasksAndTriggers) {
     glm::quat turned = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
     EXPECT_EQ(world.OverlapBox({4.2f, 0, 0}, glm::vec3(0.5f), found, turned, {1 << kWall}), 1);
     EXPECT_EQ(world.OverlapBox({3.7f, 0, 0}, glm::vec3(0.5f), found, turned, {1 << kWall}), 0);
+}
+
+// Both shapes reach the box, the trigger and the capsule; with room for one
+// the query writes one and leaves the entries after its room alone.
+TEST_F(QueryScene, OverlapsFillOnlyTheRoomGiven) {
+    struct Case {
+        const char* shape;
+        bool box;
+    };
+    const Case cases[] = {{"sphere", false}, {"box", true}};
+    const QueryFilter filter{kAllLayers, QueryTriggerInteraction::Collide};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        std::array<ColliderId, 8> all{};
+        auto overlap = [&](std::span<ColliderId> results) {
+            return c.box ? world.OverlapBox({10, 0, 0}, {5.2f, 1, 1}, results, kIdentity, filter)
+                         : world.OverlapSphere({10, 0, 0}, 5.2f, results, filter);
+        };
+        ASSERT_EQ(overlap(all), 3);
+
+        std::array<ColliderId, 4> buffer{};  // room for one, then three guards
+        ASSERT_EQ(overlap(std::span(buffer).first(1)), 1);
+        EXPECT_TRUE(buffer[0] == box || buffer[0] == trigger || buffer[0] == capsule);
+        for (std::size_t i = 1; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], kNoCollider) << "guard " << i;
+    }
 }
 
 TEST_F(QueryScene, ClosestPointLiesOnTheSurfaceOrIsThePointInside) {
