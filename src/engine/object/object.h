@@ -3,6 +3,8 @@
 // a slot in a handle table, so references to it can be checked for staleness
 // in one place instead of dangling.
 
+#include "engine/object/handle.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -10,11 +12,7 @@ namespace Engine {
 
 // An index into the handle table plus the generation the slot had when the
 // handle was taken. Index 0 is never used, so a zero handle is "no object".
-struct ObjectHandle {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    friend bool operator==(ObjectHandle, ObjectHandle) = default;
-};
+using ObjectHandle = Handle<struct ObjectTag>;
 
 class Object {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 // Plain value types shared by the physics world, its queries and components.
 
+#include "engine/object/handle.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -19,16 +21,9 @@ class Rigidbody;
 // An id the physics world hands out: the index of a slot in its table plus
 // the generation the slot had then. Removing the collider or body moves the
 // slot's generation on, so the id reads as gone even once the slot is reused.
-// The default id names nothing (live slots count generations from 1).
-template <typename Tag>
-struct PhysicsId {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    friend bool operator==(PhysicsId, PhysicsId) = default;
-};
-
-using ColliderId = PhysicsId<struct ColliderIdTag>;
-using BodyId = PhysicsId<struct BodyIdTag>;
+// Ids of the world's colliders and bodies; the default id names nothing.
+using ColliderId = Handle<struct ColliderIdTag>;
+using BodyId = Handle<struct BodyIdTag>;
 inline constexpr ColliderId kNoCollider{};
 inline constexpr BodyId kNoBody{};
 

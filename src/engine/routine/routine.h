@@ -10,6 +10,8 @@
 //       }
 //   }
 
+#include "engine/object/handle.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -25,15 +27,12 @@ struct RoutineTask;
 // the slot had when the routine started, so a handle kept after its routine
 // ended never names the routine that reuses the slot. Index 0 is never used,
 // so a zero handle is "nothing was started".
-struct RoutineHandle {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
+struct RoutineHandle : Handle<struct RoutineTag> {
     // True when a routine was started, whether or not it still runs.
     explicit operator bool() const { return index != 0; }
     // True while the routine has not finished or been stopped; false for an
     // empty or stale handle. Constant time.
     bool IsRunning() const;
-    friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
 class [[nodiscard]] Routine {

@@ -73,7 +73,7 @@ RoutineHandle RoutineScheduler::TakeSlot(RoutineTask& task) {
     }
     slots[index].task = &task;
     task.slot = index;
-    return {index, slots[index].generation};
+    return {{index, slots[index].generation}};
 }
 
 void RoutineScheduler::ReleaseSlot(RoutineTask& task) {
