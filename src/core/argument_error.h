@@ -17,4 +17,17 @@ private:
     std::string paramName;
 };
 
+// An argument that must not be none was none.
+class ArgumentNullError : public ArgumentError {
+public:
+    explicit ArgumentNullError(std::string paramName) : ArgumentError("Value cannot be null.", std::move(paramName)) {}
+};
+
+// An argument outside the range the operation accepts.
+class ArgumentOutOfRangeError : public ArgumentError {
+public:
+    ArgumentOutOfRangeError(std::string paramName, const std::string& message)
+        : ArgumentError(message, std::move(paramName)) {}
+};
+
 }  // namespace Quor
