@@ -4,6 +4,7 @@
 #include "engine/render/render_content.h"
 #include "levels/ignore_for_mesh_combiner.h"
 #include "levels/level_asset.h"
+#include "levels/level_builder.h"
 #include "levels/level_config.h"
 #include "levels/level_piece.h"
 #include "levels/piece_configs.h"
@@ -17,6 +18,7 @@ void RegisterLevelsContent(Engine::Content::Registry& registry) {
     registry.RegisterAsset<AI::SplittableEnemyData>("SplittableEnemyData");
     registry.RegisterComponent<Levels::LevelPiece>("LevelPiece");
     registry.RegisterComponent<Levels::IgnoreForMeshCombiner>("IgnoreForMeshCombiner");
+    registry.RegisterComponent<Levels::LevelBuilder>("LevelBuilder");
     registry.RegisterRecord<Levels::QuorLevelConfig>("QuorLevelConfig");
     registry.RegisterRecord<LevelPieces::SpawnPointData>("SpawnPointData");
     registry.RegisterRecord<LevelPieces::BossSpawnPointData>("BossSpawnPointData");
