@@ -10,6 +10,7 @@
 #include "core/startup_options.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
+#include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
 #include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
@@ -32,6 +33,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");
     registry.RegisterComponent<GameplayController>("GameplayController");
+    registry.RegisterComponent<AI::EnemyController>("EnemyController");
     registry.RegisterComponent<Utils::PoolManager>("PoolManager");
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     registry.RegisterComponent<UI::UiController>("UiController");

@@ -6,7 +6,7 @@
 
 namespace Quor {
 
-// Registers every levels type (and the render types rooms are made of); idempotent.
+// Registers every levels type (and the render and physics types rooms are made of); idempotent.
 void RegisterLevelsContent(Engine::Content::Registry& registry);
 
 }  // namespace Quor
