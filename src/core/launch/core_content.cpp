@@ -12,7 +12,9 @@
 #include "enemies/enemies_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
+#include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
+#include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/registries/display_list_assets.h"
@@ -32,10 +34,12 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterServicesContent(registry);
     AI::RegisterEnemiesContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
+    RegisterLevelsContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");
     registry.RegisterComponent<GameplayController>("GameplayController");
+    registry.RegisterComponent<AI::EnemyController>("EnemyController");
     registry.RegisterComponent<Utils::PoolManager>("PoolManager");
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     registry.RegisterComponent<UI::UiController>("UiController");

@@ -164,8 +164,9 @@ std::shared_ptr<DataAsset> AssetCache::ReadAsset(const std::string& path, const 
         kind->info().DecodeFields(*document, context, values, {kTypeKey});
     }
     ApplyFields(values, kind->instance(*asset), nullptr);
+    bool accepted = asset->OnLoaded(context);
     errors = context.Errors();
-    return asset;
+    return accepted ? asset : nullptr;
 }
 
 }  // namespace Engine::Content

@@ -13,6 +13,7 @@ namespace Engine {
 
 namespace Content {
 class AssetCache;
+class DecodeContext;
 template <class T>
 class TypeBuilder;
 }  // namespace Content
@@ -22,6 +23,12 @@ public:
     virtual ~DataAsset() = default;
     // Content path the asset was loaded from ("build/local").
     const std::string& AssetPath() const { return assetPath; }
+
+protected:
+    // Called once the authored fields are read, to check them together or
+    // derive members from them; false refuses the asset (it then loads as
+    // nothing). Log what is wrong through the context, which names the file.
+    virtual bool OnLoaded(Content::DecodeContext& /*context*/) { return true; }
 
 private:
     friend class Content::AssetCache;

@@ -31,6 +31,22 @@ void Registry::AddAsset(RegisteredAsset asset) {
     assets.emplace(std::move(name), std::move(asset));
 }
 
+void Registry::AddRecord(RecordKind record) {
+    auto it = records.find(record.name);
+    if (it != records.end()) {
+        if (it->second.type != record.type)
+            throw std::logic_error("record name registered for two types: " + record.name);
+        return;
+    }
+    std::string name = record.name;
+    records.emplace(std::move(name), std::move(record));
+}
+
+const RecordKind* Registry::FindRecord(std::string_view name) const {
+    auto it = records.find(name);
+    return it == records.end() ? nullptr : &it->second;
+}
+
 const ComponentKind* Registry::FindComponent(std::string_view name) const {
     auto it = components.find(name);
     return it == components.end() ? nullptr : &it->second;

@@ -14,7 +14,10 @@
 // Registering the same type twice is harmless; one name for two types throws.
 
 #include "engine/content/asset_kind.h"
+#include "engine/content/record.h"
 #include "engine/content/type_builder.h"
+
+#include <memory>
 
 #include <map>
 #include <string>
@@ -47,6 +50,14 @@ struct RegisteredAsset {
     const AssetKind* kind;
 };
 
+struct RecordKind {
+    std::string name;
+    std::type_index type;
+    const TypeInfo& (*info)();
+    std::shared_ptr<Record> (*create)();
+    void* (*instance)(Record&);  // the address the fields are bound to
+};
+
 class Registry {
 public:
     // The process-wide registry.
@@ -70,17 +81,31 @@ public:
         AddAsset(RegisteredAsset{std::move(name), typeid(A), &AssetKindOf<A>()});
     }
 
+    // The same for a record type R read polymorphically (record.h).
+    template <class R>
+    void RegisterRecord(std::string name) {
+        static_assert(std::is_base_of_v<Record, R>, "polymorphic records derive from Engine::Record");
+        static_assert(std::is_default_constructible_v<R> && !std::is_abstract_v<R>,
+                      "polymorphic records need a default constructor");
+        AddRecord(RecordKind{std::move(name), typeid(R), &TypeInfoOf<R>,
+                             []() -> std::shared_ptr<Record> { return std::make_shared<R>(); },
+                             [](Record& record) -> void* { return static_cast<R*>(&record); }});
+    }
+
     // The type registered under the name; nullptr when none is.
     const ComponentKind* FindComponent(std::string_view name) const;
     const RegisteredAsset* FindAsset(std::string_view name) const;
+    const RecordKind* FindRecord(std::string_view name) const;
 
 private:
     Registry() = default;
     void AddComponent(ComponentKind kind);
     void AddAsset(RegisteredAsset asset);
+    void AddRecord(RecordKind record);
 
     std::map<std::string, ComponentKind, std::less<>> components;
     std::map<std::string, RegisteredAsset, std::less<>> assets;
+    std::map<std::string, RecordKind, std::less<>> records;
 };
 
 }  // namespace Engine::Content

@@ -1,6 +1,7 @@
 #include "engine/content/value_decoders.h"
 
 #include "engine/content/asset_cache.h"
+#include "engine/content/registry.h"
 #include "engine/content/template.h"
 #include "engine/log/log.h"
 
@@ -169,6 +170,20 @@ bool DecodeFloats(const Json::Value& j, DecodeContext& context, float* out, int 
     return false;
 }
 
+bool DecodeInts(const Json::Value& j, DecodeContext& context, int* out, int count) {
+    float values[4];
+    for (int i = 0; i < count; ++i) values[i] = static_cast<float>(out[i]);
+    bool whole = ReadComponents(j, values, count, "xyzw", count);
+    for (int i = 0; whole && i < count; ++i)
+        whole = values[i] == std::floor(values[i]) && std::abs(values[i]) <= 16777216.0f;
+    if (!whole) {
+        context.Error("expected " + std::to_string(count) + " whole numbers as [..] or {\"x\":..}");
+        return false;
+    }
+    for (int i = 0; i < count; ++i) out[i] = static_cast<int>(values[i]);
+    return true;
+}
+
 bool DecodeQuaternion(const Json::Value& j, DecodeContext& context, glm::quat& out) {
     const std::size_t size = (j.is_array() || j.is_object()) ? j.size() : 0;
     float values[4] = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -244,6 +259,38 @@ std::optional<std::size_t> DecodeObjectPath(const Json::Value& j, DecodeContext&
     std::optional<std::size_t> index = context.ResolveObject(*path);
     if (!index) context.Error("no object at path '" + *path + "'");
     return index;
+}
+
+std::shared_ptr<Record> DecodePolymorphicRecord(const Json::Value& j, DecodeContext& context,
+                                                bool (*accepts)(const Record&)) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_object()) {
+        context.Error("expected an object naming its record type");
+        return nullptr;
+    }
+    auto type = j.find("type");
+    if (type == j.end() || !type->is_string()) {
+        context.Error("the record names no \"type\"");
+        return nullptr;
+    }
+    const std::string name = type->get<std::string>();
+    const RecordKind* kind = Registry::Get().FindRecord(name);
+    if (!kind) {
+        context.Error("unknown record type '" + name + "' (is its area's Register function called?)");
+        return nullptr;
+    }
+    std::shared_ptr<Record> record = kind->create();
+    if (!accepts(*record)) {
+        context.Error("a record of type '" + name + "' does not fit this field");
+        return nullptr;
+    }
+    FieldValues values;
+    {
+        FieldScope scope(context, name);
+        kind->info().DecodeFields(j, context, values, {"type"});
+    }
+    ApplyFields(values, kind->instance(*record), nullptr);
+    return record;
 }
 
 std::string DescribeWhere(const DecodeContext& context) { return context.File() + ": field " + context.FieldPath(); }

@@ -1,12 +1,15 @@
 #pragma once
 // Decoders from authored JSON to C++ values, one per kind of field:
 //   bool, integers, floating point, std::string, enums (by name or number),
-//   glm::vec2/3/4 ([x,y,z] or {"x":..}), glm::quat (3 numbers: Euler degrees,
+//   glm::vec2/3/4 and glm::ivec2/3 ([x,y,z] or {"x":..}), glm::quat (3 numbers: Euler degrees,
 //   4 numbers: x,y,z,w), Color ({r,g,b,a}, [r,g,b,a] or "#RRGGBB[AA]"),
 //   std::vector of any of these, nested records (types with Describe),
 //   TemplateRef ({"template": PATH}), std::shared_ptr<SomeDataAsset>
 //   ({"asset": PATH}) and Ref<GameObject> / Ref<SomeComponent>
-//   ({"object": "Child/Grandchild"}, within the same tree).
+//   ({"object": "Child/Grandchild"}, within the same tree),
+//   std::shared_ptr<SomeRecord> for records derived from Engine::Record
+//   ({"type": NAME, ...fields}, record.h) and std::map<std::string, V>
+//   (a JSON object from key to value).
 // Every decoder logs its own errors; false means "leave the target as it is".
 //
 // Heavy include (nlohmann): only in .cpp files, through type_builder.h.
@@ -16,6 +19,7 @@
 #include "engine/content/content_fwd.h"
 #include "engine/content/decode_context.h"
 #include "engine/content/field_value.h"
+#include "engine/content/record.h"
 #include "engine/content/type_info.h"
 #include "engine/json/json.h"
 #include "engine/object/component.h"
@@ -29,6 +33,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +78,8 @@ bool DecodeString(const Json::Value& j, DecodeContext& context, std::string& out
 // A name from names, or a number within [min, max], named or not.
 bool DecodeEnum(const Json::Value& j, DecodeContext& context, const std::vector<EnumEntry>& names, long long min,
                 long long max, long long& out);
+// count whole numbers as [..] (all of them) or {"x":..} (members left out keep out's value).
+bool DecodeInts(const Json::Value& j, DecodeContext& context, int* out, int count);
 // count numbers as [..] (all of them) or {"x":..} (members left out keep out's value).
 bool DecodeFloats(const Json::Value& j, DecodeContext& context, float* out, int count);
 // Euler degrees (3 numbers) or x,y,z,w (4, normalised), as [..] or {..}; a zero length does not fit.
@@ -85,6 +92,11 @@ bool DecodeTemplate(const Json::Value& j, DecodeContext& context, TemplateRef& o
 std::shared_ptr<DataAsset> DecodeAsset(const Json::Value& j, DecodeContext& context, const AssetKind& wanted);
 // The node index an {"object": path} names; nothing for null or on error.
 std::optional<std::size_t> DecodeObjectPath(const Json::Value& j, DecodeContext& context);
+// {"type": NAME, ...} as the record type registered under NAME, with its
+// fields; nullptr (logged) for an unknown name or a type accepts refuses,
+// nullptr (not logged) for null.
+std::shared_ptr<Record> DecodePolymorphicRecord(const Json::Value& j, DecodeContext& context,
+                                                bool (*accepts)(const Record&));
 // Logs, when a copy is made, that a referenced object lacks the component.
 void ReportMissingComponent(const std::string& where, const GameObject& object);
 // "<file>: field <path>", to name the field in messages logged after decoding.
@@ -120,6 +132,19 @@ template <class A>
     requires std::is_base_of_v<DataAsset, A>
 struct IsAssetPointer<std::shared_ptr<A>> : std::true_type {
     using Asset = A;
+};
+template <class T>
+struct IsRecordPointer : std::false_type {};
+template <class R>
+    requires(std::is_base_of_v<Record, R> && !std::is_base_of_v<DataAsset, R>)
+struct IsRecordPointer<std::shared_ptr<R>> : std::true_type {
+    using Target = R;
+};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class V>
+struct IsStringMap<std::map<std::string, V>> : std::true_type {
+    using Value = V;
 };
 template <class T>
 inline constexpr bool kUnsupportedField = false;
@@ -208,6 +233,24 @@ bool DecodeObjectRef(const Json::Value& j, DecodeContext& context, Decoded<Ref<X
     return true;
 }
 
+// An object from key to value replacing the member's; null gives false (not
+// logged); a value that does not fit is logged and its key left out. Object
+// references inside map values are not supported.
+template <class V>
+bool DecodeStringMap(const Json::Value& j, DecodeContext& context, Decoded<std::map<std::string, V>>& out) {
+    if (j.is_null()) return false;
+    if (!j.is_object()) {
+        context.Error("expected an object from key to value");
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        FieldScope scope(context, it.key());
+        Decoded<V> element;
+        if (DecodeValue(it.value(), context, element)) out.value.emplace(it.key(), std::move(element.value));
+    }
+    return true;
+}
+
 // Decodes one field by the member's type (the kinds listed above); false
 // leaves the member as it is.
 template <class M>
@@ -245,6 +288,8 @@ bool DecodeValue(const Json::Value& j, DecodeContext& context, Decoded<M>& out) 
     } else if constexpr (std::is_same_v<M, glm::vec2> || std::is_same_v<M, glm::vec3> ||
                          std::is_same_v<M, glm::vec4>) {
         return DecodeFloats(j, context, &out.value[0], M::length());
+    } else if constexpr (std::is_same_v<M, glm::ivec2> || std::is_same_v<M, glm::ivec3>) {
+        return DecodeInts(j, context, &out.value[0], M::length());
     } else if constexpr (std::is_same_v<M, glm::quat>) {
         return DecodeQuaternion(j, context, out.value);
     } else if constexpr (std::is_same_v<M, Color>) {
@@ -261,6 +306,15 @@ bool DecodeValue(const Json::Value& j, DecodeContext& context, Decoded<M>& out) 
         if (!asset) return false;
         out.value = std::dynamic_pointer_cast<A>(asset);
         return static_cast<bool>(out.value);
+    } else if constexpr (IsRecordPointer<M>::value) {
+        using R = typename IsRecordPointer<M>::Target;
+        std::shared_ptr<Record> record = DecodePolymorphicRecord(
+            j, context, [](const Record& candidate) { return dynamic_cast<const R*>(&candidate) != nullptr; });
+        if (!record) return false;
+        out.value = std::dynamic_pointer_cast<R>(record);
+        return true;
+    } else if constexpr (IsStringMap<M>::value) {
+        return DecodeStringMap(j, context, out);
     } else if constexpr (DescribedRecord<M>) {
         return DecodeRecord(j, context, out);
     } else {

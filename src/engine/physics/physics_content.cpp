@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
@@ -52,8 +53,10 @@ void CapsuleCollider::Describe(Content::TypeBuilder<CapsuleCollider>& type) {
         .Field("direction", &CapsuleCollider::direction);
 }
 
-// The triangles come from code (SetMesh); content authors the shared fields.
-void MeshCollider::Describe(Content::TypeBuilder<MeshCollider>& type) { type.Inherit<Collider>(); }
+// The triangles come from code (SetMesh), the authored render mesh or the object's filter.
+void MeshCollider::Describe(Content::TypeBuilder<MeshCollider>& type) {
+    type.Inherit<Collider>().Field("sharedMesh", &MeshCollider::sharedMesh);
+}
 
 void Rigidbody::Describe(Content::TypeBuilder<Rigidbody>& type) {
     type.Field("mass", &Rigidbody::mass)

@@ -6,6 +6,7 @@
 #include "server/data/chapter_mode_info.h"
 #include "server/data/entities.h"
 #include "server/equipment/item_visual_references.h"
+#include "server/registries/chapter_level_sequence.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,9 @@ struct EnemyTemplate {
 
 // The authored half of a chapter.
 struct ChapterAsset {
-    std::string levelSequence;  // asset path of the ordered rooms
+    // The ordered rooms, authored inline as {"type": "LevelSequence", ...};
+    // mutable through the shared asset, since each run rebuilds its queue.
+    std::shared_ptr<ChapterLevelSequence> levelSequence;
     TemplateRef chapterIcon;
     SpriteRef chapterBackground;
     std::string chapterBackgroundMaterial;

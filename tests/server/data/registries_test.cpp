@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/capture_sink.h"
 #include "server/registries/attribute_registry.h"
@@ -11,6 +12,8 @@
 #include "server/registries/player_weapon_registry.h"
 #include "server/registries/rarity_registry.h"
 #include "server/registries/ultimate_registry.h"
+#include "enemies/enemy_controller.h"
+#include "levels/levels_content.h"
 #include "server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,10 @@ TEST(AuthoredRegistries, AuthoredListsJoinTheAuthoredCatalogueWithoutGaps) {
     auto gameData = GameData::ConstructFromJson(QuorTest::ReadTextFile(QuorTest::AuthoredCataloguePath()));
     ASSERT_NE(gameData, nullptr);
     Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    // Chapters hold their level sequences, a record the levels area registers;
+    // their boss rooms name enemy templates.
+    Quor::RegisterLevelsContent(Engine::Content::Registry::Get());
+    Engine::Content::Registry::Get().RegisterComponent<Quor::AI::EnemyController>("EnemyController");
     Engine::Log::CaptureSink sink;
     PlayerWeaponRegistry weapons(AuthoredList<PlayerWeaponListAsset>("weapons"), *gameData);
     EquipmentRegistry equipment(AuthoredList<EquipmentListAsset>("equipment"), *gameData);

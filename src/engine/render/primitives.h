@@ -1,0 +1,27 @@
+#pragma once
+// The built-in shapes: a 10 x 10 plane in x and z facing up (10 x 10 quads,
+// uvs 0..1 across it) and a unit cube centred on its object. Their meshes are
+// shared by every object made while any of them lives.
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class GameObject;
+class Mesh;
+class Transform;
+
+enum class PrimitiveType { Plane, Cube };
+
+// An object with a MeshFilter holding the shape and a MeshRenderer with the
+// default material.
+GameObject& CreatePrimitive(PrimitiveType type, std::string name, Transform* parent = nullptr);
+
+// The shared mesh of a shape.
+std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type);
+
+// The plane's edge length in world units.
+inline constexpr float kPrimitivePlaneSize = 10.0f;
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+// Tutorial flags: which tutorial is due, what its completion does, and the
+// second weapon equipped.
+
+#include "levels/tutorial_progress.h"
+
+#include "engine/log/capture_sink.h"
+#include "levels/level_asset.h"
+#include "levels/level_sequence.h"
+#include "server/data/server_fixture.h"
+#include "server/data/user_data.h"
+#include "server/inventory/inventory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Progress = Quor::Levels::TutorialProgress::Progress;
+using Quor::Levels::TutorialProgress;
+using Quor::GameApi::DataObjects::WeaponResourceModel;
+using Quor::Equipment::GearSlotType;
+
+class Tutorials : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gameData = QuorTest::ParseSmallCatalogue();
+        ASSERT_NE(gameData, nullptr);
+        // First play, then the second weapon, then the weapon switch.
+        gameData->TutorialStates.States = {{1, {}, "first"}, {2, {1}, "equip"}, {3, {1, 2}, "switch"}};
+        services = std::make_unique<QuorTest::Services>(gameData);
+        inventory = services->MakeInventory();
+        progress.LoadTutorialStates(*gameData);
+        inserts.firstPlayLevels.levelAssets = {std::make_shared<Quor::Levels::LevelAsset>()};
+        inserts.weaponSwitchTutorialLevels.levelAssets = {std::make_shared<Quor::Levels::LevelAsset>()};
+    }
+    // Owns weapons 31 (secondary) and 32 (primary), only the primary equipped.
+    void OwnTwoWeapons() {
+        Quor::GameApi::DataObjects::Inventories::InventoryModel record;
+        record.weapons = {QuorTest::Gear<WeaponResourceModel>(5, 31, 1, 1), QuorTest::Gear<WeaponResourceModel>(6, 32, 1, 1)};
+        record.slots = {{1, 32}};
+        inventory->PopulateUserData(record);
+    }
+
+    std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData;
+    std::unique_ptr<QuorTest::Services> services;
+    std::unique_ptr<Quor::Inventory> inventory;
+    std::vector<Progress> saved;
+    TutorialProgress progress{[this](Progress flags) { saved.push_back(flags); }};
+    Quor::Levels::InsertedLevelsAsset inserts;
+};
+
+TEST_F(Tutorials, WhatIsDueFollowsTheFlags) {
+    struct Case {
+        Progress flags;
+        bool firstPlay, firstPlayActive, switchActive;
+    };
+    const Case cases[] = {
+        {Progress::None, true, true, false},
+        {Progress::EquipSecondWeapon, false, true, false},
+        {Progress::FirstPlay, false, false, false},
+        {static_cast<Progress>(3), false, false, true},
+        {static_cast<Progress>(7), false, false, false},
+    };
+    for (const Case& c : cases) {
+        progress.SetProgress(c.flags, *inventory);
+        EXPECT_EQ(progress.IsFirstPlay(), c.firstPlay) << static_cast<int>(c.flags);
+        EXPECT_EQ(progress.IsFirstPlayTutorialActive(), c.firstPlayActive) << static_cast<int>(c.flags);
+        EXPECT_EQ(progress.IsWeaponSwitchTutorialActive(), c.switchActive) << static_cast<int>(c.flags);
+        EXPECT_EQ(progress.HasLevelsToInsert(), c.firstPlayActive || c.switchActive);
+    }
+}
+
+TEST_F(Tutorials, FirstPlayWinsAndItsActionSetsSendsAndReports) {
+    // Both due: the switch here needs only the second weapon.
+    gameData->TutorialStates.States[2].dependencies = {2};
+    progress.LoadTutorialStates(*gameData);
+    progress.SetProgress(Progress::EquipSecondWeapon, *inventory);
+    ASSERT_TRUE(progress.IsWeaponSwitchTutorialActive());
+    auto due = progress.GetLevelsToInsert(inserts);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(due->first, &inserts.FirstPlayLevels());
+    due->second();
+    EXPECT_EQ(progress.CurrentProgressState(), static_cast<Progress>(3));
+    EXPECT_EQ(saved, std::vector{static_cast<Progress>(3)});
+    // Now the weapon switch is due; its action sets and sends its flag.
+    auto next = progress.GetLevelsToInsert(inserts);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->first, &inserts.WeaponSwitchTutorialLevelses());
+    next->second();
+    EXPECT_EQ(saved.back(), static_cast<Progress>(7));
+    EXPECT_FALSE(progress.GetLevelsToInsert(inserts));
+}
+
+TEST_F(Tutorials, ASecondWeaponEquippedCompletesItsTutorialOnce) {
+    progress.SetProgress(Progress::FirstPlay, *inventory);
+    OwnTwoWeapons();
+    inventory->Equip(GearSlotType::PrimaryWeapon, std::int64_t{32});  // one equipped: not yet
+    EXPECT_TRUE(saved.empty());
+    inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
+    EXPECT_EQ(saved, std::vector{static_cast<Progress>(3)});
+    inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
+    EXPECT_EQ(saved.size(), 1u);
+}
+
+TEST_F(Tutorials, WithoutFirstPlayTheSecondWeaponDoesNotCount) {
+    progress.SetProgress(Progress::None, *inventory);
+    OwnTwoWeapons();
+    inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(Tutorials, UnknownTutorialIdsAreLoggedAndCountAsNotCompleted) {
+    progress.SetProgress(static_cast<Progress>(3), *inventory);
+    Engine::Log::CaptureSink sink;
+    EXPECT_FALSE(progress.HasCompletedAllDependencies(9));
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "Failed to find a tutorial state with id: 9"));
+    gameData->TutorialStates.States[2].dependencies = {1, 5};
+    progress.LoadTutorialStates(*gameData);
+    EXPECT_FALSE(progress.IsWeaponSwitchTutorialActive());
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "depends on 5, which has no progress flag"));
+}
+
+}  // namespace
