@@ -11,6 +11,7 @@
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "engine/scene/scene_manager.h"
+#include "hero/hero_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/registries/display_list_assets.h"
@@ -26,6 +27,7 @@ namespace Quor {
 void RegisterCoreContent(Engine::Content::Registry& registry) {
     Engine::RegisterPhysicsContent(registry);
     RegisterServicesContent(registry);
+    RegisterHeroContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

@@ -6,6 +6,7 @@
 
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     void OpenLevelUpScreen();
     // Screens opened so far (each copied from its template).
     int OpenedScreens() const { return openedScreens; }
+    // The canvas of world-space health bars when the UI root has none, or nullptr.
+    Engine::GameObject* EnemyHpCanvas() const { return enemyHpCanvas.Get(); }
+    void SetEnemyHpCanvas(Engine::GameObject* canvas) { enemyHpCanvas = canvas; }
 
 protected:
     void OnEnable() override;
@@ -42,6 +46,7 @@ private:
     Engine::TemplateRef levelUpScreen;
     float levelUpScreenDelay = 0.8f;
     int openedScreens = 0;
+    Engine::Ref<Engine::GameObject> enemyHpCanvas;
     Engine::Subscription enteredStateSubscription;
     Engine::Subscription levelUpSubscription;
 };

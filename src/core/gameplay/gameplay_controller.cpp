@@ -6,6 +6,10 @@
 #include "core/gameplay_events.h"
 #include "core/mb_singleton.h"
 #include "enemies/enemy_controller.h"
+#include "engine/content/type_builder.h"
+#include "hero/ability_config.h"
+#include "hero/crit_config.h"
+#include "hero/player_controller.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/runtime.h"
@@ -56,6 +60,33 @@ Combat::Curses::CurseController* GameplayController::CurseController() const { r
 // --- Life cycle ---------------------------------------------------------------
 
 void GameplayController::Awake() { instance.Claim(*this); }
+
+void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayController>& type) {
+    type.Field("abilityConfig", &GameplayController::abilityConfig).Field("critConfig", &GameplayController::critConfig);
+}
+
+void GameplayController::Start() {
+    if (!abilityConfig) {
+        Engine::Log::Warning("No AbilityConfig set. Using defaults.");
+        abilityConfig = std::make_shared<AbilityConfig>();
+    }
+}
+
+PlayerController* GameplayController::Player() const { return player.Get(); }
+
+void GameplayController::SetPlayer(PlayerController& hero) {
+    player = &hero;
+    GameplayEvents::SpawnPlayer(&hero);
+}
+
+Combat::ICombatEnemy* GameplayController::CombatEnemyAt(std::size_t index) const {
+    return index < enemies.size() ? enemies[index] : nullptr;
+}
+
+Engine::GameObject* GameplayController::EnemyHpCanvas() const {
+    auto* ui = gameplayUi.Get();
+    return ui ? ui->EnemyHpCanvas() : nullptr;
+}
 
 void GameplayController::OnDestroy() {
     instance.Release(*this);

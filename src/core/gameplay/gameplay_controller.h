@@ -29,14 +29,18 @@ class Template;
 using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 namespace Quor {
+class AbilityConfig;
+class CritConfig;
 class IClearable;
 class IFixedUpdatable;
 class IGameMode;
+class PlayerController;
 }  // namespace Quor
 namespace Quor::AI {
 class EnemyController;
 }
 namespace Quor::Combat {
+class ICombatEnemy;
 class Mortar;
 class Projectile;
 }  // namespace Quor::Combat
@@ -52,6 +56,10 @@ class GameplayUi;
 }
 namespace Quor::Audio {
 enum class SfxCategory : int;
+}
+namespace Engine::Content {
+template <class T>
+class TypeBuilder;
 }
 
 namespace Quor {
@@ -155,6 +163,16 @@ public:
     bool InBossRoom() const { return inBossRoom; }
     // The mode empties the lists when it tears a room down.
     void ClearEnemies();
+    // The live enemies as the combat model sees them, in spawn order.
+    std::size_t CombatEnemyCount() const { return enemies.size(); }
+    Combat::ICombatEnemy* CombatEnemyAt(std::size_t index) const;
+
+    // --- Hero -------------------------------------------------------------
+
+    // The hero of the run, or nullptr before the mode sets it.
+    PlayerController* Player() const;
+    // Stores the hero and raises GameplayEvents::SpawnPlayer.
+    void SetPlayer(PlayerController& hero);
 
     // --- Live projectiles, hazards and mortar shells ------------------------------
 
@@ -199,9 +217,20 @@ public:
     float EnemyExplosiveFriendlyFireKnockbackScalar() const { return enemyExplosiveFriendlyFireKnockbackScalar; }
     UI::GameplayUi* GameplayUi() const;
     Combat::Curses::CurseController* CurseController() const;
+    // The critical-tier weights; nullptr when the scene sets none.
+    const CritConfig* GetCritConfig() const { return critConfig.get(); }
+    // The run-ability tuning; a default one from before the first frame when the scene sets none.
+    const AbilityConfig* GetAbilityConfig() const { return abilityConfig.get(); }
+    void SetCritConfig(std::shared_ptr<CritConfig> config) { critConfig = std::move(config); }
+    void SetAbilityConfig(std::shared_ptr<AbilityConfig> config) { abilityConfig = std::move(config); }
+    // The enemy health canvas of the in-run interface, or nullptr.
+    Engine::GameObject* EnemyHpCanvas() const;
+
+    static void Describe(Engine::Content::TypeBuilder<GameplayController>& type);
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
@@ -220,6 +249,9 @@ private:
     static inline bool debugGuaranteedStagger = false;
 
     Engine::Ref<Engine::Component> currentGameMode;
+    std::shared_ptr<AbilityConfig> abilityConfig;
+    Engine::Ref<PlayerController> player;
+    std::shared_ptr<CritConfig> critConfig;
     Engine::TemplateRef chapterMode;
     Engine::TemplateRef infiniteWavesPvpMode;
     std::vector<AI::EnemyController*> enemies;

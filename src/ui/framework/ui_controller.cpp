@@ -38,7 +38,8 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
         .Field("overlayLayer", &UiController::overlayLayer)
         .Field("loadingScreenTemplate", &UiController::loadingScreenTemplate)
         .Field("hudLoaderTemplate", &UiController::hudLoaderTemplate)
-        .Field("fadeTime", &UiController::fadeTime);
+        .Field("fadeTime", &UiController::fadeTime)
+        .Field("enemyHpCanvas", &UiController::enemyHpCanvas);
 }
 
 void UiController::Awake() {

@@ -72,6 +72,8 @@ public:
     // The in-run interface root of the loaded HUD, or nullptr.
     ::Quor::UI::GameplayUi* GameplayUi() const;
     Engine::GameObject* HudLoaderInstance() const;
+    // The canvas under which world-space health bars are created, or nullptr.
+    Engine::GameObject* EnemyHpCanvas() const { return enemyHpCanvas.Get(); }
 
     static void Describe(Engine::Content::TypeBuilder<UiController>& type);
 
@@ -105,6 +107,7 @@ private:
     Engine::TemplateRef loadingScreenTemplate;
     Engine::TemplateRef hudLoaderTemplate;
     float fadeTime = 0.25f;
+    Engine::Ref<Engine::GameObject> enemyHpCanvas;
 
     struct NamedLayer {
         const char* name;
