@@ -282,9 +282,10 @@ void Combatant::RemoveHitResponder(HitResponderType type) {
 // --- Hits --------------------------------------------------------------------------------------
 
 bool Combatant::TryDodge(DamageType type) {
+    // The projectile chance wins when a hit carries both bits.
     float chance = 0.0f;
-    if (SharesBits(type, DamageType::MeleeDamage)) chance = MeleeDodgePercentChance();
     if (SharesBits(type, DamageType::ProjectileDamage)) chance = ProjectileDodgePercentChance();
+    else if (SharesBits(type, DamageType::MeleeDamage)) chance = MeleeDodgePercentChance();
     // The dodge attributes are percentages; the roll includes both ends.
     return chance >= Engine::Random::Range(0.0f, 1.0f) * 100.0f;
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/ui_controller.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Quor::Combat {
@@ -116,8 +117,9 @@ void Health::ApplyHit(CombatDamage& hit) {
     if (maxHealth <= 0 || currentHealth <= 0) return;
     const bool ignored = invulnerabilityState != InvulnerabilitySources::None || isHidden;
     // A typeless hit ignores every resistance, the global one included.
-    float factor = hit.EffectType() == DamageType::None ? 1.0f : GetTotalResistanceMod(hit.EffectType());
-    int damage = QuorMath::RoundToInt(factor * static_cast<float>(hit.Damage()));
+    int damage = hit.Damage();
+    if (hit.EffectType() != DamageType::None)
+        damage = QuorMath::RoundToInt(GetTotalResistanceMod(hit.EffectType()) * static_cast<float>(damage));
     int trueDamage = 0;
     if (ignored) {
         trueDamage = std::min(currentHealth, damage);
@@ -255,15 +257,29 @@ void Health::ReduceHealthToZero(bool hideEffects) {
 
 // --- Resistances -----------------------------------------------------------------
 
+namespace {
+// The entry index of a single flag: its bit position (MagicDamage 0 ... GlobalDamage 8).
+constexpr std::size_t EntryOf(DamageType single) {
+    return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(single)));
+}
+constexpr std::size_t kGlobalEntry = EntryOf(DamageType::GlobalDamage);
+}  // namespace
+
 void Health::IncreaseResistance(DamageType flags, float amount) {
-    for (DamageType single : kSingleDamageTypes)
-        if (SharesBits(flags, single)) resistancesDictionary[single] += amount;
+    for (DamageType single : kSingleDamageTypes) {
+        if (!SharesBits(flags, single)) continue;
+        resistancesDictionary[EntryOf(single)] += amount;
+        resistanceEntries |= 1u << EntryOf(single);
+    }
     MarkResistancesDirty();
 }
 
 void Health::DecreaseResistance(DamageType flags, float amount) {
-    for (DamageType single : kSingleDamageTypes)
-        if (SharesBits(flags, single)) resistancesDictionary[single] -= amount;
+    for (DamageType single : kSingleDamageTypes) {
+        if (!SharesBits(flags, single)) continue;
+        resistancesDictionary[EntryOf(single)] -= amount;
+        resistanceEntries |= 1u << EntryOf(single);
+    }
     MarkResistancesDirty();
 }
 
@@ -280,8 +296,11 @@ Engine::Routine Health::RaiseResistancesChangedAtEndOfFrame() {
 }
 
 float Health::GetResistance(DamageType type) const {
-    auto it = resistancesDictionary.find(type);
-    return it == resistancesDictionary.end() ? 0.0f : it->second;
+    unsigned bits = static_cast<unsigned>(type);
+    // Only single flags have entries.
+    if (type == DamageType::None || type == DamageType::Everything || (bits & (bits - 1)) != 0) return 0.0f;
+    std::size_t entry = EntryOf(type);
+    return entry < resistancesDictionary.size() ? resistancesDictionary[entry] : 0.0f;
 }
 
 float Health::GetResistance(CombatantAttributes attribute) const {
@@ -306,11 +325,12 @@ DamageType Health::GetDamageTypeForAttribute(CombatantAttributes attribute) {
 
 float Health::GetTotalResistanceMod(DamageType type) const {
     float factor = 1.0f;
-    for (const auto& [key, value] : resistancesDictionary)
-        if (key != DamageType::GlobalDamage && SharesBits(key, type)) factor -= value;
-    // The global resistance counts for every typed hit.
-    auto global = resistancesDictionary.find(DamageType::GlobalDamage);
-    if (global != resistancesDictionary.end()) factor -= global->second;
+    // Every entry sharing a bit with the type, the global one aside...
+    unsigned matching = resistanceEntries & static_cast<unsigned>(type) & ~(1u << kGlobalEntry);
+    for (; matching != 0; matching &= matching - 1)
+        factor -= resistancesDictionary[static_cast<std::size_t>(std::countr_zero(matching))];
+    // ...then the global one, which counts for every typed hit.
+    if (resistanceEntries & (1u << kGlobalEntry)) factor -= resistancesDictionary[kGlobalEntry];
     return std::max(factor, 0.0f);
 }
 

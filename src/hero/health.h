@@ -19,7 +19,8 @@
 #include "hero/invulnerability_sources.h"
 #include "server/attributes/combatant_attributes.h"
 
-#include <map>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,7 +163,10 @@ private:
 
     Engine::TemplateRef healthBarPrefab;
     BarDisplay displayType = BarDisplay::HpCanvas;
-    std::map<DamageType, float> resistancesDictionary;
+    // One entry per single flag (kSingleDamageTypes order); a bit of
+    // resistanceEntries marks the entries that exist.
+    std::array<float, std::size(kSingleDamageTypes)> resistancesDictionary{};
+    unsigned resistanceEntries = 0;
     int initialMaxHealth = 0;
     int maxHealth = 0;
     int currentHealth = 1;
