@@ -149,6 +149,36 @@ TEST_F(HealthTest, ReduceHealthToZeroIgnoresArmorAndInvulnerability) {
     EXPECT_EQ(log.names, (std::vector<std::string>{"HealthReduced(30)", "HealthDepleted", "Dying"}));
 }
 
+TEST_F(HealthTest, InvulnerabilityLastsWhileAnySourceBitIsSet) {
+    Health& health = MakeTarget(Data(30));
+    health.SetInvulnerability(true, InvulnerabilitySources::Powerup);
+    health.SetInvulnerability(true, InvulnerabilitySources::FenwoKill);
+    health.SetInvulnerability(false, InvulnerabilitySources::Powerup);
+    EXPECT_TRUE(health.IsInvulnerable());
+    EXPECT_EQ(health.InvulnerabilityState(), InvulnerabilitySources::FenwoKill);
+    health.TakeDamage(10, DamageSource::Enemy);
+    EXPECT_EQ(health.CurrentHealth(), 30);
+    health.SetInvulnerability(false, InvulnerabilitySources::FenwoKill);
+    health.TakeDamage(10, DamageSource::Enemy);
+    EXPECT_EQ(health.CurrentHealth(), 20);
+}
+
+TEST_F(HealthTest, ArmorGainsStopAtTheMaximumAndReportTheAmountGiven) {
+    Health& health = MakeTarget(Data(30, 10, 8));
+    std::vector<int> gains;
+    auto sub = health.ArmorIncreased.Subscribe([&](int amount, bool hide, Engine::Transform&) {
+        EXPECT_FALSE(hide);
+        gains.push_back(amount);
+    });
+    health.GainArmor(5);
+    health.GainArmor(0);
+    EXPECT_EQ(health.CurrentArmor(), 10);
+    EXPECT_EQ(gains, std::vector<int>{5});
+    health.ReduceArmorToZero();
+    EXPECT_EQ(health.CurrentArmor(), 0);
+    EXPECT_FLOAT_EQ(health.NormalizedArmor(), 0.0f);
+}
+
 // --- Death locks ----------------------------------------------------------------
 
 TEST_F(HealthTest, ValidLockHoldsDyingUntilReturned) {
