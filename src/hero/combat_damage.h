@@ -4,7 +4,7 @@
 // Health events.
 
 #include "hero/damage_type.h"
-#include "weapons/projectiles/damage_source.h"
+#include "hero/damage_source.h"
 
 #include <initializer_list>
 

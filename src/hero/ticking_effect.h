@@ -4,7 +4,7 @@
 // The fighter advances its effects on each physics step.
 
 #include "hero/damage_type.h"
-#include "weapons/projectiles/damage_source.h"
+#include "hero/damage_source.h"
 
 #include "engine/object/ref.h"
 
