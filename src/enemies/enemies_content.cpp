@@ -12,6 +12,7 @@ namespace {
 class EnemyControllerReader final : public IEnemyReader {
 public:
     Engine::InterfaceRef<EnemyController> Reference(EnemyController& enemy) const override { return &enemy; }
+    Combat::ICombatEnemy* CombatView(EnemyController& enemy) const override { return &enemy; }
     int ExperienceDropped(const EnemyController& enemy) const override { return enemy.ExperienceDropped(); }
     int PointValue(const EnemyController& enemy) const override { return enemy.PointValue(); }
     bool IsBoss(const EnemyController& enemy) const override { return enemy.IsBoss(); }

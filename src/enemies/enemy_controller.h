@@ -1,14 +1,26 @@
 #pragma once
-// EnemyController: the root component of every enemy. Only the values the
-// gameplay flow reads are here so far: the experience it drops, the finisher
-// points it is worth and whether it is a boss; the enemy's body, weapons and
-// behaviour arrive with the enemy area itself.
+// EnemyController: the root component of every enemy. So far: the values the
+// gameplay flow reads (the experience it drops, the finisher points it is
+// worth, whether it is a boss), its Health and Combatant found at creation,
+// the stagger flag, the distance to the hero refreshed each physics step, and
+// the shockwave reaction. The enemy's body, weapons and behaviour arrive with
+// the enemy area itself.
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "hero/i_combat_enemy.h"
+
+namespace Engine {
+class Routine;
+}
+namespace Quor::Combat {
+class Combatant;
+class Health;
+}  // namespace Quor::Combat
 
 namespace Quor::AI {
 
-class EnemyController : public Engine::Component {
+class EnemyController : public Engine::Component, public Combat::ICombatEnemy {
 public:
     // Run experience granted on death.
     int ExperienceDropped() const { return experienceDropped; }
@@ -22,10 +34,37 @@ public:
     void SetPointValue(int value) { pointValue = value; }
     void SetIsBoss(bool value) { isBoss = value; }
 
+    Combat::Health* GetHealth() const;
+    Combat::Combatant* GetCombatant() const override;
+    // The finisher window is open.
+    bool IsStaggered() const override { return isStaggered; }
+    // Opened and closed by the stagger flow.
+    void SetStaggered(bool value) { isStaggered = value; }
+    // Idling after a shockwave (or while the hero is hidden).
+    bool IsIdle() const { return isIdle; }
+    glm::vec3 CombatPosition() const override;
+    float DistanceToPlayer() const override { return distanceToPlayer; }
+    // The 3D distance between the enemy and the hero; unchanged without a hero.
+    void UpdatePlayerDistance();
+    // Unless staggered, idles the enemy for 1 s of game time. The push
+    // itself needs the enemy's body, which comes with it.
+    void HitWithShockwave(glm::vec3 force, bool quickRecover) override;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
 private:
+    Engine::Routine ShockwaveIdle();
+
     int experienceDropped = 5;
     int pointValue = 0;
     bool isBoss = false;
+    Engine::Ref<Combat::Health> health;
+    Engine::Ref<Combat::Combatant> combatant;
+    bool isStaggered = false;
+    bool isIdle = false;
+    float distanceToPlayer = 0.0f;
 };
 
 }  // namespace Quor::AI

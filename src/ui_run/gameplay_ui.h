@@ -6,6 +6,7 @@
 
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "ui/framework/i_gameplay_ui_root.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ public:
     void OpenLevelUpScreen();
     // Screens opened so far (each copied from its template).
     int OpenedScreens() const { return openedScreens; }
+    // The canvas of world-space health bars when the UI root has none, or nullptr.
+    Engine::GameObject* EnemyHpCanvas() const override { return enemyHpCanvas.Get(); }
+    void SetEnemyHpCanvas(Engine::GameObject* canvas) { enemyHpCanvas = canvas; }
 
 protected:
     void OnEnable() override;
@@ -45,6 +49,7 @@ private:
     Engine::TemplateRef levelUpScreen;
     float levelUpScreenDelay = 0.8f;
     int openedScreens = 0;
+    Engine::Ref<Engine::GameObject> enemyHpCanvas;
     Engine::Subscription enteredStateSubscription;
     Engine::Subscription levelUpSubscription;
 };

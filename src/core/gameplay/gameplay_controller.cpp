@@ -10,6 +10,10 @@
 #include "core/mb_singleton.h"
 #include "core/mode_type.h"
 #include "engine/content/registry.h"
+#include "core/gameplay/ability_config.h"
+#include "core/gameplay/crit_config.h"
+#include "engine/content/type_builder.h"
+#include "ui/framework/ui_controller.h"
 #include "engine/log/log.h"
 #include "engine/object/programming_error.h"
 #include "engine/routine/routine.h"
@@ -96,6 +100,35 @@ Combat::Curses::CurseController* GameplayController::CurseController() const { r
 // --- Life cycle ---------------------------------------------------------------
 
 void GameplayController::Awake() { instance.Claim(*this); }
+
+void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayController>& type) {
+    type.Field("abilityConfig", &GameplayController::abilityConfig).Field("critConfig", &GameplayController::critConfig);
+}
+
+void GameplayController::Start() {
+    if (!abilityConfig) {
+        Engine::Log::Warning("No AbilityConfig set. Using defaults.");
+        abilityConfig = std::make_shared<AbilityConfig>();
+    }
+}
+
+PlayerController* GameplayController::Player() const { return player.Get(); }
+
+void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero) {
+    player = hero;
+    GameplayEvents::SpawnPlayer(hero.Get());
+}
+
+Combat::ICombatEnemy* GameplayController::CombatEnemyAt(std::size_t index) const {
+    if (index >= enemies.size()) return nullptr;
+    AI::EnemyController* enemy = enemies[index].Get();
+    return enemy ? EnemyReader().CombatView(*enemy) : nullptr;
+}
+
+Engine::GameObject* GameplayController::EnemyHpCanvas() const {
+    const UI::UiController* ui = UI::UiController::Instance();
+    return ui ? ui->GameplayEnemyHpCanvas() : nullptr;
+}
 
 void GameplayController::OnDestroy() {
     instance.Release(*this);

@@ -30,15 +30,20 @@ class Template;
 using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 namespace Quor {
-enum class ModeType : int;
+class AbilityConfig;
+class CritConfig;
 class IClearable;
 class IEnemyReader;
 class IFixedUpdatable;
 class IGameMode;
 class ILiveProjectile;
+class PlayerController;
 }  // namespace Quor
 namespace Quor::AI {
 class EnemyController;
+}
+namespace Quor::Combat {
+class ICombatEnemy;
 }
 namespace Quor::Combat::Curses {
 class CurseController;
@@ -52,6 +57,10 @@ class GameplayUi;
 }
 namespace Quor::Audio {
 enum class SfxCategory : int;
+}
+namespace Engine::Content {
+template <class T>
+class TypeBuilder;
 }
 
 namespace Quor {
@@ -163,6 +172,16 @@ public:
     bool InBossRoom() const { return inBossRoom; }
     // The mode empties the lists when it tears a room down.
     void ClearEnemies();
+    // The live enemies as the combat model sees them, in spawn order.
+    std::size_t CombatEnemyCount() const { return enemies.size(); }
+    Combat::ICombatEnemy* CombatEnemyAt(std::size_t index) const;
+
+    // --- Hero -------------------------------------------------------------
+
+    // The hero of the run, or nullptr before the mode sets it.
+    PlayerController* Player() const;
+    // Stores the hero and raises GameplayEvents::SpawnPlayer.
+    void SetPlayer(Engine::InterfaceRef<PlayerController> hero);
 
     // --- Live projectiles, hazards and mortar shells ------------------------------
 
@@ -217,9 +236,20 @@ public:
     float EnemyExplosiveFriendlyFireKnockbackScalar() const { return enemyExplosiveFriendlyFireKnockbackScalar; }
     UI::GameplayUi* GameplayUi() const;
     Combat::Curses::CurseController* CurseController() const;
+    // The critical-tier weights; nullptr when the scene sets none.
+    const CritConfig* GetCritConfig() const { return critConfig.get(); }
+    // The run-ability tuning; a default one from before the first frame when the scene sets none.
+    const AbilityConfig* GetAbilityConfig() const { return abilityConfig.get(); }
+    void SetCritConfig(std::shared_ptr<CritConfig> config) { critConfig = std::move(config); }
+    void SetAbilityConfig(std::shared_ptr<AbilityConfig> config) { abilityConfig = std::move(config); }
+    // The enemy health canvas of the in-run interface, or nullptr.
+    Engine::GameObject* EnemyHpCanvas() const;
+
+    static void Describe(Engine::Content::TypeBuilder<GameplayController>& type);
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
@@ -240,6 +270,9 @@ private:
     static inline const IEnemyReader* enemyReader = nullptr;
 
     Engine::Ref<Engine::Component> currentGameMode;
+    std::shared_ptr<AbilityConfig> abilityConfig;
+    Engine::InterfaceRef<PlayerController> player;
+    std::shared_ptr<CritConfig> critConfig;
     Engine::TemplateRef chapterMode;
     Engine::TemplateRef infiniteWavesPvpMode;
     std::vector<Engine::InterfaceRef<AI::EnemyController>> enemies;

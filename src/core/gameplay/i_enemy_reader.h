@@ -10,6 +10,9 @@
 namespace Quor::AI {
 class EnemyController;
 }
+namespace Quor::Combat {
+class ICombatEnemy;
+}
 
 namespace Quor {
 
@@ -18,6 +21,8 @@ public:
     virtual ~IEnemyReader() = default;
     // A reference that reads as empty once the enemy is destroyed.
     virtual Engine::InterfaceRef<AI::EnemyController> Reference(AI::EnemyController& enemy) const = 0;
+    // The enemy as the combat model sees it.
+    virtual Combat::ICombatEnemy* CombatView(AI::EnemyController& enemy) const = 0;
     virtual int ExperienceDropped(const AI::EnemyController& enemy) const = 0;
     virtual int PointValue(const AI::EnemyController& enemy) const = 0;
     virtual bool IsBoss(const AI::EnemyController& enemy) const = 0;

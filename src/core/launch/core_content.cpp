@@ -14,6 +14,7 @@
 #include "engine/physics/physics_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
+#include "hero/hero_content.h"
 #include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "server/equipment/equipment_list_asset.h"
@@ -35,6 +36,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     AI::RegisterEnemiesContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
     RegisterLevelsContent(registry);
+    RegisterHeroContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

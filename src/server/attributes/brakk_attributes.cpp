@@ -50,30 +50,21 @@ void BrakkAttributes::AdjustBoost(float oldValue, float newValue, bool suits) {
 }
 
 float BrakkAttributes::GetCombatAttribute(CombatantAttributes attribute) const {
-    auto it = combatAttributeTotals.find(attribute);
-    return it == combatAttributeTotals.end() ? 0.0f : it->second;
+    auto index = static_cast<std::size_t>(attribute);
+    return index < combatAttributeTotals.size() ? combatAttributeTotals[index] : 0.0f;
 }
 
 float BrakkAttributes::GetCombatAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType) const {
-    auto it = combatAttributes.find({attribute, modType});
-    float value = it == combatAttributes.end() ? 0.0f : it->second;
-    if (modType == CombatantAttributeModType::Multiplier && value <= 0.0f) return 1.0f;
-    return value;
+    return combatAttributes.GetModifier(attribute, modType);
 }
 
 void BrakkAttributes::IncreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
-    combatAttributes[{attribute, modType}] += value;
+    combatAttributes.Increase(attribute, modType, value);
     attributesDirty = true;
 }
 
 void BrakkAttributes::DecreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
-    auto it = combatAttributes.find({attribute, modType});
-    if (it == combatAttributes.end()) {
-        Engine::Log::Warning("Currently no entry for this attribute, should this be going negative?");
-        combatAttributes[{attribute, modType}] = -value;
-    } else {
-        it->second -= value;
-    }
+    if (!combatAttributes.Decrease(attribute, modType, value)) Engine::Log::Warning(Combat::kMissingAttributeEntryMessage);
     attributesDirty = true;
 }
 
@@ -122,18 +113,7 @@ void BrakkAttributes::ApplyBonus(const Equipment::IEquippable& item, float bonus
 
 void BrakkAttributes::RecalculateAttributeTotals() {
     attributesDirty = false;
-    for (int value = 0; value < Combat::CombatantAttributesCount; ++value) {
-        auto attribute = static_cast<CombatantAttributes>(value);
-        auto part = [&](CombatantAttributeModType modType) {
-            auto it = combatAttributes.find({attribute, modType});
-            return it == combatAttributes.end() ? 0.0f : it->second;
-        };
-        float flat = part(CombatantAttributeModType::Flat);
-        float percent = part(CombatantAttributeModType::Percent);
-        float multiplier = part(CombatantAttributeModType::Multiplier);
-        if (multiplier <= 0.0f) multiplier = 1.0f;
-        combatAttributeTotals[attribute] = multiplier * (flat * (percent / 100.0f + 1.0f));
-    }
+    combatAttributes.ComputeTotals(combatAttributeTotals);
     BrakkAttributesChanged.Raise();
 }
 
@@ -151,8 +131,8 @@ void BrakkAttributes::RecalculateIfDirty() {
 }
 
 void BrakkAttributes::ResetAllValues() {
-    combatAttributes.clear();
-    combatAttributeTotals.clear();
+    combatAttributes.Clear();
+    combatAttributeTotals.fill(0.0f);
     equipmentModifier = 0.0f;
     suitModifier = 0.0f;
 }

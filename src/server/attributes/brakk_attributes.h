@@ -4,6 +4,7 @@
 // recomputed once after a frame in which something changed: attached to the
 // frame loop, RecalculateIfDirty runs at the end of each frame.
 
+#include "server/attributes/attribute_table.h"
 #include "engine/event/multicast_event.h"
 #include "server/data/combatant_attributes.h"
 
@@ -63,7 +64,7 @@ public:
     void RecalculateIfDirty();
     bool AttributesDirty() const { return attributesDirty; }
 
-    std::map<AttributeKey, float> GetAttributesDictionaryCopy() const { return combatAttributes; }
+    std::map<AttributeKey, float> GetAttributesDictionaryCopy() const { return combatAttributes.Entries(); }
     // Empty tables and both boosts 0; no event, the dirty flag untouched.
     void ResetAllValues();
 
@@ -74,8 +75,8 @@ private:
     void ApplyBonus(const Equipment::IEquippable& item, float bonus, float sign);
     void AdjustBoost(float oldValue, float newValue, bool suits);
 
-    std::map<AttributeKey, float> combatAttributes;
-    std::map<Combat::CombatantAttributes, float> combatAttributeTotals;
+    Combat::AttributeTable combatAttributes;
+    Combat::AttributeTable::Totals combatAttributeTotals{};
     bool attributesDirty = false;
     float equipmentModifier = 0.0f;
     float suitModifier = 0.0f;

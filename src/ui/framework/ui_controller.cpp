@@ -39,7 +39,8 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
         .Field("overlayLayer", &UiController::overlayLayer)
         .Field("loadingScreenTemplate", &UiController::loadingScreenTemplate)
         .Field("hudLoaderTemplate", &UiController::hudLoaderTemplate)
-        .Field("fadeTime", &UiController::fadeTime);
+        .Field("fadeTime", &UiController::fadeTime)
+        .Field("enemyHpCanvas", &UiController::enemyHpCanvas);
 }
 
 void UiController::Awake() {
@@ -180,12 +181,21 @@ void UiController::LoadGamePlayUi(ModeType type) {
     Engine::GameObject& copy = Engine::Instantiate(*hudLoaderTemplate, parent);
     hudLoaderInstance = copy;
     gameplayUi.Reset();
+    gameplayUiRoot.Reset();
     IGameplayUiRoot* root = copy.GetComponentInChildren<IGameplayUiRoot>(true);
-    if (auto* component = dynamic_cast<Engine::Component*>(root)) gameplayUi = {*component, root->Root()};
+    if (auto* component = dynamic_cast<Engine::Component*>(root)) {
+        gameplayUi = {*component, root->Root()};
+        gameplayUiRoot = {*component, *root};
+    }
     if (!gameplayUi) Engine::Log::Error("The HUD loader template {0} has no GameplayUi", hudLoaderTemplate->Path());
 }
 
 ::Quor::UI::GameplayUi* UiController::GameplayUi() const { return gameplayUi.Get(); }
+
+Engine::GameObject* UiController::GameplayEnemyHpCanvas() const {
+    IGameplayUiRoot* root = gameplayUiRoot.Get();
+    return root ? root->EnemyHpCanvas() : nullptr;
+}
 
 Engine::GameObject* UiController::HudLoaderInstance() const { return hudLoaderInstance.Get(); }
 

@@ -30,6 +30,7 @@ namespace Quor::UI {
 
 class GameplayUi;
 class IApplicationStateSource;
+class IGameplayUiRoot;
 class ILoadProgressProvider;
 class IPopup;
 class LoadingScreen;
@@ -85,7 +86,11 @@ public:
     ::Quor::UI::GameplayUi* GameplayUi() const;
     // The same as a reference to keep across frames.
     const Engine::InterfaceRef<::Quor::UI::GameplayUi>& GameplayUiRef() const { return gameplayUi; }
+    // The enemy health canvas of the loaded in-run interface, or nullptr.
+    Engine::GameObject* GameplayEnemyHpCanvas() const;
     Engine::GameObject* HudLoaderInstance() const;
+    // The canvas under which world-space health bars are created, or nullptr.
+    Engine::GameObject* EnemyHpCanvas() const { return enemyHpCanvas.Get(); }
 
     static void Describe(Engine::Content::TypeBuilder<UiController>& type);
 
@@ -114,6 +119,7 @@ private:
     Engine::TemplateRef loadingScreenTemplate;
     Engine::TemplateRef hudLoaderTemplate;
     float fadeTime = 0.25f;
+    Engine::Ref<Engine::GameObject> enemyHpCanvas;
 
     struct NamedLayer {
         const char* name;
@@ -124,6 +130,7 @@ private:
     Engine::Ref<LoadingScreen> activeLoadScreen;
     Engine::Ref<Engine::GameObject> hudLoaderInstance;
     Engine::InterfaceRef<::Quor::UI::GameplayUi> gameplayUi;
+    Engine::InterfaceRef<IGameplayUiRoot> gameplayUiRoot;
     TransitionState currentState = TransitionState::TransitionedIn;
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;

@@ -1,14 +1,3 @@
 #pragma once
-// Who dealt a hit. The values travel in run records, so they never change.
-
-namespace Quor::Combat {
-
-enum class DamageSource : int {
-    None = 0,
-    Player = 1,
-    Enemy = 2,
-    Environment = 3,
-    Debug = 4,
-};
-
-}  // namespace Quor::Combat
+// The side of the attacker lives with the combat model, below the weapons.
+#include "hero/damage_source.h"

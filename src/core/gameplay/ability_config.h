@@ -1,0 +1,32 @@
+#pragma once
+// AbilityConfig: the run-ability tuning data asset held by the gameplay
+// controller. Only the values the combat model reads so far are here; the
+// abilities bring the rest of their tuning with them.
+
+#include "engine/content/content_fwd.h"
+#include "engine/content/data_asset.h"
+
+#include <memory>
+
+namespace Engine {
+class Template;
+using TemplateRef = std::shared_ptr<const Template>;
+}  // namespace Engine
+
+namespace Quor {
+
+class AbilityConfig : public Engine::DataAsset {
+public:
+    // Seconds between two damage-over-time ticks of each kind.
+    float magicTickLength = 0.5f;
+    float fireTickLength = 0.5f;
+    // Visuals attached to a fighter while magic or fire damage over time runs.
+    Engine::TemplateRef damageOverTimeVfxPrefab;
+    Engine::TemplateRef fireDamageVfxPrefab;
+    // Push of a splash on the enemies it hits.
+    float explosiveDeathKnockback = 1.0f;
+
+    static void Describe(Engine::Content::TypeBuilder<AbilityConfig>& type);
+};
+
+}  // namespace Quor
