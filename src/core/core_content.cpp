@@ -6,6 +6,7 @@
 #include "core/game_launcher.h"
 #include "core/game_server_info.h"
 #include "core/gameplay_controller.h"
+#include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/pool_manager.h"
 #include "core/startup_options.h"
 #include "engine/content/registry.h"
@@ -34,6 +35,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<BuildConfig>("BuildConfig");
     registry.RegisterComponent<GameplayController>("GameplayController");
     registry.RegisterComponent<AI::EnemyController>("EnemyController");
+    registry.RegisterAsset<ChapterAbilityUnlockData>("ChapterAbilityUnlockData");
     registry.RegisterComponent<Utils::PoolManager>("PoolManager");
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     registry.RegisterComponent<UI::UiController>("UiController");

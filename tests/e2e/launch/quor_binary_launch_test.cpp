@@ -43,8 +43,9 @@ protected:
         fs::remove_all(root);
     }
 
-    // Runs quor for the given wall seconds with its output in a file.
-    RunResult RunQuor(double seconds) {
+    // Runs quor for the given wall seconds with its output in a file
+    // (with --testbed, the launch ends in the testbed scene).
+    RunResult RunQuor(double seconds, bool testbed = false) {
         const fs::path logFile = root / "quor.log";
         const pid_t child = ::fork();
         if (child == 0) {
@@ -55,8 +56,12 @@ protected:
             const std::string url = server->BaseUrl();
             const std::string data = (root / "data").string();
             const std::string limit = std::to_string(seconds);
-            ::execl(QUOR_BINARY, QUOR_BINARY, "--server-url", url.c_str(), "--data-dir", data.c_str(),
-                    "--accept-terms", "--seconds", limit.c_str(), static_cast<char*>(nullptr));
+            if (testbed)
+                ::execl(QUOR_BINARY, QUOR_BINARY, "--headless", "--testbed", "--server-url", url.c_str(), "--data-dir",
+                        data.c_str(), "--accept-terms", "--seconds", limit.c_str(), static_cast<char*>(nullptr));
+            else
+                ::execl(QUOR_BINARY, QUOR_BINARY, "--server-url", url.c_str(), "--data-dir", data.c_str(),
+                        "--accept-terms", "--seconds", limit.c_str(), static_cast<char*>(nullptr));
             std::_Exit(127);
         }
         RunResult result;
@@ -113,6 +118,19 @@ TEST_F(QuorBinaryLaunchTest, AFirstRunRegistersAndASecondRunAuthenticatesAndKeep
         << second.log;
     EXPECT_EQ(second.log.find("First play"), std::string::npos) << "the intro step was recorded by the first run";
     EXPECT_NE(second.log.find("Game state changed to InMenu"), std::string::npos) << second.log;
+}
+
+TEST_F(QuorBinaryLaunchTest, ATestbedRunLoadsEveryChaptersRoomsAndBuildsTheTestbedRoom) {
+    RunResult run = RunQuor(8.0, true);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Chapter 1: 6 rooms loaded"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Chapter 2: 6 rooms loaded"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Testbed: loading scene 4"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level levels/testbed built:"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level levels/testbed constructed:"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Game state changed to InMenu"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[warning]"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 }
 
 }  // namespace
