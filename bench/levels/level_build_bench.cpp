@@ -4,6 +4,8 @@
 
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
+#include "engine/log/log.h"
+#include "enemies/enemy_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/render/mesh.h"
 #include "engine/runtime/clock.h"
@@ -34,6 +36,11 @@ void BM_LevelBuild(benchmark::State& state, const std::string& room) {
     runtime.UseClock(clock);
     runtime.Reset();
     Quor::RegisterLevelsContent(Engine::Content::Registry::Get());
+    // The boss room names enemy templates.
+    Engine::Content::Registry::Get().RegisterComponent<Quor::AI::EnemyController>("EnemyController");
+    // The builder's info lines would measure the terminal.
+    const Engine::Log::Level logLevel = Engine::Log::MinLevel();
+    Engine::Log::SetMinLevel(Engine::Log::Level::Warning);
     auto asset = room == "generated" ? GeneratedRoom() : Engine::Content::LoadAsset<Quor::Levels::LevelAsset>(room);
     if (!asset) {
         state.SkipWithError("room did not load");
@@ -63,6 +70,7 @@ void BM_LevelBuild(benchmark::State& state, const std::string& room) {
     runtime.Reset();
     runtime.UseSystemClock();
     Engine::Content::ClearCache();
+    Engine::Log::SetMinLevel(logLevel);
 }
 
 BENCHMARK_CAPTURE(BM_LevelBuild, room:earth_boss, std::string("levels/earth/room_boss"))->Unit(benchmark::kMillisecond);
