@@ -27,6 +27,7 @@ std::string UsageText() {
            "  --api-key KEY         game server API key for this run\n"
            "  --refresh-rate HZ     display refresh rate of the headless display\n"
            "  --accept-terms        accept the legal prompt automatically\n"
+           "  --testbed             end the launch in the testbed scene instead of the menu\n"
            "  --help                show this text\n";
 }
 
@@ -50,6 +51,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.showHelp = true;
         } else if (flag == "--accept-terms") {
             o.acceptTerms = true;
+        } else if (flag == "--testbed") {
+            o.testbed = true;
         } else if (flag == "--data-dir") {
             if (!value(text)) break;
             o.dataDir = text;

@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<std::string> apiKey;
     std::optional<int> refreshRate;
     bool acceptTerms = false;
+    bool testbed = false;
     bool showHelp = false;
 };
 

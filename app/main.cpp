@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     Quor::StartupOptions startup{.variant = options.variant, .serverUrl = options.serverUrl,
                                  .apiKey = options.apiKey, .refreshRate = options.refreshRate,
-                                 .acceptTerms = options.acceptTerms};
+                                 .acceptTerms = options.acceptTerms, .testbed = options.testbed};
     QuorApp::EmbeddedServer embeddedServer;
     if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey)) return 1;
     if (embeddedServer.Running()) startup.serverUrl = embeddedServer.BaseUrl();

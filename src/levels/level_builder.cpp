@@ -140,6 +140,7 @@ void LevelBuilder::BuildLevel() {
         placed.emplace_back(instance, piece);
     }
     builtLevel->AddPieces(placed);
+    Engine::Log::Info("Level {0} built: {1} pieces", asset.DisplayName(), placed.size());
 
     std::shared_ptr<Level> populated = builtLevel;
     PopulatedLevel.Raise(populated);
@@ -193,6 +194,7 @@ Engine::Routine LevelBuilder::CompleteLevel() {
     }
     if (Engine::GameObject* staticRoot = staticLevelRoot.Get())
         combinedMeshRefs.push_back(MeshCombiner::CombineMesh(*staticRoot));
+    Engine::Log::Info("Level {0} constructed: {1} merged meshes", levelAsset->DisplayName(), combinedMeshRefs.size());
     ConstructedLevel.Raise(builtLevel);
 }
 

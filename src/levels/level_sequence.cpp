@@ -101,6 +101,19 @@ LevelAssetRef LevelSequence::TryGetNextLevel() {
     return next;
 }
 
+std::vector<LevelAssetRef> LevelSequence::AuthoredLevels() const {
+    std::vector<LevelAssetRef> found;
+    auto add = [&](const LevelAssetRef& level) {
+        if (level && std::find(found.begin(), found.end(), level) == found.end()) found.push_back(level);
+    };
+    for (const LevelContainer& container : levels) {
+        if (container.containerType == LevelContainer::ContainerType::LevelAsset) add(container.level);
+        else if (container.levelBucket)
+            for (const LevelAssetRef& level : container.levelBucket->levels) add(level);
+    }
+    return found;
+}
+
 void LevelSequence::Describe(Engine::Content::TypeBuilder<LevelSequence>& type) {
     type.Field("levels", &LevelSequence::levels);
 }

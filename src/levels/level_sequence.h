@@ -71,6 +71,8 @@ public:
     // The next level, taken off the queue; none when it is empty.
     LevelAssetRef TryGetNextLevel();
     bool HasNext() const { return !sequence.empty(); }
+    // Every distinct level the containers name (fixed ones and bucket contents), in order.
+    std::vector<LevelAssetRef> AuthoredLevels() const;
 
     static void Describe(Engine::Content::TypeBuilder<LevelSequence>& type);
 

@@ -27,3 +27,8 @@ TEST(AppOptions, RejectsBadInput) {
     };
     for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0];
 }
+
+TEST(AppOptions, TestbedIsOffUnlessAsked) {
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.testbed);
+    EXPECT_TRUE(ParseCommandLine({"--testbed"}).options.testbed);
+}

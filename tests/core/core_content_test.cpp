@@ -4,12 +4,19 @@
 
 #include "core_fixture.h"
 
+#include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/gameplay/gameplay_services.h"
+#include "core/gameplay/gameplay_controller.h"
 #include "core/launch/startup_options.h"
+#include "core/launch/startup_options.h"
+#include "levels/level_builder.h"
+#include "levels/level_sequence.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "server/registries/entity_list_assets.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "presentation/audio/sound_manager.h"
@@ -70,6 +77,36 @@ TEST_F(CoreContentTest, LoadingSceneAuthorsTheAdControllerWithItsIds) {
     ASSERT_EQ(ads.size(), 1u);
     EXPECT_EQ(ads[0]->AndroidGameId(), "quor-android");
     EXPECT_EQ(ads[0]->IosGameId(), "quor-ios");
+}
+
+TEST_F(CoreContentTest, LoadingSceneAuthorsTheTutorialRoomsOnTheGameController) {
+    ASSERT_NE(Engine::SceneManager::LoadScene(3), Engine::LoadStatus::Failed);
+    Frames(1);
+    ASSERT_NE(GameController::Instance(), nullptr);
+    const auto& inserts = GameController::Instance()->InsertedLevels();
+    ASSERT_NE(inserts, nullptr);
+    EXPECT_EQ(inserts->FirstPlayLevels().levelAssets.size(), 2u);
+    EXPECT_EQ(inserts->WeaponSwitchTutorialLevelses().levelAssets.size(), 1u);
+    EXPECT_FALSE(Logged(Level::Error, "Content error"));
+}
+
+// The chapter scene's controller carries an ability list per catalogue chapter,
+// and its builder waits for the chapter mode.
+TEST_F(CoreContentTest, ChapterSceneAuthorsAbilityUnlocksPerChapterAndAnIdleBuilder) {
+    ASSERT_NE(Engine::SceneManager::LoadScene(2), Engine::LoadStatus::Failed);
+    Frames(1);
+    auto* gameplay = Engine::World::Get().FindObjectOfType<GameplayController>();
+    ASSERT_NE(gameplay, nullptr);
+    ASSERT_NE(gameplay->UnlockedAbilityData(), nullptr);
+    auto chapters = Engine::Content::LoadAsset<Registries::ChapterListAsset>("lists/chapters");
+    ASSERT_NE(chapters, nullptr);
+    EXPECT_EQ(gameplay->UnlockedAbilityData()->unlockedAbilities.size(), chapters->Chapters().size());
+    for (const auto& chapter : gameplay->UnlockedAbilityData()->unlockedAbilities)
+        EXPECT_FALSE(chapter.chapterAbilities.empty());
+    auto* builder = Engine::World::Get().FindObjectOfType<Levels::LevelBuilder>();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->BuiltLevel(), nullptr);
+    EXPECT_FALSE(Logged(Level::Error, "Content error"));
 }
 
 TEST_F(CoreContentTest, TheLaunchUsesTheAuthoredAdController) {

@@ -11,6 +11,7 @@
 #include "core/mode_type.h"
 #include "engine/content/registry.h"
 #include "core/gameplay/ability_config.h"
+#include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/gameplay/crit_config.h"
 #include "engine/content/type_builder.h"
 #include "ui/framework/ui_controller.h"
@@ -102,7 +103,9 @@ Combat::Curses::CurseController* GameplayController::CurseController() const { r
 void GameplayController::Awake() { instance.Claim(*this); }
 
 void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayController>& type) {
-    type.Field("abilityConfig", &GameplayController::abilityConfig).Field("critConfig", &GameplayController::critConfig);
+    type.Field("abilityConfig", &GameplayController::abilityConfig)
+        .Field("critConfig", &GameplayController::critConfig)
+        .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData);
 }
 
 void GameplayController::Start() {

@@ -8,10 +8,12 @@
 //
 // Exactly one exists per level scene; it lives as long as that scene.
 
+#include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay/live_set.h"
 #include "core/mode_type.h"
+#include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
@@ -71,6 +73,8 @@ class GameplayController : public Engine::Component {
 
 public:
     GameplayController();
+    // The per-chapter ability unlocks the ability offering reads (scene-set).
+    const std::shared_ptr<ChapterAbilityUnlockData>& UnlockedAbilityData() const { return unlockedAbilityData; }
     ~GameplayController() override;
 
     // Raised with the old state before and with the new state after every
@@ -306,6 +310,7 @@ private:
     std::uint64_t abortCount = 0;
     // The hub's notifications this controller follows while enabled.
     std::vector<Engine::Subscription> hubSubscriptions;
+    std::shared_ptr<ChapterAbilityUnlockData> unlockedAbilityData;
 };
 
 }  // namespace Quor

@@ -8,6 +8,7 @@
 #include "core/launch/game_server_info.h"
 #include "core/launch/lower_layer_links.h"
 #include "core/launch/startup_options.h"
+#include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/pool_manager.h"
 #include "enemies/enemies_content.h"
 #include "engine/content/registry.h"
@@ -42,6 +43,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<BuildConfig>("BuildConfig");
     registry.RegisterComponent<GameplayController>("GameplayController");
     registry.RegisterComponent<AI::EnemyController>("EnemyController");
+    registry.RegisterAsset<ChapterAbilityUnlockData>("ChapterAbilityUnlockData");
     registry.RegisterComponent<Utils::PoolManager>("PoolManager");
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     registry.RegisterComponent<UI::UiController>("UiController");

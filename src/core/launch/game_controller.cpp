@@ -2,7 +2,9 @@
 
 #include "core/launch/build_config.h"
 #include "core/mb_singleton.h"
+#include "core/launch/startup_options.h"
 #include "engine/content/type_builder.h"
+#include "levels/level_sequence.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -62,6 +64,7 @@ GameController* GameController::Instance() { return instance.Get(); }
 
 void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type) {
     type.Field("menuSceneIndex", &GameController::menuSceneIndex)
+        .Field("insertedLevelsAsset", &GameController::insertedLevelsAsset)
         .Field("chapterModeSceneIndex", &GameController::chapterModeSceneIndex)
         .Field("minLaunchTime", &GameController::minLaunchTime)
         .Field("minFrameRate", &GameController::minFrameRate)
@@ -192,6 +195,12 @@ void GameController::ContinueRelaunch() {
 // The end of every launch: a new player's first play goes straight into the
 // first chapter, everyone else to the main menu.
 void GameController::EnterFtueOrMainMenu() {
+    if (CurrentStartupOptions().testbed) {
+        // A development run: straight into the testbed room, no menu or first play.
+        Engine::Log::Info("Testbed: loading scene {0}", kTestbedSceneIndex);
+        Engine::SceneManager::LoadScene(kTestbedSceneIndex);
+        return;
+    }
     if (!IsFirstPlay() || Analytics::FtueEvents::HasSentCompletedIntroEvent()) {
         ChangeGameState(GameState::InMenu);
         return;

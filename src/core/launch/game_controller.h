@@ -68,6 +68,10 @@ namespace Quor::IdleRewards {
 class IdleRewardsController;
 }
 
+namespace Quor::Levels {
+class InsertedLevelsAsset;
+}
+
 namespace Quor {
 
 class BrakkAttributes;
@@ -179,6 +183,7 @@ public:
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return launchData.Chapters(); }
     int TutorialProgression() const { return launchData.TutorialProgression(); }
     bool IsFirstPlay() const { return launchData.IsFirstPlay(); }
+    const std::shared_ptr<Levels::InsertedLevelsAsset>& InsertedLevels() const { return insertedLevelsAsset; }
     int RecordedAccountAge() const { return rewards.RecordedAccountAge(); }
     bool IsHeartbeatRunning() const { return session.IsHeartbeatRunning(); }
     InAppPurchasing::IapController* GetIapController() const { return store.GetIapController(); }
@@ -284,6 +289,10 @@ private:
 
     // Authored.
     int menuSceneIndex = 1;
+    // The tutorial rooms put in front of a chapter's while a tutorial is due.
+    std::shared_ptr<Levels::InsertedLevelsAsset> insertedLevelsAsset;
+    // The scene a --testbed run ends its launch in.
+    static constexpr int kTestbedSceneIndex = 4;
     int chapterModeSceneIndex = 2;
     float minLaunchTime = 4.0f;
     int minFrameRate = 30;

@@ -1,6 +1,7 @@
 #include "core/launch/game_registries.h"
 
 #include "engine/log/log.h"
+#include "levels/level_sequence.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/inventory/inventory.h"
 #include "server/registries/chapter_registry.h"
@@ -38,6 +39,15 @@ GameRegistries::GameRegistries(const GameListAssets& lists, const GameApi::DataO
     currencies =
         std::make_unique<CurrencyRegistry>(ListOrEmpty(lists.currencyListAsset, "currencyListAsset"), gameData);
     chapters = std::make_unique<ChapterRegistry>(ListOrEmpty(lists.chapterListAsset, "chapterListAsset"), gameData);
+    // The chapter list loads every room its sequences name; say how many each chapter has.
+    for (const auto& chapter : chapters->AllChapters()) {
+        const Levels::LevelSequence* sequence =
+            chapter && chapter->asset ? Levels::LevelSequenceOf(chapter->asset->levelSequence) : nullptr;
+        if (!sequence)
+            Engine::Log::Warning("Chapter {0} has no level sequence", chapter ? chapter->id : 0);
+        else
+            Engine::Log::Info("Chapter {0}: {1} rooms loaded", chapter->id, sequence->AuthoredLevels().size());
+    }
     launchers =
         std::make_unique<LauncherRegistry>(ListOrEmpty(lists.launcherListAsset, "launcherListAsset"), gameData);
     energies = std::make_unique<EnergyRegistry>(ListOrEmpty(lists.energyListAsset, "energyListAsset"), gameData);

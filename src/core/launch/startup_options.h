@@ -15,6 +15,7 @@ struct StartupOptions {
     std::optional<std::string> apiKey{};   // replaces the variant's API key
     std::optional<int> refreshRate{};      // the headless display's refresh rate (Hz)
     bool acceptTerms = false;              // automated runs: the terms prompt accepts at once
+    bool testbed = false;                  // the launch ends in the testbed scene instead of the menu
 };
 
 // Stores the options for this run and applies the display refresh rate.

@@ -41,12 +41,13 @@ protected:
         fs::remove_all(root);
     }
 
-    // Runs quor for the given wall seconds with its output in a file.
-    RunResult RunQuor(double seconds) {
-        return E2eTesting::RunQuorProcess(QUOR_BINARY,
-                                          {"--server-url", server->BaseUrl(), "--data-dir", (root / "data").string(),
-                                           "--accept-terms", "--seconds", std::to_string(seconds)},
-                                          root / "config", root / "quor.log");
+    // Runs quor for the given wall seconds with its output in a file
+    // (with --testbed, the launch ends in the testbed scene).
+    RunResult RunQuor(double seconds, bool testbed = false) {
+        std::vector<std::string> args = {"--server-url", server->BaseUrl(), "--data-dir", (root / "data").string(),
+                                         "--accept-terms", "--seconds", std::to_string(seconds)};
+        if (testbed) args.insert(args.begin(), {"--headless", "--testbed"});
+        return E2eTesting::RunQuorProcess(QUOR_BINARY, args, root / "config", root / "quor.log");
     }
 
     // The paths served since the previous call.
@@ -92,6 +93,19 @@ TEST_F(QuorBinaryLaunchTest, AFirstRunRegistersAndASecondRunAuthenticatesAndKeep
         << second.log;
     EXPECT_EQ(second.log.find("First play"), std::string::npos) << "the intro step was recorded by the first run";
     EXPECT_NE(second.log.find("Game state changed to InMenu"), std::string::npos) << second.log;
+}
+
+TEST_F(QuorBinaryLaunchTest, ATestbedRunLoadsEveryChaptersRoomsAndBuildsTheTestbedRoom) {
+    RunResult run = RunQuor(8.0, true);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Chapter 1: 6 rooms loaded"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Chapter 2: 6 rooms loaded"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Testbed: loading scene 4"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level levels/testbed built:"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level levels/testbed constructed:"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Game state changed to InMenu"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[warning]"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 }
 
 }  // namespace
