@@ -110,7 +110,7 @@ void Combatant::RecalculateAttributeTotals() { combatAttributes.ComputeTotals(co
 
 Combatant::CombinedTotals* Combatant::FindCombined(const Weapons::ICombatAttributeSystem& system) {
     for (auto it = combinedAttributeTotals.begin(); it != combinedAttributeTotals.end(); ++it) {
-        if (!it->system.Names(&system)) continue;
+        if (it->system.Address() != &system) continue;
         if (it->system) return &*it;
         // The system was destroyed (and another took its address): its table goes.
         combinedAttributeTotals.erase(it);
@@ -137,7 +137,7 @@ Combatant::CombinedTotals* Combatant::CalculateCombatAttributesWithAdditionalSys
     RecalculateAttributeTotals();
     CombinedTotals* entry = FindCombined(system);
     if (!entry) {
-        InterfaceHandle<Weapons::ICombatAttributeSystem> handle(&system);
+        auto handle = Engine::InterfaceRef<Weapons::ICombatAttributeSystem>::Of(&system);
         // Only an engine object can be followed across frames; anything else gets no table.
         if (!handle) return nullptr;
         entry = &combinedAttributeTotals.emplace_back(CombinedTotals{handle, {}});
@@ -176,7 +176,7 @@ float Combatant::GetCombatAttributeModifierWithCurrentWeapon(CombatantAttributes
 }
 
 void Combatant::AddDirtyAttributeSystem(Weapons::ICombatAttributeSystem& system) {
-    attributeModDirtyList.emplace_back(&system);
+    attributeModDirtyList.push_back(Engine::InterfaceRef<Weapons::ICombatAttributeSystem>::Of(&system));
 }
 
 std::vector<CombatantAttributes> Combatant::ResistanceAttributes() {
@@ -254,15 +254,15 @@ void Combatant::SetCurrentWeapon(ICombatantWeapon& weapon) {
     if (currentWeapon.Get() == &weapon) return;
     if (ICombatantWeapon* old = currentWeapon.Get()) {
         old->Deactivate();
-        stowedWeapon = InterfaceHandle<ICombatantWeapon>(old);
+        stowedWeapon = Engine::InterfaceRef<ICombatantWeapon>::Of(old);
     }
-    currentWeapon = InterfaceHandle<ICombatantWeapon>(&weapon);
+    currentWeapon = Engine::InterfaceRef<ICombatantWeapon>::Of(&weapon);
     WeaponSet.Raise(weapon);
     weapon.Activate();
     weaponSwapped = true;
 }
 
-void Combatant::SetStowedWeapon(ICombatantWeapon& weapon) { stowedWeapon = InterfaceHandle<ICombatantWeapon>(&weapon); }
+void Combatant::SetStowedWeapon(ICombatantWeapon& weapon) { stowedWeapon = Engine::InterfaceRef<ICombatantWeapon>::Of(&weapon); }
 
 bool Combatant::ReadyToFire() const {
     ICombatantWeapon* weapon = currentWeapon.Get();

@@ -13,12 +13,12 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 #include "hero/combat_layers.h"
 #include "hero/damage_type.h"
 #include "hero/hit_responder_type.h"
 #include "hero/i_combat_attribute_system.h"
-#include "hero/interface_handle.h"
 #include "server/attributes/attribute_table.h"
 
 #include <map>
@@ -141,7 +141,7 @@ protected:
 
 private:
     struct CombinedTotals {
-        InterfaceHandle<Weapons::ICombatAttributeSystem> system;
+        Engine::InterfaceRef<Weapons::ICombatAttributeSystem> system;
         AttributeTable::Totals totals{};
     };
 
@@ -167,8 +167,8 @@ private:
     float baseProjectileDodgePercentChance = 0.0f;
     float baseMeleeDodgePercentChance = 0.0f;
     float moveSpeedModifier = 0.0f;
-    InterfaceHandle<ICombatantWeapon> currentWeapon;
-    InterfaceHandle<ICombatantWeapon> stowedWeapon;
+    Engine::InterfaceRef<ICombatantWeapon> currentWeapon;
+    Engine::InterfaceRef<ICombatantWeapon> stowedWeapon;
     int ignoreLayerMask = 0;
     int combatEffectLayer = 0;
     std::vector<HitResponderType> hitResponders;
@@ -178,7 +178,7 @@ private:
     bool isBerserk = false;
     bool isVulnerableToHeadshot = true;
     bool isVulnerableToPlasmaOverload = true;
-    std::vector<InterfaceHandle<Weapons::ICombatAttributeSystem>> attributeModDirtyList;
+    std::vector<Engine::InterfaceRef<Weapons::ICombatAttributeSystem>> attributeModDirtyList;
 };
 
 }  // namespace Quor::Combat

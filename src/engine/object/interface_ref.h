@@ -37,6 +37,13 @@ public:
         if (!target) handle = {};
     }
 
+    // The interface of whatever engine object implements it, found at run
+    // time; empty when target is nullptr or is not part of an engine object.
+    static InterfaceRef Of(I* target) {
+        const Object* object = dynamic_cast<const Object*>(target);
+        return object ? InterfaceRef(*object, *target) : InterfaceRef();
+    }
+
     // The interface while its object lives, else nullptr.
     I* Get() const { return Object::Resolve(handle) ? target : nullptr; }
     // The interface; on an empty reference, throws ProgrammingError in debug

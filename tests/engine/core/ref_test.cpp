@@ -81,6 +81,25 @@ TEST_F(References, AnInterfaceOwnedByAnObjectGoesWithIt) {
     EXPECT_FALSE(inner);
 }
 
+// Of finds the object behind an interface pointer at run time, so code that
+// sees only the interface can still keep it safely.
+TEST_F(References, OfFindsTheObjectBehindAnInterfaceOrGivesNothing) {
+    Greeter& greeter = MakeGreeter("found");
+    IGreeter* seen = &greeter;
+    InterfaceRef<IGreeter> kept = InterfaceRef<IGreeter>::Of(seen);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Greet(), "hello from found");
+    EXPECT_EQ(kept.Address(), seen);
+
+    Holder& holder = GameObject::Create("holder").AddComponent<Holder>();
+    EXPECT_FALSE(InterfaceRef<IGreeter>::Of(&holder.inner)) << "a member is not an engine object by itself";
+    EXPECT_FALSE(InterfaceRef<IGreeter>::Of(nullptr));
+
+    DestroyImmediate(greeter.GetGameObject());
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.Get(), nullptr);
+}
+
 TEST_F(References, ConvertingKeepsTheTargetAndItsLifetime) {
     Greeter& greeter = MakeGreeter("g");
     InterfaceRef<ILoudGreeter> loud = greeter;
