@@ -29,10 +29,11 @@ void TutorialProgress::LoadTutorialStates(const GameApi::DataObjects::GameData& 
     tutorialStates = gameData.TutorialStates;
 }
 
-void TutorialProgress::SetProgress(Progress progress, Inventory& owner) {
+void TutorialProgress::SetProgress(Progress progress, Inventory* owner) {
     currentProgress = progress;
-    inventory = &owner;
-    equipChanged = owner.EquippedEquipmentChanged.Subscribe([this] { CheckForEquippedSecondWeapon(); });
+    inventory = owner;
+    equipChanged.Reset();
+    if (owner) equipChanged = owner->EquippedEquipmentChanged.Subscribe([this] { CheckForEquippedSecondWeapon(); });
 }
 
 bool TutorialProgress::Has(Progress flag) const {

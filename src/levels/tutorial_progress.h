@@ -36,15 +36,17 @@ public:
     // Sends the given flags to the server as the player's tutorial progression.
     using SaveProgress = std::function<void(Progress)>;
 
-    explicit TutorialProgress(SaveProgress save);
+    explicit TutorialProgress(SaveProgress save = nullptr);
+    // Replaces how the flags are sent (the owner that can reach the server sets it).
+    void SetSaveProgress(SaveProgress value) { save = std::move(value); }
 
     Progress CurrentProgressState() const { return currentProgress; }
     // True while no flag at all is set.
     bool IsFirstPlay() const { return currentProgress == Progress::None; }
     // Keeps the catalogue's table of which tutorial depends on which.
     void LoadTutorialStates(const GameApi::DataObjects::GameData& gameData);
-    // Takes the server's flags and follows the inventory's equip changes.
-    void SetProgress(Progress progress, Inventory& inventory);
+    // Takes the server's flags and follows the inventory's equip changes (none: no inventory yet).
+    void SetProgress(Progress progress, Inventory* inventory);
     // Completes the second-weapon tutorial once two weapons are owned and equipped.
     void CheckForEquippedSecondWeapon();
     // False (logged) for an id missing from the table; a dependency id

@@ -6,6 +6,7 @@
 #include "engine/content/template.h"
 #include "engine/log/capture_sink.h"
 #include "levels/level_config.h"
+#include "levels/level_sequence.h"
 #include "levels/piece_configs.h"
 #include "levels_fixture.h"
 
@@ -109,6 +110,27 @@ TEST_F(LevelFiles, GridMistakesAreLoggedAndTheRestIsPlaced) {
     Engine::Log::CaptureSink rows;
     ASSERT_TRUE(Load(R"({"size": [3, 3], "grid": {"rows": ["W"], "legend": {"W": {"template": "templates/wall"}}}})"));
     EXPECT_TRUE(rows.Contains(Engine::Log::Level::Error, "has 1 rows for a level 3 cells long"));
+}
+
+TEST_F(LevelFiles, BucketsAndInsertsLeaveARefusedLevelOut) {
+    Write("levels/good.json", R"({"size": [3, 3]})");
+    Write("levels/flat.json", R"({"tileSize": 0})");
+    Write("levels/bucket.json", R"({"type": "LevelBucket", "levels": [{"asset": "levels/good"}, {"asset": "levels/flat"}]})");
+    Write("levels/inserts.json", R"({"type": "InsertedLevelsAsset",
+        "firstPlayLevels": {"levelAssets": [{"asset": "levels/flat"}, {"asset": "levels/good"}]}})");
+    Engine::Log::CaptureSink sink;
+    auto bucket = Engine::Content::LoadAsset<Quor::Levels::LevelBucket>("levels/bucket");
+    auto inserts = Engine::Content::LoadAsset<Quor::Levels::InsertedLevelsAsset>("levels/inserts");
+    ASSERT_TRUE(bucket);
+    ASSERT_TRUE(inserts);
+    auto good = Engine::Content::LoadAsset<LevelAsset>("levels/good");
+    EXPECT_EQ(bucket->levels, std::vector{good});
+    EXPECT_EQ(inserts->FirstPlayLevels().levelAssets, std::vector{good});
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "levels/flat"));
+    // The run then has one room fewer instead of none handed to the builder.
+    auto drawn = bucket->TryGetLevelAssets(1, nullptr);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(*drawn, std::vector{good});
 }
 
 }  // namespace

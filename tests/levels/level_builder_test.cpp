@@ -240,4 +240,15 @@ TEST_F(LevelBuilding, AListenerDestroyingTheRoomWhileItIsAnnouncedStopsTheMerge)
     EXPECT_TRUE(Builder().CombinedMeshes().empty());
 }
 
+TEST_F(LevelBuilding, ARoomMadeInCodeWithoutUsableCellsIsRefusedWithAnError) {
+    for (auto [size, tile] : {std::pair{glm::ivec2(0, 5), 1.0f}, std::pair{glm::ivec2(5, 5), 0.0f}}) {
+        Engine::Log::CaptureSink sink;
+        Builder().BuildLevel(Room(size, tile));
+        EXPECT_EQ(Builder().BuiltLevel(), nullptr);
+        EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "has no usable cells"));
+    }
+    Builder().BuildLevel(Room());  // and the builder stays usable
+    EXPECT_NE(Builder().BuiltLevel(), nullptr);
+}
+
 }  // namespace

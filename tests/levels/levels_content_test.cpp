@@ -21,6 +21,7 @@
 #include "levels/level_sequence.h"
 #include "levels/levels_content.h"
 #include "levels/piece_configs.h"
+#include "presentation/localization/chapter_texts.h"
 #include "presentation/localization/localizer.h"
 #include "server/registries/entity_list_assets.h"
 
@@ -135,12 +136,16 @@ TEST_F(AuthoredLevels, ChapterNamesAndDescriptionsHaveTexts) {
     auto chapters = Chapters();
     ASSERT_TRUE(chapters);
     Engine::Log::CaptureSink sink;
-    for (const auto& entry : chapters->Chapters())
-        for (const std::string& key : {entry.chapter->chapterName, entry.chapter->chapterDescription}) {
-            const std::string text = Quor::Localization::Localizer::GetLocalizedString(key);
-            EXPECT_FALSE(text.empty()) << key;
-            EXPECT_NE(text, "-" + key + "-");
-        }
+    for (const auto& entry : chapters->Chapters()) {
+        const Quor::Registries::Chapter chapter{entry.id, entry.chapter, {}};
+        const std::string name = Quor::Localization::LocalizedName(chapter);
+        const std::string description = Quor::Localization::LocalizedDescription(chapter);
+        EXPECT_FALSE(name.empty()) << entry.id;
+        EXPECT_FALSE(description.empty()) << entry.id;
+        EXPECT_NE(name, "-" + entry.chapter->chapterName + "-");
+        EXPECT_NE(description, "-" + entry.chapter->chapterDescription + "-");
+        EXPECT_EQ(name, Quor::Localization::Localizer::GetLocalizedString(entry.chapter->chapterName));
+    }
     EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
 }
 

@@ -61,7 +61,7 @@ TEST_F(Tutorials, WhatIsDueFollowsTheFlags) {
         {static_cast<Progress>(7), false, false, false},
     };
     for (const Case& c : cases) {
-        progress.SetProgress(c.flags, *inventory);
+        progress.SetProgress(c.flags, inventory.get());
         EXPECT_EQ(progress.IsFirstPlay(), c.firstPlay) << static_cast<int>(c.flags);
         EXPECT_EQ(progress.IsFirstPlayTutorialActive(), c.firstPlayActive) << static_cast<int>(c.flags);
         EXPECT_EQ(progress.IsWeaponSwitchTutorialActive(), c.switchActive) << static_cast<int>(c.flags);
@@ -73,7 +73,7 @@ TEST_F(Tutorials, FirstPlayWinsAndItsActionSetsSendsAndReports) {
     // Both due: the switch here needs only the second weapon.
     gameData->TutorialStates.States[2].dependencies = {2};
     progress.LoadTutorialStates(*gameData);
-    progress.SetProgress(Progress::EquipSecondWeapon, *inventory);
+    progress.SetProgress(Progress::EquipSecondWeapon, inventory.get());
     ASSERT_TRUE(progress.IsWeaponSwitchTutorialActive());
     auto due = progress.GetLevelsToInsert(inserts);
     ASSERT_TRUE(due);
@@ -91,7 +91,7 @@ TEST_F(Tutorials, FirstPlayWinsAndItsActionSetsSendsAndReports) {
 }
 
 TEST_F(Tutorials, ASecondWeaponEquippedCompletesItsTutorialOnce) {
-    progress.SetProgress(Progress::FirstPlay, *inventory);
+    progress.SetProgress(Progress::FirstPlay, inventory.get());
     OwnTwoWeapons();
     inventory->Equip(GearSlotType::PrimaryWeapon, std::int64_t{32});  // one equipped: not yet
     EXPECT_TRUE(saved.empty());
@@ -102,14 +102,14 @@ TEST_F(Tutorials, ASecondWeaponEquippedCompletesItsTutorialOnce) {
 }
 
 TEST_F(Tutorials, WithoutFirstPlayTheSecondWeaponDoesNotCount) {
-    progress.SetProgress(Progress::None, *inventory);
+    progress.SetProgress(Progress::None, inventory.get());
     OwnTwoWeapons();
     inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
     EXPECT_TRUE(saved.empty());
 }
 
 TEST_F(Tutorials, UnknownTutorialIdsAreLoggedAndCountAsNotCompleted) {
-    progress.SetProgress(static_cast<Progress>(3), *inventory);
+    progress.SetProgress(static_cast<Progress>(3), inventory.get());
     Engine::Log::CaptureSink sink;
     EXPECT_FALSE(progress.HasCompletedAllDependencies(9));
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "Failed to find a tutorial state with id: 9"));

@@ -56,7 +56,10 @@ GameController::GameController()
               .enterFirstScreen = [this] { EnterFtueOrMainMenu(); }}),
       networkErrorPopup([self = Engine::Ref<GameController>(this)] {
           if (GameController* controller = self.Get()) controller->Relaunch();
-      }) {}
+      }) {
+    // Each tutorial flag the player earns goes to the server at once.
+    launchData.Tutorials().SetSaveProgress([this](Levels::TutorialProgress::Progress) { SaveTutorialProgress(); });
+}
 
 GameController::~GameController() = default;
 

@@ -183,6 +183,7 @@ public:
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return launchData.Chapters(); }
     int TutorialProgression() const { return launchData.TutorialProgression(); }
     bool IsFirstPlay() const { return launchData.IsFirstPlay(); }
+    Levels::TutorialProgress& Tutorials() { return launchData.Tutorials(); }
     const std::shared_ptr<Levels::InsertedLevelsAsset>& InsertedLevels() const { return insertedLevelsAsset; }
     int RecordedAccountAge() const { return rewards.RecordedAccountAge(); }
     bool IsHeartbeatRunning() const { return session.IsHeartbeatRunning(); }

@@ -5,6 +5,7 @@
 // record's tutorial progress and analytics id.
 
 #include "core/launch/game_registries.h"
+#include "levels/tutorial_progress.h"
 
 #include <memory>
 #include <string>
@@ -37,15 +38,17 @@ public:
     // From the player record: its analytics id (an empty one keeps the last)
     // and its tutorial progress.
     void SetAnalyticsId(const std::string& id);
-    void SetTutorialProgression(int progression) { tutorialProgression = progression; }
+    // The player's tutorial flags, kept for the process; the record's flags
+    // replace them at each launch (SetProgress), every other change adds one.
+    Levels::TutorialProgress& Tutorials() { return tutorials; }
 
     const std::shared_ptr<GameApi::DataObjects::GameData>& CurrentGameData() const { return gameData; }
     const GameRegistries* GetRegistries() const { return registries.get(); }
     Inventory* GetInventory() const { return inventory.get(); }
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return chapters; }
-    int TutorialProgression() const { return tutorialProgression; }
-    // A player who has not finished the first chapter's intro yet.
-    bool IsFirstPlay() const { return (tutorialProgression & 1) == 0; }
+    int TutorialProgression() const { return static_cast<int>(tutorials.CurrentProgressState()); }
+    // A player with no tutorial flag at all.
+    bool IsFirstPlay() const { return tutorials.IsFirstPlay(); }
     const std::string& AnalyticsId() const { return analyticsId; }
 
 private:
@@ -53,7 +56,7 @@ private:
     std::unique_ptr<GameRegistries> registries;
     std::unique_ptr<Inventory> inventory;
     std::vector<std::shared_ptr<const Registries::Chapter>> chapters;
-    int tutorialProgression = 0;
+    Levels::TutorialProgress tutorials;
     std::string analyticsId;
 };
 

@@ -175,6 +175,7 @@ bool ServerDataSteps::ProcessGameData(std::string_view json) {
     const GameApi::DataObjects::GameData& gameData = *parts.data.CurrentGameData();
     parts.rewards.CreateIdleRewardsController(gameData);
     parts.store.KeepStoreCatalogue(gameData);
+    parts.data.Tutorials().LoadTutorialStates(gameData);
     Engine::Log::Info("Catalogue applied: {0} resources, {1} chapters", gameData.Resources.size(),
                       parts.data.Chapters().size());
     return true;
@@ -187,7 +188,8 @@ void ServerDataSteps::ProcessUserData(GameApi::DataObjects::UserData& userData) 
     parts.rewards.SetPlayerLevelData(userData.Player.level);
     parts.data.SetAnalyticsId(userData.Vosk.AnalyticsId);
     parts.legal.ApplyLegalGate(userData.Legal);
-    parts.data.SetTutorialProgression(userData.TutorialProgression);
+    parts.data.Tutorials().SetProgress(static_cast<Levels::TutorialProgress::Progress>(userData.TutorialProgression),
+                                       parts.data.GetInventory());
     parts.rewards.SetRecordedAccountAge(userData.AccountAge);
     Analytics::FtueEvents::LoadProgress(parts.data.IsFirstPlay());
     Analytics::FtueEvents::SendFinishedLoadingEvent();
