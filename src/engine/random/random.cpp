@@ -27,12 +27,17 @@ RandomState& State() {
     return state;
 }
 
-bool TakeScripted(double& value) {
-    auto& script = State().script;
-    if (script.empty()) return false;
-    value = script.front();
-    script.pop_front();
+bool TakeScripted(RandomState& state, double& value) {
+    if (state.script.empty()) return false;
+    value = state.script.front();
+    state.script.pop_front();
     return true;
+}
+
+// 24 random bits (a float's precision) as a float in [0, 1], both ends included.
+float UnitFloat(std::mt19937& generator) {
+    constexpr float kScale = 1.0f / static_cast<float>((1u << 24) - 1u);
+    return static_cast<float>(generator() >> 8) * kScale;
 }
 
 }  // namespace
@@ -40,18 +45,25 @@ bool TakeScripted(double& value) {
 void Random::InitState(std::uint32_t seed) { State().generator.seed(seed); }
 
 float Random::Range(float min, float max) {
-    if (double scripted; TakeScripted(scripted)) return static_cast<float>(scripted);
+    RandomState& state = State();
+    if (double scripted; TakeScripted(state, scripted)) return static_cast<float>(scripted);
     if (max < min) std::swap(min, max);
-    // uniform_real_distribution excludes its upper end; the next float up includes it.
-    std::uniform_real_distribution<float> distribution(min, std::nextafter(max, HUGE_VALF));
-    return std::min(distribution(State().generator), max);
+    return std::clamp(min + (max - min) * UnitFloat(state.generator), min, max);
 }
 
 int Random::Range(int min, int max) {
-    if (double scripted; TakeScripted(scripted)) return static_cast<int>(scripted);
+    RandomState& state = State();
+    if (double scripted; TakeScripted(state, scripted)) return static_cast<int>(scripted);
     if (max <= min) return min;
-    std::uniform_int_distribution<int> distribution(min, max - 1);
-    return distribution(State().generator);
+    // Lemire's multiply-and-reject: uniform over the span without a division on the common path.
+    const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+    std::uint64_t product = static_cast<std::uint64_t>(state.generator()) * span;
+    if (static_cast<std::uint32_t>(product) < span) {
+        const std::uint32_t threshold = (0u - span) % span;
+        while (static_cast<std::uint32_t>(product) < threshold)
+            product = static_cast<std::uint64_t>(state.generator()) * span;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -37,6 +38,19 @@ TEST_F(RandomTest, IntRangeExcludesItsUpperEndAndReachesEveryOtherValue) {
         ++seen[value - 3];
     }
     for (int count : seen) EXPECT_GT(count, 0);
+    // The widest range an int can span stays inside it, and both halves are reached.
+    const int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    bool below = false, above = false;
+    for (int i = 0; i < 200; ++i) {
+        const int value = Random::Range(lowest, highest);
+        ASSERT_LT(value, highest);
+        (value < 0 ? below : above) = true;
+    }
+    EXPECT_TRUE(below && above);
+    // Each value of a small range comes up about equally often.
+    std::vector<int> counts(3, 0);
+    for (int i = 0; i < 30000; ++i) ++counts[Random::Range(0, 3)];
+    for (int count : counts) EXPECT_NEAR(count, 10000, 600);
     // An empty range gives its lower end instead of drawing from nothing.
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 2), 5);
