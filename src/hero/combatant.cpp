@@ -17,13 +17,6 @@ namespace Quor::Combat {
 
 using ModType = CombatantAttributeModType;
 
-namespace {
-float TotalOf(const AttributeTable::Totals& totals, CombatantAttributes attribute) {
-    auto index = static_cast<std::size_t>(attribute);
-    return index < totals.size() ? totals[index] : 0.0f;
-}
-}  // namespace
-
 void CombatLayers::Describe(Engine::Content::TypeBuilder<CombatLayers>& type) {
     type.Field("allIgnoreLayers", &CombatLayers::allIgnoreLayers)
         .Field("playerIgnoreLayers", &CombatLayers::playerIgnoreLayers)
@@ -89,7 +82,7 @@ void Combatant::Awake() {
 // --- Attributes ------------------------------------------------------------------------
 
 float Combatant::GetCombatAttribute(CombatantAttributes attribute) const {
-    return TotalOf(combatAttributeTotals, attribute);
+    return AttributeTable::TotalOf(combatAttributeTotals, attribute);
 }
 
 float Combatant::GetCombatAttributeModifier(CombatantAttributes attribute, ModType modType) const {
@@ -155,7 +148,7 @@ float Combatant::GetCombatAttributeWithAdditionalSystem(CombatantAttributes attr
                              static_cast<const void*>(&system));
         return 0.0f;
     }
-    return TotalOf(entry->totals, attribute);
+    return AttributeTable::TotalOf(entry->totals, attribute);
 }
 
 float Combatant::GetCombatAttributeWithCurrentWeapon(CombatantAttributes attribute) {

@@ -52,6 +52,20 @@ struct WorldHits {
         const ColliderRecord* record = impl->ResolveCollider(object, info ? info->m_triangleIndex : -1);
         return record && rule.Accepts(*record) ? record : nullptr;
     }
+
+    // Hands one accepted hit at fraction of the cast to the sink; the closest
+    // fraction the cast keeps looking below (all of them when the sink takes every hit).
+    btScalar Report(const ColliderRecord& record, btScalar fraction, glm::vec3 point, glm::vec3 normal,
+                    btScalar closest) const {
+        RaycastHit hit;
+        hit.collider = record.owner;
+        hit.colliderId = record.id;
+        hit.distance = fraction * distance;
+        hit.point = point;
+        hit.normal = normal;
+        sink->Add(hit);
+        return sink->all ? closest : fraction;
+    }
 };
 
 struct WorldRayCallback : btCollisionWorld::RayResultCallback {
@@ -62,14 +76,10 @@ struct WorldRayCallback : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const ColliderRecord* record = hits.Accept(result.m_collisionObject, result.m_localShapeInfo);
         if (!record || result.m_hitFraction <= 0.0f) return m_closestHitFraction;
-        RaycastHit hit;
-        hit.collider = record->owner;
-        hit.colliderId = record->id;
-        hit.distance = result.m_hitFraction * hits.distance;
-        hit.point = origin + direction * hit.distance;
-        hit.normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        hits.sink->Add(hit);
-        if (!hits.sink->all) m_closestHitFraction = result.m_hitFraction;
+        m_closestHitFraction = hits.Report(*record, result.m_hitFraction,
+                                           origin + direction * (result.m_hitFraction * hits.distance),
+                                           WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace),
+                                           m_closestHitFraction);
         m_collisionObject = result.m_collisionObject;
         return m_closestHitFraction;
     }
@@ -81,14 +91,9 @@ struct WorldConvexCallback : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const ColliderRecord* record = hits.Accept(result.m_hitCollisionObject, result.m_localShapeInfo);
         if (!record || result.m_hitFraction <= 0.0f) return m_closestHitFraction;
-        RaycastHit hit;
-        hit.collider = record->owner;
-        hit.colliderId = record->id;
-        hit.distance = result.m_hitFraction * hits.distance;
-        hit.point = ToGlm(result.m_hitPointLocal);
-        hit.normal = WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        hits.sink->Add(hit);
-        if (!hits.sink->all) m_closestHitFraction = result.m_hitFraction;
+        m_closestHitFraction = hits.Report(*record, result.m_hitFraction, ToGlm(result.m_hitPointLocal),
+                                           WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace),
+                                           m_closestHitFraction);
         return m_closestHitFraction;
     }
 };

@@ -7,6 +7,7 @@
 #include "server/data/combatant_attributes.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <utility>
 
@@ -38,6 +39,12 @@ public:
     // total = M × (F × (P / 100 + 1)) for every attribute, in single precision,
     // with F, P, M read through GetModifier: no Flat entry gives 0.
     void ComputeTotals(Totals& totals) const;
+
+    // One attribute's total in totals; 0 for a value outside the table.
+    static float TotalOf(const Totals& totals, CombatantAttributes attribute) {
+        const auto index = static_cast<std::size_t>(attribute);
+        return index < totals.size() ? totals[index] : 0.0f;
+    }
 
     const std::map<Key, float>& Entries() const { return entries; }
     void Clear() { entries.clear(); }

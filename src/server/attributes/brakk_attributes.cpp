@@ -50,8 +50,7 @@ void BrakkAttributes::AdjustBoost(float oldValue, float newValue, bool suits) {
 }
 
 float BrakkAttributes::GetCombatAttribute(CombatantAttributes attribute) const {
-    auto index = static_cast<std::size_t>(attribute);
-    return index < combatAttributeTotals.size() ? combatAttributeTotals[index] : 0.0f;
+    return Combat::AttributeTable::TotalOf(combatAttributeTotals, attribute);
 }
 
 float BrakkAttributes::GetCombatAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType) const {

@@ -12,8 +12,7 @@ using Combat::CombatantAttributes;
 void Weapon::Initialize(Combat::Combatant& owner) { combatant = owner; }
 
 float Weapon::GetCombatAttribute(CombatantAttributes attribute) const {
-    auto index = static_cast<std::size_t>(attribute);
-    return index < combatAttributeTotals.size() ? combatAttributeTotals[index] : 0.0f;
+    return Combat::AttributeTable::TotalOf(combatAttributeTotals, attribute);
 }
 
 float Weapon::GetCombatAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType) const {
