@@ -4,7 +4,7 @@
 #include "engine/routine/routine.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
-#include "hero/player_controller.h"
+#include "hero/player/player_controller.h"
 
 #include <glm/geometric.hpp>
 

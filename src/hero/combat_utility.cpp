@@ -8,7 +8,6 @@
 #include "hero/combatant.h"
 #include "hero/crit_calculator.h"
 #include "hero/i_combat_enemy.h"
-#include "hero/player_controller.h"
 
 #include <glm/geometric.hpp>
 
@@ -17,8 +16,8 @@ namespace Quor::Combat {
 namespace {
 Combatant* HeroCombatant() {
     auto* gameplay = GameplayController::Instance();
-    PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
-    return hero ? hero->GetCombatant() : nullptr;
+    Engine::GameObject* hero = gameplay ? gameplay->PlayerObject() : nullptr;
+    return hero ? hero->GetComponent<Combatant>() : nullptr;
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/time.h"
 #include "core/gameplay/ability_config.h"
 #include "hero/combatant.h"
-#include "hero/player_controller.h"
+#include "core/object_tags.h"
 #include "hero/ticking_effect.h"
 
 #include <vector>
@@ -23,7 +23,7 @@ void Combatant::ApplyTickingEffect(int damagePerSecond, float duration, DamageTy
         return;
     }
     // The side of the attacker: the hero's fighter is hit by enemies.
-    DamageSource source = GetComponent<PlayerController>() ? DamageSource::Enemy : DamageSource::Player;
+    DamageSource source = GetGameObject().CompareTag(Tags::Player) ? DamageSource::Enemy : DamageSource::Player;
     // The hits carry this fighter's own id: the key's source id names the
     // firing weapon object, not a fighter.
     auto effect = TickingEffectFactory::Create(*this, damagePerSecond, duration, tickingEffectType, source, entityId);

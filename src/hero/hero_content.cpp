@@ -8,7 +8,6 @@
 #include "hero/damage_delegator.h"
 #include "hero/health.h"
 #include "hero/health_passthrough.h"
-#include "hero/player_controller.h"
 #include "hero/prop_health_provider.h"
 
 namespace Quor {
@@ -19,7 +18,6 @@ void RegisterHeroContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Combat::DamageDelegator>("DamageDelegator");
     registry.RegisterComponent<Combat::PropHealthProvider>("PropHealthProvider");
     registry.RegisterComponent<Combat::Combatant>("Combatant");
-    registry.RegisterComponent<PlayerController>("PlayerController");
     registry.RegisterAsset<Combat::CombatLayers>("CombatLayers");
     registry.RegisterAsset<CritConfig>("CritConfig");
     registry.RegisterAsset<AbilityConfig>("AbilityConfig");

@@ -5,7 +5,7 @@
 #include "test_weapon.h"
 
 #include "engine/object/game_object.h"
-#include "hero/player_controller.h"
+#include "hero/player/player_controller.h"
 #include "presentation/boss/boss.h"
 #include "server/attributes/brakk_attributes.h"
 

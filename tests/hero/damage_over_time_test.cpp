@@ -12,7 +12,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "core/gameplay/ability_config.h"
-#include "hero/player_controller.h"
+#include "hero/player/player_controller.h"
 #include "hero/ticking_effect.h"
 
 #include <gtest/gtest.h>
@@ -220,7 +220,7 @@ TEST_F(DamageOverTimeTest, HerosFighterIsBurnedByTheEnemySideWithItsOwnId) {
     hero.SetCombatLayers(nullptr, CombatLayerType::Player);
     hero.SetEntityId(42);
     hero.IncreaseCombatAttribute(CombatantAttributes::MaxHealth, CombatantAttributeModType::Flat, 100);
-    object.AddComponent<Quor::PlayerController>();
+    object.SetTag("Player");  // the hero's tag marks the side hit by enemies
     object.SetActive(true);
     Frames(1);
     std::vector<DamageSource> sources;

@@ -16,7 +16,7 @@
 #include "hero/combat_utility.h"
 #include "core/gameplay/crit_config.h"
 #include "hero/line_of_sight.h"
-#include "hero/player_controller.h"
+#include "hero/player/player_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -117,6 +117,11 @@ void GameplayController::Start() {
 
 PlayerController* GameplayController::Player() const { return player.Get(); }
 
+Engine::GameObject* GameplayController::PlayerObject() const {
+    auto* component = dynamic_cast<Engine::Component*>(Engine::Object::Resolve(player.Handle()));
+    return component ? &component->GetGameObject() : nullptr;
+}
+
 void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero) {
     player = hero;
     GameplayEvents::SpawnPlayer(hero.Get());

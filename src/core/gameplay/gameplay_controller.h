@@ -184,6 +184,8 @@ public:
 
     // The hero of the run, or nullptr before the mode sets it.
     PlayerController* Player() const;
+    // The hero's object while it lives, for areas below the hero's own.
+    Engine::GameObject* PlayerObject() const;
     // Stores the hero and raises GameplayEvents::SpawnPlayer.
     void SetPlayer(Engine::InterfaceRef<PlayerController> hero);
 

@@ -1,5 +1,7 @@
 #include "weapons/projectiles/projectile.h"
 
+#include "core/object_tags.h"
+
 #include "core/gameplay/gameplay_controller.h"
 #include "weapons/projectiles/clear_effects.h"
 
@@ -25,7 +27,7 @@ void Projectile::Clear() {
 Combat::DamageSource Projectile::DamageSource() const {
     if (!hasSpawner) return Combat::DamageSource::None;
     const Engine::Component* fighter = spawner.Get();
-    if (fighter && fighter->GetGameObject().CompareTag("Player")) return Combat::DamageSource::Player;
+    if (fighter && fighter->GetGameObject().CompareTag(Tags::Player)) return Combat::DamageSource::Player;
     return Combat::DamageSource::Enemy;
 }
 

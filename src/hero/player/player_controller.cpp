@@ -1,4 +1,4 @@
-#include "hero/player_controller.h"
+#include "hero/player/player_controller.h"
 
 #include "core/quor_math.h"
 #include "hero/combatant.h"
