@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
-#include "presentation/audio/audio_kvps_config.h"
+#include "presentation/audio_data/audio_kvps_config.h"
 #include "presentation/audio/sound_manager.h"
 
 #include <benchmark/benchmark.h>

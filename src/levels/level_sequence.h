@@ -7,7 +7,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
-#include "presentation/audio/music_track_marker.h"
+#include "presentation/audio_data/music_track_marker.h"
 #include "server/registries/chapter_level_sequence.h"
 
 #include <list>

@@ -14,6 +14,10 @@
 #include "engine/random/random.h"
 #include "engine/scene/scene_manager.h"
 #include "enemies/enemy_controller.h"
+#include "hero/combat_damage.h"
+#include "hero/combatant.h"
+#include "hero/health.h"
+#include "hero/hero_content.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
@@ -21,7 +25,9 @@
 #include "levels/level_sequence.h"
 #include "levels/levels_content.h"
 #include "levels/piece_configs.h"
-#include "presentation/localization/chapter_texts.h"
+#include "presentation/audio_data/audio_data_content.h"
+#include "presentation/audio_data/audio_kvps_config.h"
+#include "presentation/audio_data/music_track_marker.h"
 #include "presentation/localization/localizer.h"
 #include "server/registries/entity_list_assets.h"
 
@@ -41,6 +47,9 @@ protected:
         auto& registry = Engine::Content::Registry::Get();
         Quor::RegisterLevelsContent(registry);
         Engine::RegisterPhysicsContent(registry);
+        // Destructible props and the fighter dummy carry the combat model's components.
+        Quor::RegisterHeroContent(registry);
+        Quor::Audio::RegisterAudioDataContent(registry);
         registry.RegisterComponent<Quor::AI::EnemyController>("EnemyController");
         registry.RegisterAsset<Quor::Registries::ChapterListAsset>("ChapterListAsset");
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
@@ -138,8 +147,8 @@ TEST_F(AuthoredLevels, ChapterNamesAndDescriptionsHaveTexts) {
     Engine::Log::CaptureSink sink;
     for (const auto& entry : chapters->Chapters()) {
         const Quor::Registries::Chapter chapter{entry.id, entry.chapter, {}};
-        const std::string name = Quor::Localization::LocalizedName(chapter);
-        const std::string description = Quor::Localization::LocalizedDescription(chapter);
+        const std::string name = chapter.LocalizedName();
+        const std::string description = chapter.LocalizedDescription();
         EXPECT_FALSE(name.empty()) << entry.id;
         EXPECT_FALSE(description.empty()) << entry.id;
         EXPECT_NE(name, "-" + entry.chapter->chapterName + "-");
@@ -147,6 +156,10 @@ TEST_F(AuthoredLevels, ChapterNamesAndDescriptionsHaveTexts) {
         EXPECT_EQ(name, Quor::Localization::Localizer::GetLocalizedString(entry.chapter->chapterName));
     }
     EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
+    // A chapter without its authored half reads the empty text (warned), never a key.
+    const Quor::Registries::Chapter bare{};
+    EXPECT_EQ(bare.LocalizedName(), "");
+    EXPECT_EQ(bare.LocalizedDescription(), "");
 }
 
 TEST_F(AuthoredLevels, RaysOnTheWallLayerMeetAnAuthoredRoomsWallsAndArches) {
@@ -182,6 +195,108 @@ TEST_F(AuthoredLevels, RaysOnTheWallLayerMeetAnAuthoredRoomsWallsAndArches) {
     Frames(1);
     EXPECT_EQ(wallAt(0, 0), nullptr);
     EXPECT_EQ(wallAt(12, 14), nullptr);
+}
+
+// The testbed room's props for the combat model: a destructible crate and a
+// fighter dummy, each set up from its own provider.
+TEST_F(AuthoredLevels, TheTestbedRoomHoldsADestructibleCrateAndAFighterDummy) {
+    using Quor::Combat::CombatDamage;
+    using Quor::Combat::DamageType;
+    auto asset = Engine::Content::LoadAsset<LevelAsset>("levels/testbed");
+    ASSERT_TRUE(asset);
+    Engine::Log::CaptureSink sink;
+    Engine::GameObject& holder = Engine::GameObject::Create("Builder");
+    holder.SetActive(false);
+    auto& builder = holder.AddComponent<Quor::Levels::LevelBuilder>();
+    builder.SetBuildOnAwake(false);
+    holder.SetActive(true);
+    builder.BuildLevel(asset);
+    Frames(3);  // the healths set up at the end of the first frame; the fighter's totals follow
+    const auto healths = builder.BuiltLevel()->GetPieces<Quor::Combat::Health>();
+    Quor::Combat::Health* crate = nullptr;
+    Quor::Combat::Health* dummy = nullptr;
+    for (auto* health : healths) {
+        if (health->GetGameObject().Layer() == 20) crate = health;
+        if (health->GetGameObject().Layer() == 8) dummy = health;
+    }
+    ASSERT_EQ(healths.size(), 2u);
+    ASSERT_NE(crate, nullptr);
+    ASSERT_NE(dummy, nullptr);
+    for (const auto& line : sink.Lines())
+        if (line.level != Engine::Log::Level::Info) ADD_FAILURE() << line.message;
+
+    // The crate: fire hurts it more, shots less; enough damage destroys it.
+    EXPECT_EQ(crate->MaxHealth(), 40);
+    EXPECT_EQ(crate->GetGameObject().GetComponent<Quor::Combat::Combatant>(), nullptr);
+    CombatDamage fire(10, DamageType::FireDamage, Quor::Combat::DamageSource::Player, {}, 0, 0);
+    crate->TakeDamage(fire);
+    EXPECT_EQ(crate->CurrentHealth(), 25);
+    CombatDamage shot(8, DamageType::ProjectileDamage, Quor::Combat::DamageSource::Player, {}, 0, 0);
+    crate->TakeDamage(shot);
+    EXPECT_EQ(crate->CurrentHealth(), 19);
+    int depleted = 0;
+    auto watch = crate->HealthDepleted.Subscribe([&](Quor::Combat::Health&) { ++depleted; });
+    CombatDamage blow(100, DamageType::None, Quor::Combat::DamageSource::Player, {}, 0, 0);
+    crate->TakeDamage(blow);
+    EXPECT_EQ(crate->CurrentHealth(), 0);
+    EXPECT_EQ(depleted, 1);
+
+    // The dummy: an enemy-side fighter whose totals keep its provider's health and armor.
+    EXPECT_EQ(dummy->GetGameObject().Tag(), "Enemy");
+    auto* fighter = dummy->GetGameObject().GetComponent<Quor::Combat::Combatant>();
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->GetHealth(), dummy);
+    EXPECT_NE(fighter->IgnoreLayerMask(), 0);
+    EXPECT_EQ(dummy->MaxHealth(), 500);
+    EXPECT_EQ(dummy->CurrentArmor(), 100);
+    CombatDamage hit(40, DamageType::None, Quor::Combat::DamageSource::Player, {}, 0, 0);
+    dummy->TakeDamage(hit);  // half absorbed by armor, global resistance 0.1 first
+    EXPECT_LT(dummy->CurrentHealth(), 500);
+    EXPECT_LT(dummy->CurrentArmor(), 100);
+    builder.DestroyLevel();
+    Frames(1);
+}
+
+// Each chapter's sound set loads clean and holds every track its music
+// markers and the tutorial inserts (played before any chapter's rooms) name:
+// a track whose key no loaded set holds plays nothing.
+TEST_F(AuthoredLevels, EachChapterLoadsASoundSetHoldingEveryTrackItsRunPlays) {
+    Engine::Log::CaptureSink sink;
+    auto chapters = Chapters();
+    auto inserts = Engine::Content::LoadAsset<Quor::Levels::InsertedLevelsAsset>("levels/inserted_levels");
+    ASSERT_TRUE(chapters);
+    ASSERT_TRUE(inserts);
+    for (const auto& entry : chapters->Chapters()) {
+        SCOPED_TRACE(entry.id);
+        const auto& set = entry.chapter->audioConfig;
+        ASSERT_NE(set, nullptr);
+        std::set<std::string> keys;
+        for (const auto& clip : set->clipKvps) {
+            ASSERT_NE(clip.clip, nullptr) << clip.key;
+            EXPECT_FALSE(clip.clip->File().empty()) << clip.key;
+            keys.insert(clip.key);
+        }
+        std::vector<Quor::Audio::MusicTrackMarker> markers = entry.chapter->musicTrackMarkers;
+        ASSERT_FALSE(markers.empty());
+        EXPECT_EQ(markers.front().startStage, 0);  // the first room has its music
+        for (std::size_t i = 1; i < markers.size(); ++i) EXPECT_LT(markers[i - 1].startStage, markers[i].startStage);
+        for (const auto* insert : {&inserts->FirstPlayLevels(), &inserts->WeaponSwitchTutorialLevelses()})
+            markers.insert(markers.end(), insert->musicTrackMarkers.begin(), insert->musicTrackMarkers.end());
+        for (const auto& marker : markers) {
+            EXPECT_TRUE(marker.track.IsSet());
+            EXPECT_TRUE(keys.contains(marker.track.trackName)) << marker.track.trackName;
+        }
+    }
+    // Both chapters share one clip object per file.
+    const auto& list = chapters->Chapters();
+    ASSERT_GE(list.size(), 2u);
+    auto clipOf = [](const Quor::Audio::AudioKvpsConfig& set, const std::string& key) {
+        for (const auto& clip : set.clipKvps)
+            if (clip.key == key) return clip.clip;
+        return Quor::Audio::AudioClipRef{};
+    };
+    EXPECT_EQ(clipOf(*list[0].chapter->audioConfig, "music_tutorial"), clipOf(*list[1].chapter->audioConfig, "music_tutorial"));
+    for (const auto& line : sink.Lines()) ADD_FAILURE() << line.message;
 }
 
 }  // namespace

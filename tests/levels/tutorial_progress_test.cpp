@@ -4,13 +4,20 @@
 #include "levels/tutorial_progress.h"
 
 #include "engine/log/capture_sink.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
 #include "levels/level_asset.h"
 #include "levels/level_sequence.h"
 #include "server/data/server_fixture.h"
 #include "server/data/user_data.h"
 #include "server/inventory/inventory.h"
+#include "services/analytics/ftue_events.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -22,6 +29,13 @@ using Quor::Equipment::GearSlotType;
 class Tutorials : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The funnel records its steps in a data folder of this test; the
+        // attribution queue and the funnel start empty.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("tutorials_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        Engine::Storage::SetDataFolder(folder);
+        Engine::Runtime::Get().Reset();
         gameData = QuorTest::ParseSmallCatalogue();
         ASSERT_NE(gameData, nullptr);
         // First play, then the second weapon, then the weapon switch.
@@ -31,6 +45,16 @@ protected:
         progress.LoadTutorialStates(*gameData);
         inserts.firstPlayLevels.levelAssets = {std::make_shared<Quor::Levels::LevelAsset>()};
         inserts.weaponSwitchTutorialLevels.levelAssets = {std::make_shared<Quor::Levels::LevelAsset>()};
+    }
+    void TearDown() override {
+        Engine::Runtime::Get().Reset();
+        Engine::Storage::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+    static std::vector<std::string> Attributed() {
+        std::vector<std::string> names;
+        for (const auto& [name, parameters] : Quor::AppsFlyerController::EventQueue()) names.push_back(name);
+        return names;
     }
     // Owns weapons 31 (secondary) and 32 (primary), only the primary equipped.
     void OwnTwoWeapons() {
@@ -46,6 +70,7 @@ protected:
     std::vector<Progress> saved;
     TutorialProgress progress{[this](Progress flags) { saved.push_back(flags); }};
     Quor::Levels::InsertedLevelsAsset inserts;
+    std::filesystem::path folder;
 };
 
 TEST_F(Tutorials, WhatIsDueFollowsTheFlags) {
@@ -75,19 +100,38 @@ TEST_F(Tutorials, FirstPlayWinsAndItsActionSetsSendsAndReports) {
     progress.LoadTutorialStates(*gameData);
     progress.SetProgress(Progress::EquipSecondWeapon, inventory.get());
     ASSERT_TRUE(progress.IsWeaponSwitchTutorialActive());
+    Quor::Analytics::FtueEvents::LoadProgress(true);  // a first play: the funnel runs
+    int firstChapterSteps = 0;
+    auto step = Quor::Analytics::FtueEvents::StartedFirstChapter.Subscribe([&] { ++firstChapterSteps; });
     auto due = progress.GetLevelsToInsert(inserts);
     ASSERT_TRUE(due);
     EXPECT_EQ(due->first, &inserts.FirstPlayLevels());
+    EXPECT_TRUE(Attributed().empty());
     due->second();
     EXPECT_EQ(progress.CurrentProgressState(), static_cast<Progress>(3));
     EXPECT_EQ(saved, std::vector{static_cast<Progress>(3)});
-    // Now the weapon switch is due; its action sets and sends its flag.
+    // The end of the first-time experience is attributed and the funnel
+    // records the first chapter start (in its file too).
+    ASSERT_EQ(Attributed(), std::vector<std::string>{"af_complete_ftue"});
+    EXPECT_EQ(Quor::AppsFlyerController::EventQueue()[0].second,
+              (Quor::AppsFlyerController::Parameters{{"af_complete", "true"}}));
+    EXPECT_EQ(firstChapterSteps, 1);
+    ASSERT_TRUE(Quor::Analytics::FtueEvents::CurrentProgress());
+    EXPECT_TRUE(Quor::Analytics::FtueEvents::CurrentProgress()->startedFirstChapter);
+    EXPECT_TRUE(std::filesystem::exists(Quor::Analytics::FtueEvents::SavePath()));
+    // Now the weapon switch is due; its action sets and sends its flag and
+    // reports nothing further.
     auto next = progress.GetLevelsToInsert(inserts);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->first, &inserts.WeaponSwitchTutorialLevelses());
     next->second();
     EXPECT_EQ(saved.back(), static_cast<Progress>(7));
+    EXPECT_EQ(Attributed(), std::vector<std::string>{"af_complete_ftue"});
+    EXPECT_EQ(firstChapterSteps, 1);
     EXPECT_FALSE(progress.GetLevelsToInsert(inserts));
+    // A repeated first-play action saves again but the funnel step stays recorded once.
+    due->second();
+    EXPECT_EQ(firstChapterSteps, 1);
 }
 
 TEST_F(Tutorials, ASecondWeaponEquippedCompletesItsTutorialOnce) {
@@ -97,8 +141,12 @@ TEST_F(Tutorials, ASecondWeaponEquippedCompletesItsTutorialOnce) {
     EXPECT_TRUE(saved.empty());
     inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
     EXPECT_EQ(saved, std::vector{static_cast<Progress>(3)});
+    ASSERT_EQ(Attributed(), std::vector<std::string>{"af_secondary_equipped"});
+    const std::string tag = Quor::AppsFlyerController::EventQueue()[0].second.at("af_weapon_tag");
+    EXPECT_FALSE(tag.empty());
     inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
     EXPECT_EQ(saved.size(), 1u);
+    EXPECT_EQ(Attributed().size(), 1u);
 }
 
 TEST_F(Tutorials, WithoutFirstPlayTheSecondWeaponDoesNotCount) {

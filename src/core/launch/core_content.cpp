@@ -19,6 +19,7 @@
 #include "hero/player/hero_player_content.h"
 #include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/audio_data/audio_data_content.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/registries/display_list_assets.h"
 #include "server/registries/entity_list_assets.h"
@@ -48,6 +49,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterAsset<ChapterAbilityUnlockData>("ChapterAbilityUnlockData");
     registry.RegisterComponent<Utils::PoolManager>("PoolManager");
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
+    Audio::RegisterAudioDataContent(registry);
     registry.RegisterComponent<UI::UiController>("UiController");
     registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<UI::GameplayUi>("GameplayUi");

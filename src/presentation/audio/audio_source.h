@@ -5,7 +5,7 @@
 // else; the effect and music components keep the timing.
 
 #include "engine/object/component.h"
-#include "presentation/audio/audio_clip.h"
+#include "presentation/audio_data/audio_clip.h"
 
 #include <string>
 

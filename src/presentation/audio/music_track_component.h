@@ -6,8 +6,8 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "presentation/audio/audio_clip.h"
-#include "presentation/audio/music_config.h"
+#include "presentation/audio_data/audio_clip.h"
+#include "presentation/audio_data/music_config.h"
 
 #include <functional>
 #include <string>

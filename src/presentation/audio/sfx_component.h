@@ -8,7 +8,7 @@
 #include "core/sfx_category.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "presentation/audio/audio_clip.h"
+#include "presentation/audio_data/audio_clip.h"
 
 #include <cstdint>
 #include <functional>

@@ -15,9 +15,9 @@
 #include "core/sfx_category.h"
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
-#include "presentation/audio/audio_clip.h"
+#include "presentation/audio_data/audio_clip.h"
 #include "presentation/audio/audio_mixer.h"
-#include "presentation/audio/music_config.h"
+#include "presentation/audio_data/music_config.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,7 +39,7 @@ namespace Quor::Audio {
 class ISoundSettingsSource;
 class MusicTrackComponent;
 class SfxComponent;
-struct AudioKvpsConfig;
+class AudioKvpsConfig;
 struct SfxConfig;
 
 class SoundManager : public Utils::MbSingleton<SoundManager> {

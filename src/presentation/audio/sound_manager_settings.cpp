@@ -3,7 +3,7 @@
 
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
-#include "presentation/audio/audio_kvps_config.h"
+#include "presentation/audio_data/audio_kvps_config.h"
 #include "presentation/audio/i_sound_settings_source.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sound_manager.h"

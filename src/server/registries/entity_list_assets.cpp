@@ -1,10 +1,19 @@
 #include "server/registries/entity_list_assets.h"
 
 #include "engine/content/type_builder.h"
+#include "presentation/localization/localizer.h"
 
 #include <map>
 
 namespace Quor::Registries {
+
+std::string Chapter::LocalizedName() const {
+    return Localization::Localizer::GetLocalizedString(asset ? asset->chapterName : std::string());
+}
+
+std::string Chapter::LocalizedDescription() const {
+    return Localization::Localizer::GetLocalizedString(asset ? asset->chapterDescription : std::string());
+}
 
 void Describe(Engine::Content::TypeBuilder<EnemyTemplate>& type) {
     type.Field("template", &EnemyTemplate::templatePath);
@@ -17,7 +26,8 @@ void Describe(Engine::Content::TypeBuilder<ChapterAsset>& type) {
         .Field("chapterBackgroundMaterial", &ChapterAsset::chapterBackgroundMaterial)
         .Field("chapterName", &ChapterAsset::chapterName)
         .Field("chapterDescription", &ChapterAsset::chapterDescription)
-        .Field("audioConfig", &ChapterAsset::audioConfig);
+        .Field("audioConfig", &ChapterAsset::audioConfig)
+        .Field("musicTrackMarkers", &ChapterAsset::musicTrackMarkers);
 }
 
 void EnemyListAsset::AuthoredEntry::Describe(Engine::Content::TypeBuilder<AuthoredEntry>& type) {

@@ -3,6 +3,8 @@
 // catalogue by id, and the run-time definitions built from them.
 
 #include "engine/content/data_asset.h"
+#include "presentation/audio_data/audio_kvps_config.h"
+#include "presentation/audio_data/music_track_marker.h"
 #include "server/data/chapter_mode_info.h"
 #include "server/data/entities.h"
 #include "server/equipment/item_visual_references.h"
@@ -29,7 +31,10 @@ struct ChapterAsset {
     std::string chapterBackgroundMaterial;
     std::string chapterName;         // string-table key
     std::string chapterDescription;  // string-table key
-    std::string audioConfig;         // asset path of the chapter's sound set
+    // The chapter's sound set, loaded for the whole run ({"asset": PATH}).
+    std::shared_ptr<Audio::AudioKvpsConfig> audioConfig;
+    // Which music plays from which room on; the run copies them (MusicTrackMarker::Copy).
+    std::vector<Audio::MusicTrackMarker> musicTrackMarkers;
 };
 
 void Describe(Engine::Content::TypeBuilder<EnemyTemplate>& type);
@@ -45,6 +50,11 @@ struct Chapter {
     int id = 0;
     std::shared_ptr<const ChapterAsset> asset;
     GameApi::DataObjects::Chapters::ChapterInfo info;
+
+    // The texts of the asset's name and description keys in the current
+    // language, not upper-cased; a missing key reads "-key-" (logged).
+    std::string LocalizedName() const;
+    std::string LocalizedDescription() const;
 };
 
 // The entries of both lists are made from the authored ones on first use (game thread).

@@ -5,7 +5,7 @@
 #include "core/gameplay/gameplay_fixture.h"
 #include "engine/content/content_root.h"
 #include "engine/scene/scene_manager.h"
-#include "presentation/audio/audio_kvps_config.h"
+#include "presentation/audio_data/audio_kvps_config.h"
 #include "presentation/audio/audio_source.h"
 #include "presentation/audio/music_track_component.h"
 #include "presentation/audio/sfx_component.h"

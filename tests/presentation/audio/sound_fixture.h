@@ -6,7 +6,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
-#include "presentation/audio/audio_kvps_config.h"
+#include "presentation/audio_data/audio_kvps_config.h"
 #include "presentation/audio/audio_source.h"
 #include "presentation/audio/music_track_component.h"
 #include "presentation/audio/sfx_component.h"

@@ -13,6 +13,8 @@
 #include "server/registries/rarity_registry.h"
 #include "server/registries/ultimate_registry.h"
 #include "enemies/enemy_controller.h"
+#include "hero/hero_content.h"
+#include "presentation/audio_data/audio_data_content.h"
 #include "levels/levels_content.h"
 #include "server_fixture.h"
 
@@ -45,6 +47,8 @@ TEST(AuthoredRegistries, AuthoredListsJoinTheAuthoredCatalogueWithoutGaps) {
     // Chapters hold their level sequences, a record the levels area registers;
     // their boss rooms name enemy templates.
     Quor::RegisterLevelsContent(Engine::Content::Registry::Get());
+    Quor::RegisterHeroContent(Engine::Content::Registry::Get());  // the destructible props' health
+    Quor::Audio::RegisterAudioDataContent(Engine::Content::Registry::Get());  // the chapters' sound sets
     Engine::Content::Registry::Get().RegisterComponent<Quor::AI::EnemyController>("EnemyController");
     Engine::Log::CaptureSink sink;
     PlayerWeaponRegistry weapons(AuthoredList<PlayerWeaponListAsset>("weapons"), *gameData);

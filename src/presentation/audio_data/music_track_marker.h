@@ -3,7 +3,7 @@
 // stage is at most the room number; tutorial inserts carry their own.
 
 #include "engine/content/content_fwd.h"
-#include "presentation/audio/music_config.h"
+#include "presentation/audio_data/music_config.h"
 
 namespace Quor::Audio {
 
