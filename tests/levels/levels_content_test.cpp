@@ -295,7 +295,8 @@ TEST_F(AuthoredLevels, EachChapterLoadsASoundSetHoldingEveryTrackItsRunPlays) {
             if (clip.key == key) return clip.clip;
         return Quor::Audio::AudioClipRef{};
     };
-    EXPECT_EQ(clipOf(*list[0].chapter->audioConfig, "music_tutorial"), clipOf(*list[1].chapter->audioConfig, "music_tutorial"));
+    EXPECT_EQ(clipOf(*list[0].chapter->audioConfig, "music_tutorial"),
+              clipOf(*list[1].chapter->audioConfig, "music_tutorial"));
     for (const auto& line : sink.Lines()) ADD_FAILURE() << line.message;
 }
 

@@ -68,6 +68,14 @@ TEST_F(AudioDataContent, ClipsLoadAsNamedFileReferencesAndRefuseUnusableOnes) {
         }
     }
     EXPECT_EQ(Engine::Content::LoadAsset<AudioClip>("clips/roar")->Length(), 2.0f);
+    // A set naming a refused clip keeps the entry without a clip (which the sound manager skips).
+    Write("sets/broken.json", R"({"type": "AudioKvpsConfig", "clipKvps": [
+        {"key": "x", "clip": {"asset": "clips/nofile"}}, {"key": "roar", "clip": {"asset": "clips/roar"}}]})");
+    auto broken = Engine::Content::LoadAsset<AudioKvpsConfig>("sets/broken");
+    ASSERT_NE(broken, nullptr);
+    ASSERT_EQ(broken->clipKvps.size(), 2u);
+    EXPECT_EQ(broken->clipKvps[0].clip, nullptr);
+    EXPECT_NE(broken->clipKvps[1].clip, nullptr);
 }
 
 TEST_F(AudioDataContent, SetsShareTheirClipsAndTheSoundManagerPlaysAndUnloadsThem) {
