@@ -351,7 +351,11 @@ void InputActionMap::Enable() {
 }
 
 void InputActionMap::Disable() {
-    for (std::size_t i = 0; i < actions.size(); ++i) actions[i]->Disable();
+    const std::weak_ptr<bool> life = alive;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        actions[i]->Disable();
+        if (life.expired()) return;
+    }
 }
 
 bool InputActionMap::Enabled() const {
@@ -402,7 +406,11 @@ void InputActionAsset::Enable() {
 }
 
 void InputActionAsset::Disable() {
-    for (std::size_t i = 0; i < maps.size(); ++i) maps[i]->Disable();
+    const std::weak_ptr<bool> life = alive;
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        maps[i]->Disable();
+        if (life.expired()) return;
+    }
 }
 
 void InputActionAsset::SetBindingMask(std::optional<std::string> mask) {

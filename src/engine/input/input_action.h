@@ -132,6 +132,7 @@ private:
     InputActionAsset* asset;
     std::string name;
     std::vector<std::unique_ptr<InputAction>> actions;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // a cancel handler may destroy the map
 };
 
 class InputActionAsset {
@@ -171,6 +172,7 @@ private:
     std::vector<InputControlSchemeRecord> controlSchemes;
     std::optional<std::string> bindingMask;
     std::optional<std::vector<std::string>> devices;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Engine::Input

@@ -165,6 +165,15 @@ TEST_F(InputActionTest, TapsAndMultiTapsAreTimed) {
     }
 }
 
+TEST_F(InputActionTest, ATapReleasedLateInOneLongFrameIsCanceled) {
+    Make(OneAction(InputActionType::Button, {Binding("A", "<Mouse>/press", "Tap(duration=0.2)")}));
+    ScriptedInput::PressMouseButton();
+    Step(0.01);
+    ScriptedInput::ReleaseMouseButton();
+    Step(0.3);  // the release is applied before the frame's timeouts
+    EXPECT_EQ(recorder.Joined(), "started canceled");
+}
+
 TEST_F(InputActionTest, ABindingsOwnInteractionWinsOverTheActions) {
     Make(OneAction(InputActionType::Value, {Binding("A", "<Keyboard>/e", "Press(behavior=1)"), Binding("A", "<Keyboard>/q")},
                    "Press"));
@@ -222,6 +231,20 @@ TEST_F(InputActionTest, AHandlerMayDestroyTheWholeAsset) {
     EXPECT_EQ(recorder.Joined(), "started");
     ScriptedInput::ReleaseKey("e");
     Step();  // nothing listens any more, nothing dangles
+}
+
+TEST_F(InputActionTest, ACancelHandlerMayDestroyTheAssetWhileItIsDisabled) {
+    InputActionDescription description = OneAction(InputActionType::Button, {Binding("A", "<Keyboard>/e")});
+    description.maps[0].actions.push_back(description.maps[0].actions[0]);
+    description.maps[0].actions[1].name = "B";
+    description.maps[0].bindings.push_back(Binding("B", "<Keyboard>/e"));
+    InputAction& action = Make(description);
+    Engine::Subscription destroy = action.canceled.Subscribe([&](const CallbackContext&) { asset.reset(); });
+    ScriptedInput::PressKey("e");
+    Step();
+    asset->Disable();  // A's cancel destroys the asset before B is reached
+    EXPECT_FALSE(asset);
+    EXPECT_EQ(recorder.Joined(), "started performed canceled");
 }
 
 TEST_F(InputActionTest, BadBindingsAreLoggedAndLeftOut) {
