@@ -79,7 +79,7 @@ public:
     AnimatorParameterType ParameterType(int hash) const;
 
     // Layers. An index outside the layers logs an error: the set does
-    // nothing, the get gives 0.
+    // nothing, the get gives 0. The base layer's weight starts at 1.
     int LayerCount() const { return static_cast<int>(layers.size()); }
     void SetLayerWeight(int layer, float weight);
     float GetLayerWeight(int layer) const;
@@ -87,8 +87,17 @@ public:
     int GetLayerIndex(std::string_view name) const;
     std::string GetLayerName(int layer) const;
 
-    // Switches the layer to the state at once (layer -1 is the base layer),
-    // ending any cross-fade; kKeepTime keeps the layer's normalised time.
+    // Replaces the layers (models made in code); states and weights restart
+    // from the descriptions.
+    void SetLayers(std::vector<AnimatorLayerDesc> value);
+
+    // States. Layer -1 is the base layer. With no clips there is no length
+    // to run a cross-fade over: it stays under way until the next Play or
+    // CrossFade on the layer, and normalised times do not advance.
+
+    // Switches the layer to the state at once, ending any cross-fade;
+    // kKeepTime keeps the normalised time when the state stays the same and
+    // starts a new state at 0.
     void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime) {
         Play(StringToHash(state), layer, normalizedTime);
     }
@@ -134,6 +143,7 @@ private:
 
     Parameter* Writable(int hash, AnimatorParameterType type);
     const Parameter* Readable(int hash, AnimatorParameterType type) const;
+    static int StateLayer(int layer) { return layer == -1 ? 0 : layer; }
     LayerState* Layer(int layer, const char* operation);
     const LayerState* Layer(int layer, const char* operation) const;
     void BuildLayers();

@@ -30,6 +30,7 @@ private:
     // (the one being updated may be among them).
     std::vector<std::unique_ptr<ITweener>> retired;
     bool walking = false;
+    bool stoppedDuringWalk = false;
 };
 
 }  // namespace Quor::Tween

@@ -44,7 +44,7 @@ public:
     // As above, giving the object's transform.
     bool TryGetReference(std::string_view key, Engine::Transform*& reference) const;
 
-    // For models made in code: the parts set before the object wakes.
+    // For models made in code; SetReferences rebuilds the table at once.
     void SetRenderer(Engine::MeshRenderer* value);
     void SetAnimator(Engine::Animator* value);
     void SetAnimationLayerController(Animation::AnimationLayerController* value);
@@ -56,6 +56,8 @@ protected:
     void Awake() override;
 
 private:
+    void BuildReferenceTable();
+
     Engine::Ref<Engine::MeshRenderer> renderer;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Animation::AnimationLayerController> animationLayerController;
