@@ -68,7 +68,9 @@ float AnimationCurve::Evaluate(float time) const {
 std::size_t AnimationCurve::AddKey(Keyframe key) {
     if (!std::is_sorted(keys.begin(), keys.end(), EarlierKey)) std::stable_sort(keys.begin(), keys.end(), EarlierKey);
     auto at = std::upper_bound(keys.begin(), keys.end(), key, EarlierKey);
-    return static_cast<std::size_t>(keys.insert(at, key) - keys.begin());
+    const auto index = at - keys.begin();
+    keys.insert(at, key);
+    return static_cast<std::size_t>(index);
 }
 
 void AnimationCurve::Describe(Content::TypeBuilder<AnimationCurve>& type) { type.Field("keys", &AnimationCurve::keys); }

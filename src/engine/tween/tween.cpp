@@ -2,6 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
@@ -27,7 +28,7 @@ struct TweenSlot {
     float from = 0.0f;
     float to = 0.0f;
     float duration = 0.0f;
-    float elapsed = 0.0f;
+    double elapsed = 0.0;
     TweenOptions options;
 };
 
@@ -96,10 +97,13 @@ private:
     void Install() {
         if (installed) return;
         installed = true;
+        // The world's step first, whatever was used first: body tweens then
+        // always run after it, and the body reaches each move in the next step.
+        Physics::Install();
         Runtime::Get().AddSystem(FramePhase::AfterUpdate,
-                                 [this] { Advance(false, static_cast<float>(Time::DeltaTime())); });
+                                 [this] { Advance(false, Time::DeltaTime()); });
         Runtime::Get().AddSystem(FramePhase::FixedUpdateAfterComponents,
-                                 [this] { Advance(true, static_cast<float>(Time::FixedDeltaTime())); });
+                                 [this] { Advance(true, Time::FixedDeltaTime()); });
         Runtime::Get().AddResetHook("engine.tween", [this] { Clear(); });
     }
 
@@ -117,8 +121,11 @@ private:
             const bool backLeg = slot.options.loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;
             return backLeg ? slot.from : slot.to;
         }
+        // A frame-time sum misses the end by rounding (ten 0.02 s steps are
+        // not quite 0.2 s); within a microsecond counts as there.
+        constexpr double kEndTolerance = 1e-6;
         double legs = slot.elapsed / slot.duration;
-        ended = loops >= 0 && legs >= loops;
+        ended = loops >= 0 && slot.elapsed + kEndTolerance >= static_cast<double>(slot.duration) * loops;
         if (ended) legs = loops;
         int leg = static_cast<int>(legs);
         float p = static_cast<float>(legs - leg);
@@ -131,7 +138,7 @@ private:
         return slot.from + (slot.to - slot.from) * share;
     }
 
-    void Advance(bool physicsStep, float delta) {
+    void Advance(bool physicsStep, double delta) {
         if (advancing) return;  // a callback that runs frames cannot re-enter a pass
         advancing = true;
         struct BodyMove {

@@ -2,9 +2,10 @@
 // Engine tweens: move one position axis of an object's transform, or of a
 // physics body, to a value over a duration, with an ease, loops and an end
 // callback. Transform tweens advance each frame after Update on scaled game
-// time; body tweens advance in the physics step (before the world steps, by
-// the step length) through the body's kinematic move, all axes of one body
-// joined into one move per step. With time scale 0 neither advances.
+// time; body tweens advance by the step length in the physics step, after
+// the world has stepped, through the body's kinematic move (reached during
+// the next step), all axes of one body joined into one move per step. With
+// time scale 0 neither advances.
 //
 // A tween's start is read when it is created. It ends when its last loop is
 // done (landing exactly on the end value: the target, or the start after an
@@ -40,7 +41,7 @@ struct TweenOptions {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     // Called once when the tween ends by itself (not when killed).
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = {};
 };
 
 class Tweens {
