@@ -50,8 +50,8 @@ TEST(AnimationCurve, InterpolatesWithTheTangentsScaledByTheSegment) {
         {"flat quarter", AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}}), 0.25f, 0.15625f},
         // Slope 1 at both ends over [0, 1] is the straight line.
         {"linear", AnimationCurve::Linear(0, 0, 1, 1), 0.3f, 0.3f},
-        // Over a 2 s segment the slope counts per second: slope 0.5 is the line again.
-        {"long segment", AnimationCurve({{0, 0, 0, 0.5f}, {2, 1, 0.5f, 0}}), 1.0f, 0.5f},
+        // Over a 2 s segment the slope counts per second: twice the bulge of a 1 s one.
+        {"long segment", AnimationCurve({{0, 0, 0, 1}, {2, 0, 0, 0}}), 1.0f, 0.25f},
         // Out tangent 1, in tangent 0 on 0..0 values: h10 at s = 0.5 is 0.125.
         {"tangent only", AnimationCurve({{0, 0, 0, 1}, {1, 0, 0, 0}}), 0.5f, 0.125f},
         // Three keys: the second segment is used after the middle key.

@@ -111,13 +111,21 @@ TEST_F(TweenTest, DestroyingTheTargetEndsItsTweensWithoutTheirCallbacks) {
     int calls = 0;
     Engine::TweenHandle onHero = Tweens::MoveAxis(hero, TweenAxis::X, 1.0f, 0.1f, {.onComplete = [&] { ++calls; }});
     Engine::TweenHandle onBody = Tweens::MoveAxis(body, TweenAxis::X, 1.0f, 0.1f, {.onComplete = [&] { ++calls; }});
+    // Only the body goes here; its object stays.
+    GameObject& crate = Make("Crate", {0, 0, 0});
+    AddBox(crate, glm::vec3(1.0f));
+    Engine::Rigidbody& crateBody = AddBody(crate, true, false);
+    Engine::TweenHandle onCrate =
+        Tweens::MoveAxis(crateBody, TweenAxis::X, 1.0f, 0.1f, {.onComplete = [&] { ++calls; }});
     Steps(2);
     Engine::Destroy(hero);
     Engine::Destroy(box);
+    Engine::Destroy(crateBody);
     Steps(10);  // would write through freed objects if the tweens outlived them
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(Tweens::IsActive(onHero));
     EXPECT_FALSE(Tweens::IsActive(onBody));
+    EXPECT_FALSE(Tweens::IsActive(onCrate));
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
