@@ -1,10 +1,20 @@
-// The engine's eases: fixed ends, the known midpoints, clamping and Back's overshoot.
+// The engine's eases: fixed ends, the known midpoints, clamping, Back's
+// overshoot and eases authored by name.
 
+#include "engine/content/content.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
+#include "engine/content/type_builder.h"
+#include "engine/log/capture_sink.h"
+#include "engine/object/game_object.h"
 #include "engine/tween/ease.h"
+
+#include "engine/content/test_content.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -55,6 +65,37 @@ TEST(Ease, KnownValues) {
 TEST(Ease, BackEasesLeaveTheRangeOnTheWay) {
     EXPECT_LT(Engine::Evaluate(Ease::InBack, 0.3f), 0.0f);
     EXPECT_GT(Engine::Evaluate(Ease::OutBack, 0.7f), 1.0f);
+}
+
+}  // namespace
+
+
+
+namespace {
+
+class EaseHolder : public Engine::Component {
+public:
+    Engine::Ease ease = Engine::Ease::Linear;
+    std::vector<Engine::Ease> more;
+    static void Describe(Engine::Content::TypeBuilder<EaseHolder>& type) {
+        type.Field("ease", &EaseHolder::ease).Field("more", &EaseHolder::more);
+    }
+};
+
+// Eases authored by name, as a jump pad's ease is.
+class EaseContent : public ContentTesting::ScratchContentFixture {};
+
+TEST_F(EaseContent, EasesReadByName) {
+    Engine::Content::Registry::Get().RegisterComponent<EaseHolder>("TestEaseHolder");
+    Write("templates/pad.json", R"({"name": "Pad", "components": [{"type": "TestEaseHolder",
+        "ease": "OutQuint", "more": ["InOutSine", "InBack", "OutExpo"]}]})");
+    Engine::Log::CaptureSink sink;
+    auto pad = Engine::Content::LoadTemplate("templates/pad");
+    ASSERT_TRUE(pad);
+    const EaseHolder* holder = Engine::Instantiate(*pad).GetComponent<EaseHolder>();
+    EXPECT_EQ(holder->ease, Engine::Ease::OutQuint);
+    EXPECT_EQ(holder->more, (std::vector<Engine::Ease>{Ease::InOutSine, Ease::InBack, Ease::OutExpo}));
+    EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
 }
 
 }  // namespace

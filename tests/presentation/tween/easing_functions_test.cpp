@@ -1,7 +1,16 @@
-// The body tween eases: their formulas, the clamped time and the factory.
+// The body tween eases: their formulas, the clamped time, the factory and
+// tween parameters authored in content.
 
+#include "engine/content/content.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
+#include "engine/content/type_builder.h"
 #include "engine/log/capture_sink.h"
+#include "engine/object/game_object.h"
 #include "presentation/tween/easing_function_factory.h"
+#include "presentation/tween/tween_params.h"
+
+#include "engine/content/test_content.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +108,51 @@ TEST(EasingFunctionFactory, GivesANewFunctionOfEachTypeAndNoneForAnUnknownType) 
     Engine::Log::CaptureSink sink;
     EXPECT_EQ(EasingFunctionFactory::GetEasingFunction(static_cast<EaseType>(7)), nullptr);
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "Unknown EaseType!"));
+}
+
+}  // namespace
+
+
+
+namespace {
+
+using Quor::Tween::EaseType;
+
+// Tween parameters authored in a template, as enemy templates carry them.
+class DashHolder : public Engine::Component {
+public:
+    Quor::Tween::MoveTweenParams dash;
+    Quor::Tween::JumpTweenParams leap;
+    static void Describe(Engine::Content::TypeBuilder<DashHolder>& type) {
+        type.Field("dash", &DashHolder::dash).Field("leap", &DashHolder::leap);
+    }
+};
+
+class TweenParamsContent : public ContentTesting::ScratchContentFixture {
+protected:
+    void SetUp() override {
+        ScratchContentFixture::SetUp();
+        Engine::Content::Registry::Get().RegisterComponent<DashHolder>("TestDashHolder");
+    }
+};
+
+TEST_F(TweenParamsContent, EasesAreAuthoredByNameAndCurvesAsKeys) {
+    Write("templates/dasher.json", R"({"name": "Dasher", "components": [{"type": "TestDashHolder",
+        "dash": {"targetPosition": [0, 0, 5], "duration": 0.4, "easeType": "OutBack"},
+        "leap": {"jumpHeight": 3, "jumpEaseType": "Custom", "fallEaseType": "InExpo",
+                 "jumpCustomCurve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}}]})");
+    Engine::Log::CaptureSink sink;
+    auto dasher = Engine::Content::LoadTemplate("templates/dasher");
+    ASSERT_TRUE(dasher);
+    const DashHolder* holder = Engine::Instantiate(*dasher).GetComponent<DashHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->dash.easeType, EaseType::OutBack);
+    EXPECT_FLOAT_EQ(holder->dash.duration, 0.4f);
+    EXPECT_EQ(holder->dash.targetPosition, glm::vec3(0, 0, 5));
+    EXPECT_EQ(holder->leap.jumpEaseType, EaseType::Custom);
+    EXPECT_EQ(holder->leap.fallEaseType, EaseType::InExpo);
+    EXPECT_EQ(holder->leap.jumpCustomCurve.Length(), 2u);
+    EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
 }
 
 }  // namespace
