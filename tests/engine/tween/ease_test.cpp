@@ -67,12 +67,6 @@ TEST(Ease, BackEasesLeaveTheRangeOnTheWay) {
     EXPECT_GT(Engine::Evaluate(Ease::OutBack, 0.7f), 1.0f);
 }
 
-}  // namespace
-
-
-
-namespace {
-
 class EaseHolder : public Engine::Component {
 public:
     Engine::Ease ease = Engine::Ease::Linear;

@@ -110,12 +110,6 @@ TEST(EasingFunctionFactory, GivesANewFunctionOfEachTypeAndNoneForAnUnknownType) 
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "Unknown EaseType!"));
 }
 
-}  // namespace
-
-
-
-namespace {
-
 using Quor::Tween::EaseType;
 
 // Tween parameters authored in a template, as enemy templates carry them.
