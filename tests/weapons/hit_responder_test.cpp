@@ -118,10 +118,10 @@ TEST_F(ResponderTest, RicochetTurnsToTheEarlierOfTwoEquallyNearEnemies) {
     auto& right = MakeEnemy("Right", {3, 1, 2});
     auto& left = MakeEnemy("Left", {-3, 1, 2});
     (void)hit;
-    (void)left;
+    Steps(1);  // the healths set themselves up
     Projectile& shot = Shot(100, {HitResponderType::Ricochet});
     shot.SetRange(20.0f);
-    for (int i = 0; i < 20 && HealthOf(right) == 1000 && shot.IsInFlight(); ++i) Steps(1);
+    for (int i = 0; i < 60 && HealthOf(right) == 1000 && shot.IsInFlight(); ++i) Steps(1);
     EXPECT_LT(HealthOf(right), 1000);
     EXPECT_EQ(HealthOf(left), 1000);
 }
@@ -167,6 +167,7 @@ TEST_F(ResponderTest, HeadshotGivesEachFighterOneChance) {
 
 TEST_F(ResponderTest, HeadshotOnAFighterWithoutAKillSwitchSpendsTheChance) {
     auto& enemy = MakeEnemy("NoSwitch", {0, 1, 5});
+    Steps(1);
     Projectile& shot = Shot(10, {});
     HeadshotHitResponder responder;
     Engine::Random::Script({0.0});

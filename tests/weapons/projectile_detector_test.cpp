@@ -32,7 +32,7 @@ TEST_F(DetectorTest, CastsTouchOnlyTheShotsLayers) {
         bool hits;
     };
     for (const Case c : {Case{Layer::Wall, true}, Case{Layer::Player, false}}) {
-        Engine::GameObject& wall = MakeWall({0, 0.5f, 0.6f}, {4, 2, 0.2f}, c.wallLayer);
+        Engine::GameObject& wall = MakeWall({0, 0.5f, 0.3f}, {4, 2, 0.2f}, c.wallLayer);  // face 0.2 ahead
         Projectile& shot = Fire("shot_linear", *hero, {0, 0.5f, 0}, {0, 0, 1}, 10.0f);
         Steps(1);
         EXPECT_EQ(shot.ShouldDespawn(), c.hits) << static_cast<int>(c.wallLayer);
@@ -57,29 +57,40 @@ TEST_F(DetectorTest, SphereRadiusFollowsTheCurveOverTheShotsLifetime) {
     EXPECT_FLOAT_EQ(sphere->CurrentRadius(), 0.5f);
     Steps(25);
     EXPECT_NEAR(sphere->CurrentRadius(), 1.25f, 1e-3f);
-    // An enemy whose side lies 1.4 beside the still shot is reached once the radius passes 1.4.
-    auto& enemy = MakeEnemy("Beside", {1.9f, 1.0f, 0.0f});
-    Steps(1);
-    EXPECT_EQ(HealthOf(enemy), 1000);
-    Steps(12);  // radius ≈ 1.64
-    EXPECT_TRUE(shot.ShouldDespawn());
+}
+
+TEST_F(DetectorTest, SphereReachesWhatARayBesideItMisses) {
+    struct Case {
+        std::string shot;
+        bool hits;
+    };
+    for (const Case& c : {Case{"shot_sphere", true}, Case{"shot_linear", false}}) {
+        Engine::GameObject& post = MakeWall({0.55f, 0.5f, 1.0f}, {0.2f, 2, 0.2f});  // 0.45 beside the line
+        Projectile& shot = Fire(c.shot, *hero, {0, 0.5f, 0}, {0, 0, 1}, 10.0f);
+        shot.SetLifetime(5.0f);  // the radius stays near its first 0.5 over the approach
+        Steps(5);
+        EXPECT_EQ(shot.ShouldDespawn(), c.hits) << c.shot;
+        Engine::DestroyImmediate(post);
+        Steps(1);
+    }
 }
 
 TEST_F(DetectorTest, BoxSweepsItsHalfExtentsTurnedToTheShot) {
-    // 0.8 to the side of the shot's line: inside the box's half width of 1, outside a ray.
-    MakeWall({0.8f + 0.1f, 0.5f, 0.6f}, {0.2f, 2, 0.2f});
-    Projectile& boxShot = Fire("shot_box", *hero, {0, 0, 0}, {0, 0, 1}, 10.0f);
-    Steps(1);
-    EXPECT_TRUE(boxShot.ShouldDespawn());
-    Steps(1);
-    Projectile& rayShot = Fire("shot_linear", *hero, {0, 0.5f, 0}, {0, 0, 1}, 10.0f);
-    Steps(1);
-    EXPECT_FALSE(rayShot.ShouldDespawn());
+    // 0.9 to the side of the shot's line, face 0.25 ahead: inside the box's
+    // half width of 1 and its reach of 0.1 + 0.3, outside a ray's line.
+    for (const std::string name : {"shot_box", "shot_linear"}) {
+        Engine::GameObject& post = MakeWall({0.9f, 0.5f, 0.35f}, {0.2f, 2, 0.2f});
+        Projectile& shot = Fire(name, *hero, {0, name == "shot_box" ? 0.0f : 0.5f, 0}, {0, 0, 1}, 10.0f);
+        Steps(1);
+        EXPECT_EQ(shot.ShouldDespawn(), name == "shot_box") << name;
+        Engine::DestroyImmediate(post);
+        Steps(1);
+    }
 }
 
-TEST_F(DetectorTest, ShotSpawnedInsideAWallHitsItAtInit) {
-    MakeWall({0, 0.5f, 0}, {2, 2, 2});
-    Projectile& shot = Fire("shot_linear", *hero, {0, 0.5f, 0.2f}, {0, 0, 1}, 10.0f);
+TEST_F(DetectorTest, ShotSpawnedJustPastAWallsFaceHitsItAtInit) {
+    MakeWall({0, 0.5f, 0.05f}, {2, 2, 0.1f});  // from z 0 to 0.1
+    Projectile& shot = Fire("shot_linear", *hero, {0, 0.5f, 0.15f}, {0, 0, 1}, 10.0f);
     EXPECT_TRUE(shot.ShouldDespawn());
     Steps(1);
     EXPECT_FALSE(shot.GetGameObject().ActiveSelf());
@@ -94,13 +105,15 @@ TEST_F(DetectorTest, GroundCheckWaitsUntilTheShotIsBelowZero) {
     values.range = 10.0f;
     values.speed = 10.0f;
     shot.Initialize(Engine::Ref<Combatant>(*hero), values, ShotMask(), true);
+    // Flight time 0.4 s: the shot lands in about its 20th step (stepped arcs sink a little early).
     int steps = 0;
-    while (object.GetTransform().Position().y >= 0.0f && steps < 100) {
-        EXPECT_FALSE(shot.ShouldDespawn()) << steps;
+    while (!shot.ShouldDespawn() && steps < 100) {
+        EXPECT_GE(object.GetTransform().Position().y, 0.0f) << steps;
         Steps(1);
         ++steps;
     }
-    EXPECT_TRUE(shot.ShouldDespawn());
+    EXPECT_GE(steps, 20);
+    EXPECT_LE(steps, 21);
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ void Projectile::InitPoolableObject() {
 
 void Projectile::BeginInitialize(Engine::Ref<Combatant> firingFighter, int ignoreLayerMask,
                                  bool destroyOnEnemyHit) {
+    // A shot made in place rather than leased flies from its first Initialize.
+    if (lease == LeaseState::Idle && !IsDestroyQueued()) lease = LeaseState::Flying;
     spawner = firingFighter;
     firingObject = spawner ? &spawner->GetGameObject() : nullptr;
     shouldDestroyOnEnemyHit = destroyOnEnemyHit;
