@@ -17,9 +17,12 @@ void TrailRenderer::LateUpdate() {
     std::erase_if(points, [this](const Point& point) { return point.age > time; });
     if (!emitting) return;
     const glm::vec3 position = GetTransform().Position();
-    if (!points.empty() && glm::distance(points.back().position, position) < minVertexDistance) return;
+    // Standing still lays nothing, even once the last point has faded.
+    if (hasLaid && glm::distance(lastLaid, position) < minVertexDistance) return;
     if (points.size() == kMaxPoints) points.erase(points.begin());
     points.push_back({position, 0.0f});
+    lastLaid = position;
+    hasLaid = true;
 }
 
 }  // namespace Engine

@@ -21,7 +21,10 @@ public:
     bool Emitting() const { return emitting; }
     void SetEmitting(bool value) { emitting = value; }
     // Drops every point at once.
-    void Clear() { points.clear(); }
+    void Clear() {
+        points.clear();
+        hasLaid = false;
+    }
     std::size_t PointCount() const { return points.size(); }
 
     static void Describe(Content::TypeBuilder<TrailRenderer>& type);
@@ -43,6 +46,8 @@ private:
     float minVertexDistance = 0.1f;
     bool emitting = true;
     std::vector<Point> points;
+    glm::vec3 lastLaid{0.0f};
+    bool hasLaid = false;
 };
 
 }  // namespace Engine
