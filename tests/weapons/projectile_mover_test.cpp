@@ -3,8 +3,11 @@
 
 #include "shot_fixture.h"
 
+#include "weapons/projectiles/curved_projectile_mover.h"
 #include "weapons/projectiles/homing_projectile_mover.h"
 #include "weapons/projectiles/parabolic_projectile_mover.h"
+
+#include "engine/random/random.h"
 
 #include <glm/geometric.hpp>
 
@@ -161,6 +164,40 @@ TEST_F(LobTest, NoFlightLandsAtOnceOnTheAimPoint) {
         Steps(1);
         EXPECT_FALSE(shot.GetGameObject().ActiveSelf());
     }
+}
+
+TEST_F(MoverTest, CurvedShotBendsOnItsWayAndLandsOnItsAimAfterDistanceOverSpeed) {
+    auto& target = Engine::GameObject::Create("Target");
+    target.GetTransform().SetPosition({0, 0, 10});
+    Engine::GameObject& object = Quor::Utils::PoolManager::Instance().LeasePooledObj(Template("shot_curved"));
+    object.GetTransform().SetPosition({0, 0, 0});
+    auto& shot = *object.GetComponent<Projectile>();
+    shot.SetTarget(&target.GetTransform());
+    Engine::Random::Script({0.2, 0.2, 1.0, 1.0, 3.0});  // scatter, side, height, bend size
+    shot.Initialize(Engine::Ref<Combatant>(*hero), WeaponShotValues{.sourceId = 1, .speed = 10.0f}, ShotMask(),
+                    true);
+    auto* mover = dynamic_cast<CurvedProjectileMover*>(shot.Mover());
+    ASSERT_NE(mover, nullptr);
+    EXPECT_LE(glm::distance(mover->TargetPos(), glm::vec3(0, 0, 10)), 0.3f + 1e-5f);
+    EXPECT_NEAR(mover->Duration(), glm::distance(glm::vec3(0.0f), mover->TargetPos()) / 10.0f, 1e-4f);
+    EXPECT_GT(mover->BendPoint().y, 0.0f);  // never downward
+    Steps(25);  // half way: off the straight line
+    EXPECT_TRUE(shot.IsInFlight());
+    EXPECT_GT(glm::length(glm::vec2(object.GetTransform().Position().x, object.GetTransform().Position().y)), 0.5f);
+    Steps(26);
+    EXPECT_FALSE(shot.IsInFlight());
+}
+
+TEST_F(MoverTest, CurvedShotWithoutATargetLandsAtOnceWhereItIs) {
+    Engine::GameObject& object = Quor::Utils::PoolManager::Instance().LeasePooledObj(Template("shot_curved"));
+    object.GetTransform().SetPosition({1, 0, 2});
+    auto& shot = *object.GetComponent<Projectile>();
+    shot.Initialize(Engine::Ref<Combatant>(*hero), WeaponShotValues{.sourceId = 1, .speed = 10.0f}, ShotMask(),
+                    true);
+    EXPECT_TRUE(shot.ShouldDespawn());
+    EXPECT_EQ(object.GetTransform().Position(), glm::vec3(1, 0, 2));
+    Steps(1);
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 TEST_F(MoverTest, ShotWithoutAMoverLogsStaysAndEndsAtItsLifetime) {
