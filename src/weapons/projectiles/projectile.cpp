@@ -67,6 +67,8 @@ void Projectile::SetSplash(int damageValue, float radius, float knockback, bool 
 
 void Projectile::InitPoolableObject() {
     hitResponders.clear();
+    // The firing code sets the target after the lease; an old one must not steer this shot.
+    target.Reset();
     shouldDespawn = false;
     if (ProjectileMover* mover = projectileMover.Get()) mover->SetEnabled(true);
     combatantsHit.clear();
