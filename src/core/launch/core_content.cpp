@@ -32,6 +32,7 @@
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curses_content.h"
+#include "weapons/projectiles/projectiles_content.h"
 
 namespace Quor {
 
@@ -43,6 +44,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterServicesContent(registry);
     AI::RegisterEnemiesContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
+    Combat::RegisterProjectilesContent(registry);
     RegisterLevelsContent(registry);
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);
