@@ -3,7 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/runtime.h"
-#include "presentation/audio/music_track_marker.h"
+#include "presentation/audio_data/music_track_marker.h"
 
 namespace Quor::Audio {
 

@@ -5,7 +5,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
-#include "presentation/audio/music_config.h"
+#include "presentation/audio_data/music_config.h"
 #include "presentation/audio/sfx_config.h"
 
 namespace Quor::Audio {
