@@ -40,13 +40,11 @@ struct RecastBuild {
     rcCompactHeightfield* compact = nullptr;
     rcContourSet* contours = nullptr;
     rcPolyMesh* polys = nullptr;
-    rcPolyMeshDetail* detail = nullptr;
     ~RecastBuild() {
         rcFreeHeightField(heightfield);
         rcFreeCompactHeightfield(compact);
         rcFreeContourSet(contours);
         rcFreePolyMesh(polys);
-        rcFreePolyMeshDetail(detail);
     }
 };
 
@@ -89,8 +87,6 @@ NavMesh NavMesh::Bake(const NavGeometry& geometry, const AgentType& agent) {
     config.minRegionArea = 8 * 8;
     config.mergeRegionArea = 20 * 20;
     config.maxVertsPerPoly = 6;
-    config.detailSampleDist = 0.0f;  // flat rooms: no height detail needed
-    config.detailSampleMaxError = 1.0f;
 
     const float* vertices = &geometry.vertices[0].x;
     rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
@@ -138,10 +134,6 @@ NavMesh NavMesh::Bake(const NavGeometry& geometry, const AgentType& agent) {
     build.polys = rcAllocPolyMesh();
     if (!build.polys || !rcBuildPolyMesh(&context, *build.contours, config.maxVertsPerPoly, *build.polys))
         return result;
-    build.detail = rcAllocPolyMeshDetail();
-    if (!build.detail || !rcBuildPolyMeshDetail(&context, *build.polys, *build.compact, config.detailSampleDist,
-                                                config.detailSampleMaxError, *build.detail))
-        return result;
     if (build.polys->npolys == 0) return result;
 
     for (int p = 0; p < build.polys->npolys; ++p) {
@@ -157,11 +149,7 @@ NavMesh NavMesh::Bake(const NavGeometry& geometry, const AgentType& agent) {
     params.polyFlags = build.polys->flags;
     params.polyCount = build.polys->npolys;
     params.nvp = build.polys->nvp;
-    params.detailMeshes = build.detail->meshes;
-    params.detailVerts = build.detail->verts;
-    params.detailVertsCount = build.detail->nverts;
-    params.detailTris = build.detail->tris;
-    params.detailTriCount = build.detail->ntris;
+    // No height detail: rooms are flat, and Detour triangulates the polygons itself.
     params.walkableHeight = agent.height;
     params.walkableRadius = agent.radius;
     params.walkableClimb = agent.climb;
