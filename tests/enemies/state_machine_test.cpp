@@ -199,11 +199,12 @@ TEST_F(EnemyMachine, ABossIsHeldForItsIntroUntilStartStateMachine) {
     EXPECT_TRUE(machine->IsIntro());
     EXPECT_TRUE(Journal().empty());
     Run({
-        {[&] { states[Idle]->shouldOut = true; }, {}, V::Undefined},
+        // A global transition holds, but nothing is evaluated during the intro.
+        {[&] { enemy->stunned = true; }, {}, V::Undefined},
         {nullptr, {}, V::Undefined},
     });
     Journal().clear();
-    states[Idle]->shouldOut = false;
+    enemy->stunned = false;
     machine->StartStateMachine();
     EXPECT_FALSE(machine->IsIntro());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"enter idle"}));
