@@ -47,6 +47,10 @@ void AddBox(const BoxCollider& box, int area, bool carve, NavGeometry& out) {
     // face's normal up).
     static constexpr int faces[6][4] = {{2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (const auto& f : faces) {
+        // Faces turned down never carry surface, and the others already block
+        // the box's cells: skipping them halves the cost of a floor slab.
+        const glm::vec3 normal = glm::cross(c[f[1]] - c[f[0]], c[f[2]] - c[f[0]]);
+        if (normal.y < -0.5f * glm::length(normal)) continue;
         out.AddTriangle(c[f[0]], c[f[1]], c[f[2]], area);
         out.AddTriangle(c[f[0]], c[f[2]], c[f[3]], area);
     }

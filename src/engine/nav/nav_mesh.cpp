@@ -22,9 +22,11 @@ void NavGeometry::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, int area) {
 
 namespace {
 
-// Voxel sizes: fine enough for the smallest agent to pass a one-tile gap.
-constexpr float kCellSize = 0.1f;
-constexpr float kCellHeight = 0.05f;
+// Voxels of half the agent's radius (within these limits): fine enough for an
+// agent to pass a gap one tile wide, coarse enough to bake a room in a few ms.
+constexpr float kMinCellSize = 0.1f;
+constexpr float kMaxCellSize = 0.3f;
+constexpr float kCellHeight = 0.1f;
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 128;
 
@@ -76,7 +78,7 @@ NavMesh NavMesh::Bake(const NavGeometry& geometry, const AgentType& agent) {
 
     rcContext context(false);
     rcConfig config{};
-    config.cs = kCellSize;
+    config.cs = std::clamp(agent.radius * 0.5f, kMinCellSize, kMaxCellSize);
     config.ch = kCellHeight;
     config.walkableSlopeAngle = agent.slopeDegrees;
     config.walkableHeight = static_cast<int>(std::ceil(agent.height / config.ch));
