@@ -8,6 +8,8 @@
 #include "enemies/navigation/navigation_grid_mover.h"
 #include "enemies/navigation/wandering_movers.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_agent_types.h"
+#include "engine/object/programming_error.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "levels/level_piece.h"
@@ -320,6 +322,34 @@ TEST_F(Navigation, DestructionsWithinTheDelayCauseOneUpdate) {
     Quor::GameplayEvents::LevelPieceDestroyed();
     Frames(12, 0.05);
     EXPECT_EQ(grid->UpdateCount(), 2);
+}
+
+TEST_F(Navigation, ARebuildStoppedByDeactivationDoesNotBlockTheNext) {
+    BuildRoom();
+    ConstructRoom();
+    Quor::GameplayEvents::LevelPieceDestroyed();
+    gridObject->SetActive(false);
+    Frames(12, 0.05);
+    EXPECT_EQ(grid->UpdateCount(), 0);
+    gridObject->SetActive(true);
+    EXPECT_FALSE(grid->IsRebuilding());
+    Quor::GameplayEvents::LevelPieceDestroyed();
+    Frames(12, 0.05);
+    EXPECT_EQ(grid->UpdateCount(), 1);
+}
+
+TEST_F(Navigation, AgentTypesMustBeNamedOnceAndCoverTheTypeKeys) {
+    Quor::Levels::Level& level = BuildRoom();
+    Engine::Nav::SetAgentTypes({{"StandardEnemy", 0}, {"Other", 1}});
+    auto& partial = Engine::GameObject::Create("Partial").AddComponent<NavigationGrid>();
+    EXPECT_EQ(partial.AgentTypeId("StandardEnemy"), 0);
+    EXPECT_THROW(partial.Bake(level), Engine::ProgrammingError);
+    Engine::Nav::SetAgentTypes({{"StandardEnemy", 0}, {"StandardEnemy", 1}});
+    Engine::GameObject& holder = Engine::GameObject::Create("Twice");
+    holder.SetActive(false);
+    auto& twice = holder.AddComponent<NavigationGrid>();
+    EXPECT_THROW(holder.SetActive(true), Engine::ProgrammingError);
+    (void)twice;
 }
 
 TEST_F(Navigation, ABakeReplacesTheSurfacesOfTheRoomBefore) {

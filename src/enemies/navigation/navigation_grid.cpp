@@ -95,6 +95,10 @@ void NavigationGrid::OnEnable() {
 void NavigationGrid::OnDisable() {
     exitingState = {};
     pieceDestroyed = {};
+    // A deactivated object stops its routines: a pending rebuild must not
+    // stay marked, or no destruction would rebuild again.
+    StopRoutine(rebuild);
+    isRebuilding = false;
 }
 
 int NavigationGrid::AgentTypeId(const std::string& typeKey) const {
@@ -150,7 +154,7 @@ void NavigationGrid::OnLevelPieceDestroyed() {
     // A pending rebuild covers every destruction before it runs.
     if (isRebuilding) return;
     isRebuilding = true;
-    StartRoutine(Rebuild());
+    rebuild = StartRoutine(Rebuild());
 }
 
 Engine::Routine NavigationGrid::Rebuild() {

@@ -8,6 +8,7 @@
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/routine/routine.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -104,6 +105,7 @@ private:
     std::map<std::string, int> agentTypeNameToId;
     float rebuildDelay = 0.5f;
     bool isRebuilding = false;
+    Engine::RoutineHandle rebuild;
     int updateCount = 0;
     Engine::Subscription exitingState;
     Engine::Subscription pieceDestroyed;
