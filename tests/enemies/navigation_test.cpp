@@ -284,6 +284,15 @@ TEST_F(Navigation, GroundWanderingFollowsAPathAndFallsBackWhenItCannotLeave) {
     const glm::vec3 end = mover.Mover().PathWaypoints().back();
     EXPECT_LE(glm::distance(glm::vec2(body.BodyPosition().x, body.BodyPosition().z), glm::vec2(end.x, end.z)), 0.1f);
 
+    // A goal on the pillar's cells falls back to where the enemy stood.
+    RecordingBody& near = MakeBody({5, 0.5f, 14});
+    Quor::AI::GroundBasedWanderingMover blocked;
+    blocked.Init({&near.GetGameObject(), &near, 3.0f, 3.0f, 6.0f});
+    Engine::Random::Script({0.5 / 3, 2.5 / 3});  // (0.5, 2.5) from the start: cell (5.5, 16.5)
+    blocked.GenerateNewGoalPosition();
+    EXPECT_EQ(blocked.TargetPosition(), glm::vec3(5, 0.5f, 14));
+    EXPECT_TRUE(blocked.Mover().HasPathToTarget);
+
     // Off the surface: no new path; it finishes what it had and reports Done
     // without moving.
     RecordingBody& lost = MakeBody({40, 0.5f, 40});

@@ -30,7 +30,10 @@ glm::vec3 PositionOf(const Engine::Ref<Engine::GameObject>& object) {
 // A uniform point inside the unit circle, drawn through the game's random source.
 glm::vec2 InsideUnitCircle() {
     for (;;) {
-        const glm::vec2 p(Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f));
+        // Two statements: the draws must come in a fixed order (x, then y).
+        const float x = Engine::Random::Range(-1.0f, 1.0f);
+        const float y = Engine::Random::Range(-1.0f, 1.0f);
+        const glm::vec2 p(x, y);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
