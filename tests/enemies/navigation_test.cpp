@@ -284,13 +284,15 @@ TEST_F(Navigation, GroundWanderingFollowsAPathAndFallsBackWhenItCannotLeave) {
     const glm::vec3 end = mover.Mover().PathWaypoints().back();
     EXPECT_LE(glm::distance(glm::vec2(body.BodyPosition().x, body.BodyPosition().z), glm::vec2(end.x, end.z)), 0.1f);
 
-    // A goal on the pillar's cells falls back to where the enemy stood.
-    RecordingBody& near = MakeBody({5, 0.5f, 14});
+    // A goal in a pit's cell falls back to where the enemy stood, although
+    // the surface beside the pit is within the path's reach.
+    RecordingBody& near = MakeBody({2, 0.5f, 7});
     Quor::AI::GroundBasedWanderingMover blocked;
     blocked.Init({&near.GetGameObject(), &near, 3.0f, 3.0f, 6.0f});
-    Engine::Random::Script({0.5 / 3, 2.5 / 3});  // (0.5, 2.5) from the start: cell (5.5, 16.5)
+    ASSERT_TRUE(Blocking(*mode->level, 2, 5));
+    Engine::Random::Script({-0.15, -2.0 / 3});  // (-0.45, -2) from the start: (1.55, 5), the pit's cell
     blocked.GenerateNewGoalPosition();
-    EXPECT_EQ(blocked.TargetPosition(), glm::vec3(5, 0.5f, 14));
+    EXPECT_EQ(blocked.TargetPosition(), glm::vec3(2, 0.5f, 7));
     EXPECT_TRUE(blocked.Mover().HasPathToTarget);
 
     // Off the surface: no new path; it finishes what it had and reports Done
