@@ -83,6 +83,8 @@ public:
     // logged and the callback answers false at once, so a dead hero never
     // waits on an offer that cannot show.
     void AddRevivePopup(std::function<void(bool)> callback);
+    // The authored revive popup template, for roots built in code.
+    void SetRevivePopupTemplate(Engine::TemplateRef popupTemplate) { revivePopup = std::move(popupTemplate); }
 
     Engine::GameObject* LoadingLayer() const;
 

@@ -5,7 +5,10 @@
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
 #include "hero/combatant.h"
+#include "server/equipment/gear_rows.h"
 #include "weapons/gear/ultimate_item.h"
+
+#include <algorithm>
 
 namespace Quor::Weapons::Ultimates {
 
@@ -16,9 +19,29 @@ void Ultimate::Describe(Engine::Content::TypeBuilder<Ultimate>& type) {
     type.Field("ultimateType", &Ultimate::ultimateType);
 }
 
-void Ultimate::Initialize(Combat::Combatant& owner, const UltimateItem& /*ultimateItem*/) {
+void Ultimate::Initialize(Combat::Combatant& owner, const UltimateItem& ultimateItem) {
     combatant = owner;
     charge = 0;
+    const PlayerUltimate& definition = ultimateItem.Definition();
+    const auto& resource = definition.resource;
+    for (const auto& base : resource.baseAttributes)
+        IncreaseCombatAttribute(static_cast<CombatantAttributes>(base.attribute), CombatantAttributeModType::Flat,
+                                base.amount);
+    const float statBonus = Equipment::GearRows::DisplayTierBonus(definition.upgradeData, ultimateItem.Tier());
+    const auto row = static_cast<std::size_t>(std::max(0, ultimateItem.Level() - 1));
+    if (row < resource.levels.size()) {
+        // Only flat amounts grow with the tier's stat bonus.
+        for (const auto& modifier : resource.levels[row].modifiers) {
+            const auto modType = static_cast<CombatantAttributeModType>(modifier.modType);
+            const float amount = modType == CombatantAttributeModType::Flat ? modifier.amount * statBonus : modifier.amount;
+            IncreaseCombatAttribute(static_cast<CombatantAttributes>(modifier.statType), modType, amount);
+        }
+    }
+    for (const auto& modifier : ultimateItem.TierModifiers())
+        IncreaseCombatAttribute(static_cast<CombatantAttributes>(modifier.statType),
+                                static_cast<CombatantAttributeModType>(modifier.modType), modifier.amount);
+    // Read at once (the hero may restore a saved charge in the same frame).
+    attributes.Recalculate();
 }
 
 void Ultimate::Activate() {
