@@ -170,21 +170,22 @@ void Weapon::LateUpdate() {
     AttributesPropertyChanged.Raise();
 }
 
-float Weapon::Combined(CombatantAttributes attribute) {
+float Weapon::Combined(CombatantAttributes attribute) const {
     auto* owner = combatant.Get();
-    return owner ? owner->GetCombatAttributeWithAdditionalSystem(attribute, *this) : GetCombatAttribute(attribute);
+    return owner ? owner->GetCombatAttributeWithAdditionalSystem(attribute, const_cast<Weapon&>(*this))
+                 : GetCombatAttribute(attribute);
 }
 
 // --- Fire cycle ---------------------------------------------------------------------
 
-float Weapon::TimePerAttack() {
+float Weapon::TimePerAttack() const {
     const float rate = Combined(CombatantAttributes::AttackSpeed);
     // A rate that is not positive never readies the weapon again, rather
     // than dividing by zero or turning the timer negative.
     return rate > 0.0f ? 1.0f / rate : std::numeric_limits<float>::infinity();
 }
 
-float Weapon::ShotCooldownPercent() {
+float Weapon::ShotCooldownPercent() const {
     if (readyToFire || shotTimer <= 0.0f) return 1.0f;
     const float perAttack = TimePerAttack();
     if (!std::isfinite(perAttack)) return 0.0f;
@@ -196,7 +197,7 @@ float Weapon::PowerShotFraction() const {
     return std::clamp(maxPowerShotTimer / timeToMaxPowerShot, 0.01f, 1.0f);
 }
 
-int Weapon::Damage() {
+int Weapon::Damage() const {
     const float base = Combined(CombatantAttributes::Damage);
     const float boost = Combined(CombatantAttributes::PowerShotBoost);
     if (boost <= 0.0f) return QuorMath::RoundToInt(base);

@@ -70,13 +70,13 @@ public:
     void Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) override;
     // 1 / the owner's AttackSpeed combined with this weapon (infinite when
     // that rate is not above 0: the weapon then never becomes ready again).
-    float TimePerAttack();
+    float TimePerAttack() const;
     // 1 − remaining shot timer / time per attack: 0 right after a shot, 1 when ready.
-    float ShotCooldownPercent();
+    float ShotCooldownPercent() const;
     // The weapon has a reload animation and is not ready to fire.
     bool IsReloading() const { return hasReloadAnimation && !readyToFire; }
     // The shot damage: the combined Damage raised by the power-shot charge.
-    int Damage();
+    int Damage() const;
     // The power-shot charge fraction, kept within [0.01, 1].
     float PowerShotFraction() const;
 
@@ -131,7 +131,9 @@ private:
     void SubscribeToOwner();
     void OnAbilityGained(const Combat::Combatant::AbilityGainedData& data);
     void PlaySound(const Audio::SfxConfig& config, Engine::GameObject& source);
-    float Combined(Combat::CombatantAttributes attribute);
+    // The owner's total of the attribute combined with this weapon (the
+    // owner caches the combination, so the read is not const for it).
+    float Combined(Combat::CombatantAttributes attribute) const;
 
     Engine::TemplateRef weaponModelPrefab;
     Engine::Ref<Engine::GameObject> weaponModelInstance;
