@@ -52,6 +52,9 @@ public:
     // one, logged at creation, only the flag changes).
     void TargetEnemy(bool targeted) override;
     bool IsTargeted() const { return isTargeted; }
+    // A finisher runs on the enemy; set by the finisher flow.
+    bool IsFenwoKill() const { return isFenwoKill; }
+    void SetFenwoKill(bool value) { isFenwoKill = value; }
     // The enemy has died (its death notice was raised).
     bool IsDead() const { return isDead; }
     // Idling after a shockwave (or while the hero is hidden).
@@ -86,6 +89,7 @@ private:
     bool isTargetable = true;
     bool isTargeted = false;
     bool isDead = false;
+    bool isFenwoKill = false;
     bool spawnRaised = false;
     Engine::Ref<Engine::GameObject> targetIndicator;
     Engine::Subscription healthDying;

@@ -1,7 +1,11 @@
 // The hero's ultimate: its point target from the item's base attributes and
 // level row, the charge reported as a fraction of it, and activation.
 
+#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
+#include "enemies/enemies_content.h"
+#include "enemies/enemy_controller.h"
+#include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/object/game_object.h"
 #include "hero/combatant.h"
@@ -87,6 +91,28 @@ TEST_F(UltimateTest, ActivationIsAnnouncedAndTheEndResetsTheCharge) {
     EXPECT_EQ(ultimate->Charge(), 0);
     EXPECT_EQ(log, (std::vector<int>{1, -1}));
     EXPECT_EQ(fractions.size(), 1u);  // the reset raises no charge update
+}
+
+TEST_F(UltimateTest, EachKillChargesByItsPointsAFinisherKillByTheMultiplierNoneWhileActive) {
+    Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
+    Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();  // multiplier 2
+    auto item = Item();
+    ultimate->Initialize(*fighter, *item);
+    auto& enemy = Engine::GameObject::Create("Enemy").AddComponent<Quor::AI::EnemyController>();
+    enemy.SetPointValue(13);
+    Quor::GameplayEvents::EnemyDeath(&enemy);
+    EXPECT_EQ(ultimate->Charge(), 13);
+    enemy.SetFenwoKill(true);
+    Quor::GameplayEvents::EnemyDeath(&enemy);
+    EXPECT_EQ(ultimate->Charge(), 39);
+    EXPECT_EQ(fractions, (std::vector<float>{0.1f, 0.3f}));
+    ultimate->Activate();
+    Quor::GameplayEvents::EnemyDeath(&enemy);
+    EXPECT_EQ(ultimate->Charge(), 39);
+    ultimate->GetGameObject().SetActive(false);
+    ultimate->Deactivate();
+    Quor::GameplayEvents::EnemyDeath(&enemy);  // a disabled ultimate hears no kill
+    EXPECT_EQ(ultimate->Charge(), 0);
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ public:
     // enemies' content registers. Spawn and death notices and ShouldStagger
     // throw Engine::ProgrammingError while none is set. The reader must outlive its use.
     static void UseEnemyReader(const IEnemyReader* reader);
+    // The reader set by the enemies' content; throws Engine::ProgrammingError while none is.
+    static const IEnemyReader& EnemyReader();
     // How the flow reaches the hero it is given; set once when the hero's
     // content registers. SetPlayer throws Engine::ProgrammingError while none
     // is set. The access must outlive its use.
@@ -279,7 +281,6 @@ private:
     void OnEnemyDeath(AI::EnemyController* enemy);
     void CreateMode(ModeType modeType);
     void CreateCurseController(IGameMode& mode);
-    static const IEnemyReader& EnemyReader();
 
     static inline bool debugGuaranteedStagger = false;
     static inline const IEnemyReader* enemyReader = nullptr;

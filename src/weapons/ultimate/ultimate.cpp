@@ -1,5 +1,7 @@
 #include "weapons/ultimate/ultimate.h"
 
+#include "core/gameplay/gameplay_controller.h"
+#include "core/gameplay/i_enemy_reader.h"
 #include "core/gameplay_events.h"
 #include "core/quor_math.h"
 #include "engine/content/registry.h"
@@ -55,6 +57,29 @@ void Ultimate::Deactivate() {
     GameplayEvents::UltimateEnd(ultimateType);
     ultimateActive = false;
     OnDeactivate();
+}
+
+void Ultimate::OnEnable() {
+    enemyDeath = GameplayEvents::OnEnemyDeath.Subscribe([this](AI::EnemyController* enemy) {
+        if (enemy) OnEnemyDeath(*enemy);
+    });
+}
+
+void Ultimate::OnDisable() { enemyDeath.Reset(); }
+
+void Ultimate::OnEnemyDeath(const AI::EnemyController& enemy) {
+    const IEnemyReader& reader = GameplayController::EnemyReader();
+    int points = reader.PointValue(enemy);
+    if (reader.IsFenwoKill(enemy))
+        if (const GameplayController* gameplay = GameplayController::Instance())
+            points = Utils::QuorMath::RoundToInt(gameplay->UltimateFenwoKillPointMultiplier() *
+                                                 static_cast<float>(points));
+    IncreaseUltimateCharge(points);
+}
+
+void Ultimate::IncreaseUltimateCharge(int points) {
+    if (ultimateActive) return;
+    SetCharge(charge + points);
 }
 
 void Ultimate::SetCharge(int value) {

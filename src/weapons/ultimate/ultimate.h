@@ -1,17 +1,22 @@
 #pragma once
 // Ultimate: the hero's ultimate, copied from the template of the equipped
-// ultimate item and bound to the hero. It keeps a charge that the interface
-// follows through UltimateChargeUpdate, and its own attribute table from
+// ultimate item and bound to the hero. It keeps a charge that every enemy
+// kill raises and the interface follows through UltimateChargeUpdate, and its own attribute table from
 // which its point target and duration come. The ultimate kinds add what an
 // activation does.
 
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
+#include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "hero/combatant.h"
 #include "hero/i_combat_attribute_system.h"
 #include "weapons/weapon/owned_attribute_table.h"
+
+namespace Quor::AI {
+class EnemyController;
+}
 
 namespace Quor::Weapons::Ultimates {
 
@@ -35,6 +40,9 @@ public:
     void Deactivate();
     // Sets the charge and raises UltimateChargeUpdate.
     void SetCharge(int value);
+    // An enemy kill's points, unless active: the charge grows (uncapped) and
+    // UltimateChargeUpdate is raised.
+    void IncreaseUltimateCharge(int points);
 
     int Charge() const { return charge; }
     bool UltimateActive() const { return ultimateActive; }
@@ -58,17 +66,21 @@ protected:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnFixedUpdate() {}
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void FixedUpdate() override { OnFixedUpdate(); }
 
 private:
     float Combined(Combat::CombatantAttributes attribute);
+    void OnEnemyDeath(const AI::EnemyController& enemy);
 
     Engine::Ref<Combat::Combatant> combatant;
     UltimateType ultimateType = UltimateType::None;
     OwnedAttributeTable attributes;
     bool ultimateActive = false;
     int charge = 0;
+    Engine::Subscription enemyDeath;
 };
 
 }  // namespace Quor::Weapons::Ultimates
