@@ -17,6 +17,7 @@ public:
     int ExperienceDropped(const EnemyController& enemy) const override { return enemy.ExperienceDropped(); }
     int PointValue(const EnemyController& enemy) const override { return enemy.PointValue(); }
     bool IsBoss(const EnemyController& enemy) const override { return enemy.IsBoss(); }
+    bool IsFenwoKill(const EnemyController& enemy) const override { return enemy.IsFenwoKill(); }
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
+#include "levels/level_entry_point.h"
 #include "levels/level_piece.h"
 #include "levels/level_sequence.h"
 #include "levels/levels_content.h"
@@ -103,6 +104,16 @@ TEST_F(AuthoredLevels, EveryFileLoadsCleanAndEveryPieceLiesInItsGrid) {
     EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
     EXPECT_EQ(sink.Count(Engine::Log::Level::Warning), 0u);
     for (const auto& line : sink.Lines()) ADD_FAILURE() << line.message;
+}
+
+TEST_F(AuthoredLevels, TheEntryMarkerPieceCarriesTheEntryPoint) {
+    Engine::Log::CaptureSink sink;
+    Engine::GameObject* marker = Engine::Instantiate(Engine::Content::LoadTemplate("pieces/entry_marker"));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker->GetComponent<Quor::Levels::LevelEntryPoint>(), nullptr);
+    ASSERT_NE(marker->GetComponent<Quor::Levels::LevelPiece>(), nullptr);
+    EXPECT_FALSE(marker->GetComponent<Quor::Levels::LevelPiece>()->BlocksNavigation());
+    for (const auto& line : sink.Lines()) EXPECT_EQ(line.level, Engine::Log::Level::Info) << line.message;
 }
 
 TEST_F(AuthoredLevels, EachChapterPlaysAtLeastFiveRoomsEndingWithItsBossAndNoRepeats) {

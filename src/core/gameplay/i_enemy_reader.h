@@ -1,7 +1,8 @@
 #pragma once
 // IEnemyReader: what the gameplay flow reads of the enemies the event hub
 // tells it about: a reference to keep across frames, the run experience an
-// enemy drops, the finisher points it is worth and whether it is a boss. The enemies sit above the flow, so their
+// enemy drops, the finisher points it is worth, whether it is a boss and
+// whether a finisher runs on it. The enemies sit above the flow, so their
 // area implements this and hands it over when its content registers
 // (AI::RegisterEnemiesContent).
 
@@ -26,6 +27,8 @@ public:
     virtual int ExperienceDropped(const AI::EnemyController& enemy) const = 0;
     virtual int PointValue(const AI::EnemyController& enemy) const = 0;
     virtual bool IsBoss(const AI::EnemyController& enemy) const = 0;
+    // A finisher runs on the enemy (its kill then counts more).
+    virtual bool IsFenwoKill(const AI::EnemyController& enemy) const = 0;
 };
 
 }  // namespace Quor
