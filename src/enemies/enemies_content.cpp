@@ -3,6 +3,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "enemies/enemy_controller.h"
+#include "enemies/navigation/navigation_content.h"
 #include "engine/content/registry.h"
 
 namespace Quor::AI {
@@ -24,6 +25,7 @@ void RegisterEnemiesContent(Engine::Content::Registry& registry) {
     static const EnemyControllerReader reader;
     GameplayController::UseEnemyReader(&reader);
     registry.RegisterComponent<EnemyController>("EnemyController");
+    RegisterNavigationContent(registry);
 }
 
 }  // namespace Quor::AI

@@ -44,6 +44,9 @@ class PlayerController;
 namespace Quor::AI {
 class EnemyController;
 }
+namespace Quor::AI::Pathfinding {
+class NavigationGrid;
+}
 namespace Quor::Combat {
 class ICombatEnemy;
 }
@@ -180,6 +183,13 @@ public:
     std::size_t CombatEnemyCount() const { return enemies.size(); }
     Combat::ICombatEnemy* CombatEnemyAt(std::size_t index) const;
 
+    // --- Navigation ----------------------------------------------------------
+
+    // The room's navigation grid, which the grid hands over at its start
+    // (it sits above the flow); nullptr in a scene without one.
+    AI::Pathfinding::NavigationGrid* NavGrid() const { return navGrid.Get(); }
+    void SetNavGrid(Engine::InterfaceRef<AI::Pathfinding::NavigationGrid> grid) { navGrid = grid; }
+
     // --- Hero -------------------------------------------------------------
 
     // The hero of the run, or nullptr before the mode sets it.
@@ -313,6 +323,7 @@ private:
     // The hub's notifications this controller follows while enabled.
     std::vector<Engine::Subscription> hubSubscriptions;
     std::shared_ptr<ChapterAbilityUnlockData> unlockedAbilityData;
+    Engine::InterfaceRef<AI::Pathfinding::NavigationGrid> navGrid;
 };
 
 }  // namespace Quor
