@@ -20,6 +20,7 @@ void OverlapAvoidance::Describe(Engine::Content::TypeBuilder<OverlapAvoidance>& 
 }
 
 void OverlapAvoidance::SetBodyMover(RigidbodyMover* mover) { bodyMover = mover; }
+RigidbodyMover* OverlapAvoidance::BodyMover() const { return bodyMover.Get(); }
 
 void OverlapAvoidance::FixedUpdate() {
     RigidbodyMover* mover = bodyMover.Get();

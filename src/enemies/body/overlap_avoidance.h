@@ -26,6 +26,9 @@ public:
     void SetBodyMover(RigidbodyMover* mover);
     void SetOverlapSeparationLayerMask(int mask) { overlapSeparationLayerMask = mask; }
     void SetOverlapRadius(float radius) { overlapRadius = radius; }
+    RigidbodyMover* BodyMover() const;
+    int OverlapSeparationLayerMask() const { return overlapSeparationLayerMask; }
+    float OverlapRadius() const { return overlapRadius; }
 
     // The authored fields: bodyMover, overlapSeparationLayerMask and overlapRadius.
     static void Describe(Engine::Content::TypeBuilder<OverlapAvoidance>& type);

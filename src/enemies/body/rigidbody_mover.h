@@ -70,6 +70,7 @@ public:
     // Leaves tween control and stops this object's own tweener (no end actions run).
     void StopAllTweens();
     void SetCanFly(bool set) { canFly = set; }
+    bool CanFly() const { return canFly; }
 
     // The displacement pending for the next physics step.
     glm::vec3 ForceSum() const { return forceSum; }

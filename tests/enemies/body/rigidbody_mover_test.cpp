@@ -116,6 +116,32 @@ TEST_F(Body, KnockbackIsCutAgainstAWallByTwiceTheLargerHalfExtent) {
     ExpectNear(mover.ForceSum(), {0, 0, -1.5f});
 }
 
+TEST_F(Body, AFlyingEnemysKnockbackPassesOverWallsButNotOtherPieces) {
+    struct Case {
+        const char* name;
+        int layer;
+        bool flying;
+        float expectedPush;
+    };
+    const Case cases[] = {
+        {"walker, wall", kWallLayer, false, 0.5f},
+        {"flyer, wall", kWallLayer, true, 5.0f},
+        {"flyer, outer wall", 21, true, 5.0f},
+        {"flyer, destructible", 20, true, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime::Get().Reset();
+        Engine::GameObject& obstacle = Make("Obstacle", {2.0f, 1.0f, 0.0f}, c.layer);
+        AddBox(obstacle, {1.0f, 2.0f, 6.0f});
+        RigidbodyMover& mover = MakeMover();
+        mover.GetGameObject().GetComponent<TestEnemy>()->flying = c.flying;
+        Steps(1);
+        mover.AddKnockbackForce({5, 0, 0});
+        EXPECT_NEAR(mover.ForceSum().x, c.expectedPush, 1e-4f);
+    }
+}
+
 TEST_F(Body, KnockbackIsIgnoredWithImmunityOrWhenTheBodyTakesNone) {
     RigidbodyMover& mover = MakeMover();
     Steps(1);
