@@ -20,6 +20,12 @@ public:
     // Pushes the enemy (when its body takes knockback) and idles it briefly
     // unless staggered.
     virtual void HitWithShockwave(glm::vec3 force, bool quickRecover) = 0;
+    // The hero may pick the enemy as its target.
+    virtual bool IsTargetable() const { return true; }
+    // Shows or hides the enemy's target marker.
+    virtual void TargetEnemy(bool /*targeted*/) {}
+    // Measures the distance to the hero again (after the hero jumped somewhere).
+    virtual void UpdatePlayerDistance() {}
 };
 
 }  // namespace Quor::Combat

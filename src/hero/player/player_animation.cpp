@@ -1,0 +1,41 @@
+#include "hero/player/player_animation.h"
+
+namespace Quor {
+
+namespace {
+template <class Map, class Key, class Value>
+Value Read(const Map& map, const Key& key, Value fallback) {
+    auto it = map.find(key);
+    return it == map.end() ? fallback : it->second;
+}
+}  // namespace
+
+void PlayerAnimation::SetBool(const std::string& name, bool value) {
+    bools[name] = value;
+    if (sink.setBool) sink.setBool(name, value);
+}
+void PlayerAnimation::SetInteger(const std::string& name, int value) {
+    ints[name] = value;
+    if (sink.setInt) sink.setInt(name, value);
+}
+void PlayerAnimation::SetFloat(const std::string& name, float value) {
+    floats[name] = value;
+    if (sink.setFloat) sink.setFloat(name, value);
+}
+void PlayerAnimation::SetTrigger(const std::string& name) {
+    ++triggers[name];
+    if (sink.setTrigger) sink.setTrigger(name);
+}
+void PlayerAnimation::CrossFade(const std::string& state, int layer, float transition, float offset) {
+    states[layer] = state;
+    lastOffset = offset;
+    if (sink.crossFade) sink.crossFade(state, layer, transition, offset);
+}
+
+bool PlayerAnimation::GetBool(const std::string& name) const { return Read(bools, name, false); }
+int PlayerAnimation::GetInteger(const std::string& name) const { return Read(ints, name, 0); }
+float PlayerAnimation::GetFloat(const std::string& name) const { return Read(floats, name, 0.0f); }
+int PlayerAnimation::TriggerCount(const std::string& name) const { return Read(triggers, name, 0); }
+std::string PlayerAnimation::StateOn(int layer) const { return Read(states, layer, std::string()); }
+
+}  // namespace Quor
