@@ -16,6 +16,7 @@
 #include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
 #include "hero/hero_content.h"
+#include "hero/input/hero_input_content.h"
 #include "hero/player/hero_player_content.h"
 #include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
@@ -39,6 +40,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Combat::Curses::RegisterCursesContent(registry);
     RegisterLevelsContent(registry);
     RegisterHeroContent(registry);
+    RegisterHeroInputContent(registry);
     RegisterHeroPlayerContent(registry);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
