@@ -20,6 +20,8 @@
 #include "hero/player/hero_player_content.h"
 #include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/tween/tween_content.h"
+#include "presentation/visual/visual_content.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/registries/display_list_assets.h"
 #include "server/registries/entity_list_assets.h"
@@ -35,6 +37,8 @@ namespace Quor {
 void RegisterCoreContent(Engine::Content::Registry& registry) {
     LinkLowerLayersToGameController();
     Engine::RegisterPhysicsContent(registry);
+    RegisterPresentationVisualContent(registry);
+    Tween::RegisterPresentationTweenContent(registry);
     RegisterServicesContent(registry);
     AI::RegisterEnemiesContent(registry);
     Combat::Curses::RegisterCursesContent(registry);

@@ -1,0 +1,10 @@
+#include "engine/anim/anim_content.h"
+
+#include "engine/anim/animator.h"
+#include "engine/content/registry.h"
+
+namespace Engine {
+
+void RegisterAnimContent(Content::Registry& registry) { registry.RegisterComponent<Animator>("Animator"); }
+
+}  // namespace Engine

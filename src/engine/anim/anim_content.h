@@ -1,0 +1,12 @@
+#pragma once
+// Content registration of the animation components, so templates can author
+// "Animator" with its layers (curves need none: they are nested records).
+
+#include "engine/content/content_fwd.h"
+
+namespace Engine {
+
+// Registers Animator (idempotent).
+void RegisterAnimContent(Content::Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// Engine tweens: move one position axis of an object's transform, or of a
+// physics body, to a value over a duration, with an ease, loops and an end
+// callback. Transform tweens advance each frame after Update on scaled game
+// time; body tweens advance in the physics step (before the world steps, by
+// the step length) through the body's kinematic move, all axes of one body
+// joined into one move per step. With time scale 0 neither advances.
+//
+// A tween's start is read when it is created. It ends when its last loop is
+// done (landing exactly on the end value: the target, or the start after an
+// even number of yoyo legs), and then calls onComplete once. A tween whose
+// target is destroyed ends silently, without its callback; Kill ends one by
+// handle, also without its callback. Either way its handle reads as gone.
+//
+//   Engine::Tweens::MoveAxis(body, Engine::TweenAxis::Y, height, time * 0.5f,
+//                            {.ease = Engine::Ease::OutQuint, .loops = 2, .loopType = Engine::LoopType::Yoyo});
+
+#include "engine/object/handle.h"
+#include "engine/tween/ease.h"
+
+#include <functional>
+
+namespace Engine {
+
+class GameObject;
+class Rigidbody;
+
+struct TweenTag;
+using TweenHandle = Handle<TweenTag>;
+
+enum class TweenAxis { X, Y, Z };
+
+// Restart: every loop runs start to end. Yoyo: odd loops run back from the
+// end to the start (the ease played backwards).
+enum class LoopType { Restart, Yoyo };
+
+struct TweenOptions {
+    Ease ease = Ease::OutQuad;
+    // Legs to run; -1 runs until killed; 0 counts as 1.
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    // Called once when the tween ends by itself (not when killed).
+    std::function<void()> onComplete;
+};
+
+class Tweens {
+public:
+    // Tweens the world position's axis of the object's transform to `to`
+    // over `duration` seconds (0 or less: the end is reached at the first update).
+    static TweenHandle MoveAxis(GameObject& target, TweenAxis axis, float to, float duration,
+                                TweenOptions options = {});
+    // As above, moving the body in the physics step by kinematic moves.
+    static TweenHandle MoveAxis(Rigidbody& body, TweenAxis axis, float to, float duration, TweenOptions options = {});
+
+    // True until the tween has ended, been killed or lost its target.
+    static bool IsActive(TweenHandle handle);
+    // Ends the tween where it is, without its callback; false when it was
+    // already gone (a stale or empty handle is fine).
+    static bool Kill(TweenHandle handle);
+    // The number of live tweens (tests).
+    static int ActiveCount();
+};
+
+}  // namespace Engine
