@@ -3,6 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/random/random.h"
 #include "engine/render/line_renderer.h"

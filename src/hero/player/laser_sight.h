@@ -5,6 +5,7 @@
 // feeds the aiming progress; the sight only draws.
 
 #include "engine/anim/animation_curve.h"
+#include "engine/render/line_renderer.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -1,5 +1,7 @@
 #include "hero/player/player_animation.h"
 
+#include "engine/anim/animator.h"
+
 namespace Quor {
 
 namespace {
@@ -12,25 +14,27 @@ Value Read(const Map& map, const Key& key, Value fallback) {
 
 void PlayerAnimation::SetBool(const std::string& name, bool value) {
     bools[name] = value;
-    if (sink.setBool) sink.setBool(name, value);
+    if (Engine::Animator* target = animator.Get()) target->SetBool(name, value);
 }
 void PlayerAnimation::SetInteger(const std::string& name, int value) {
     ints[name] = value;
-    if (sink.setInt) sink.setInt(name, value);
+    if (Engine::Animator* target = animator.Get()) target->SetInteger(name, value);
 }
 void PlayerAnimation::SetFloat(const std::string& name, float value) {
     floats[name] = value;
-    if (sink.setFloat) sink.setFloat(name, value);
+    if (Engine::Animator* target = animator.Get()) target->SetFloat(name, value);
 }
 void PlayerAnimation::SetTrigger(const std::string& name) {
     ++triggers[name];
-    if (sink.setTrigger) sink.setTrigger(name);
+    if (Engine::Animator* target = animator.Get()) target->SetTrigger(name);
 }
 void PlayerAnimation::CrossFade(const std::string& state, int layer, float transition, float offset) {
     states[layer] = state;
     lastOffset = offset;
-    if (sink.crossFade) sink.crossFade(state, layer, transition, offset);
+    if (Engine::Animator* target = animator.Get()) target->CrossFade(state, transition, layer, offset);
 }
+
+void PlayerAnimation::SetAnimator(Engine::Animator* value) { animator = value; }
 
 bool PlayerAnimation::GetBool(const std::string& name) const { return Read(bools, name, false); }
 int PlayerAnimation::GetInteger(const std::string& name) const { return Read(ints, name, 0); }

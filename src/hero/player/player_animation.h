@@ -4,23 +4,19 @@
 // be read back without a model, and forwards each call to the model's
 // animator when one is attached.
 
-#include <functional>
+#include "engine/object/ref.h"
+
 #include <map>
 #include <string>
+
+namespace Engine {
+class Animator;
+}
 
 namespace Quor {
 
 class PlayerAnimation {
 public:
-    // Receives each call as it is made (the model's animator); may be empty.
-    struct Sink {
-        std::function<void(const std::string&, bool)> setBool;
-        std::function<void(const std::string&, int)> setInt;
-        std::function<void(const std::string&, float)> setFloat;
-        std::function<void(const std::string&)> setTrigger;
-        std::function<void(const std::string&, int, float, float)> crossFade;  // state, layer, transition, offset
-    };
-
     void SetBool(const std::string& name, bool value);
     void SetInteger(const std::string& name, int value);
     void SetFloat(const std::string& name, float value);
@@ -38,7 +34,8 @@ public:
     std::string StateOn(int layer) const;
     float LastCrossFadeOffset() const { return lastOffset; }
 
-    void Attach(Sink value) { sink = std::move(value); }
+    // The model's animator every call is forwarded to; nullptr for none.
+    void SetAnimator(Engine::Animator* value);
 
 private:
     std::map<std::string, bool> bools;
@@ -47,7 +44,7 @@ private:
     std::map<std::string, int> triggers;
     std::map<int, std::string> states;
     float lastOffset = 0.0f;
-    Sink sink;
+    Engine::Ref<Engine::Animator> animator;
 };
 
 }  // namespace Quor

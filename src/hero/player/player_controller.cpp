@@ -14,7 +14,10 @@
 #include "hero/health.h"
 #include "hero/player/overheat_indicator.h"
 #include "hero/player/player_skin_list.h"
+#include "hero/input/player_input.h"
 #include "levels/level_builder.h"
+#include "presentation/visual/visual_components.h"
+#include "presentation/visual/visual_controller.h"
 #include "weapons/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
@@ -39,9 +42,7 @@ void PlayerController::Describe(Engine::Content::TypeBuilder<PlayerController>& 
         .Field("reloadIndicator", &PlayerController::reloadIndicator)
         .Field("overheatIndicator", &PlayerController::overheatIndicator)
         .Field("fenwoKillMarkerContainer", &PlayerController::fenwoKillMarkerContainer)
-        .Field("model", &PlayerController::model)
         .Field("gunSocketTag", &PlayerController::gunSocketTag)
-        .Field("gunSocket", &PlayerController::gunSocket)
         .Field("fenwoKillShockwaveForce", &PlayerController::fenwoKillShockwaveForce)
         .Field("healthData", &PlayerController::healthData)
         .Field("skinList", &PlayerController::skinList)
@@ -58,6 +59,12 @@ void PlayerController::Describe(Engine::Content::TypeBuilder<PlayerController>& 
 Combat::Health* PlayerController::GetHealth() const { return health.Get(); }
 Combat::Combatant* PlayerController::GetCombatant() const { return combatant.Get(); }
 Engine::Rigidbody* PlayerController::PhysicsBody() const { return physicsBody.Get(); }
+VisualController* PlayerController::GetVisualController() const { return visualController.Get(); }
+
+Engine::GameObject* PlayerController::Model() const {
+    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    return visuals ? &visuals->GetGameObject() : nullptr;
+}
 Engine::GameObject* PlayerController::MovementMarker() const { return movementMarker.Get(); }
 Engine::GameObject* PlayerController::CurrentIndicator() const { return currentIndicator.Get(); }
 Weapons::Weapon* PlayerController::PrimaryWeaponInstance() const { return primaryWeaponInstance.Get(); }
@@ -87,8 +94,12 @@ bool PlayerController::IsPaused() const {
 // --- Creation -------------------------------------------------------------------
 
 void PlayerController::Awake() {
+    CreateInput();
     health = GetComponent<Combat::Health>();
     combatant = GetComponent<Combat::Combatant>();
+    visualController = GetComponent<VisualController>();
+    if (VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr)
+        animation.SetAnimator(visuals->GetAnimator());
     CheckReferences();
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(false);
     if (playerPhysicsPrefab) {
@@ -106,13 +117,17 @@ void PlayerController::Awake() {
 void PlayerController::CheckReferences() {
     if (!playerPhysicsPrefab) Engine::Log::Error("No player physics prefab set for " + Name());
     if (!movementMarker) Engine::Log::Error("No movement marker set for " + Name());
-    if (!model) Engine::Log::Error("No visual controller set for " + Name());
+    if (!visualController) Engine::Log::Error("No visual controller set for " + Name());
 }
 
 void PlayerController::Start() {
     gameplayController = GameplayController::Instance();
     if (!gameplayController) Engine::Log::Error("GameplayController not found");
-    if (model && !gunSocket) Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + model->Name());
+    if (VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr) {
+        Engine::GameObject* socket = nullptr;
+        if (visuals->TryGetReference(gunSocketTag, socket) && socket) gunSocket = socket;
+        else Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + visuals->Name());
+    }
     TakeStartingGear();
     ApplySkin();
 }
@@ -129,6 +144,8 @@ void PlayerController::OnDisable() {
 
 void PlayerController::OnDestroy() {
     subscriptions.clear();
+    inputSubscriptions.clear();
+    if (playerInput) playerInput->Dispose();
     if (Engine::Rigidbody* body = physicsBody.Get()) Engine::Destroy(body->GetGameObject());
 }
 

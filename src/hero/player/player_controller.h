@@ -61,6 +61,8 @@ class Weapon;
 namespace Quor {
 
 class GameplayController;
+class PlayerInput;
+class VisualController;
 class OverheatIndicator;
 class PlayerSkinList;
 enum class GameplayState : int;
@@ -103,6 +105,10 @@ public:
     glm::vec3 KnockbackVector() const { return currentKnockbackVector; }
     glm::vec3 PhysicsBodyMoveSpeed() const { return physicsBodyMoveSpeed; }
     Engine::Rigidbody* PhysicsBody() const;
+    VisualController* GetVisualController() const;
+    // The model's object (the animator's), or nullptr without a model.
+    Engine::GameObject* Model() const;
+    PlayerInput* Input() const { return playerInput.get(); }
     Engine::GameObject* MovementMarker() const;
     Engine::GameObject* CurrentIndicator() const;
     // The skin material given to the model, or nullptr when none was applied.
@@ -187,6 +193,7 @@ private:
     bool IsPaused() const;
 
     // player_stick.cpp: the floating stick's notices and its direction.
+    void CreateInput();
     void SubscribeStick();
     glm::vec3 ReadStick() const;
 
@@ -251,7 +258,6 @@ private:
     Engine::Ref<Engine::GameObject> reloadIndicator;
     Engine::Ref<OverheatIndicator> overheatIndicator;
     Engine::Ref<Engine::GameObject> fenwoKillMarkerContainer;
-    Engine::Ref<Engine::GameObject> model;
     std::string gunSocketTag;
     Engine::Ref<Engine::GameObject> gunSocket;
     float fenwoKillShockwaveForce = 2.0f;
@@ -272,7 +278,10 @@ private:
     Engine::Ref<Combat::Combatant> combatant;
     Engine::Ref<Engine::Collider> capsule;
     Engine::Ref<Engine::Rigidbody> physicsBody;
+    Engine::Ref<VisualController> visualController;
     PlayerAnimation animation;
+    std::unique_ptr<PlayerInput> playerInput;
+    std::vector<Engine::Subscription> inputSubscriptions;
 
     // Movement state.
     bool shouldUpdateMovement = false;

@@ -92,7 +92,7 @@ void PlayerController::ApplySkin() {
     const std::shared_ptr<Engine::Material>& chosen = skinList->skins[static_cast<std::size_t>(index)];
     if (!chosen) return;
     appliedSkin = chosen->Copy();
-    if (Engine::GameObject* shown = model.Get())
+    if (Engine::GameObject* shown = Model())
         if (auto* renderer = shown->GetComponentInChildren<Engine::MeshRenderer>(true)) renderer->SetSharedMaterials({appliedSkin});
 }
 

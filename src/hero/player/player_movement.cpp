@@ -317,7 +317,7 @@ Engine::Routine PlayerController::TeleportRoutine(glm::vec3 destination, float t
 
 void PlayerController::HidePlayer(bool usingTeleporter) {
     isHidden = true;
-    if (Engine::GameObject* shown = model.Get()) shown->SetActive(false);
+    if (Engine::GameObject* shown = Model()) shown->SetActive(false);
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(false);
     if (Engine::GameObject* container = fenwoKillMarkerContainer.Get()) container->SetActive(false);
     if (Engine::GameObject* indicator = currentIndicator.Get()) indicator->SetActive(false);
@@ -328,7 +328,7 @@ void PlayerController::HidePlayer(bool usingTeleporter) {
 
 void PlayerController::ShowPlayer(bool usingTeleporter) {
     isHidden = false;
-    if (Engine::GameObject* shown = model.Get()) shown->SetActive(true);
+    if (Engine::GameObject* shown = Model()) shown->SetActive(true);
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(true);
     if (Engine::GameObject* container = fenwoKillMarkerContainer.Get()) container->SetActive(true);
     if (Engine::GameObject* indicator = currentIndicator.Get()) indicator->SetActive(true);
