@@ -288,4 +288,54 @@ void Combatant::TakeDamage(CombatDamage& hit) {
     if (Health* own = health.Get()) own->TakeDamage(hit);
 }
 
+// --- Run abilities --------------------------------------------------------------------
+
+void Combatant::AddCombatAbility(CombatAbilityType type, float duration, bool hideNotifications) {
+    if (type == CombatAbilityType::None) {
+        Engine::Log::Warning("{0} has CombatAbility of type None. Will be ignored.", Name());
+        return;
+    }
+    if (duration > 0.0f) combatAbilitiesTimers[type] += duration;
+    combatAbilities[type] += 1;
+    AbilityGained.Raise(AbilityGainedData{type, duration, hideNotifications});
+}
+
+void Combatant::RemoveCombatAbility(CombatAbilityType type) {
+    auto found = combatAbilities.find(type);
+    if (found == combatAbilities.end()) return;
+    if (--found->second < 1) combatAbilities.erase(found);
+    AbilityLost.Raise(type);
+}
+
+int Combatant::GetAbilityCount(CombatAbilityType type) const {
+    auto found = combatAbilities.find(type);
+    return found == combatAbilities.end() ? 0 : found->second;
+}
+
+std::vector<CombatAbilityType> Combatant::GetCurrentAbilities() const {
+    std::vector<CombatAbilityType> permanent;
+    for (const auto& [type, tier] : combatAbilities)
+        if (!combatAbilitiesTimers.contains(type)) permanent.push_back(type);
+    return permanent;
+}
+
+std::vector<std::pair<CombatAbilityType, float>> Combatant::GetCurrentPowerups() const {
+    return {combatAbilitiesTimers.begin(), combatAbilitiesTimers.end()};
+}
+
+void Combatant::AdvanceAbilityTimers(float deltaTime) {
+    if (combatAbilitiesTimers.empty()) return;
+    // Over a snapshot: a listener of AbilityLost may grant or remove kinds.
+    std::vector<CombatAbilityType> timed;
+    for (const auto& entry : combatAbilitiesTimers) timed.push_back(entry.first);
+    for (CombatAbilityType type : timed) {
+        auto timer = combatAbilitiesTimers.find(type);
+        if (timer == combatAbilitiesTimers.end()) continue;
+        timer->second -= deltaTime;
+        if (timer->second > 0.0f) continue;
+        combatAbilitiesTimers.erase(timer);
+        RemoveCombatAbility(type);
+    }
+}
+
 }  // namespace Quor::Combat

@@ -38,12 +38,45 @@ class Health;
 class ICombatantWeapon;
 class TickingEffect;
 
+// The run-ability kinds; the values are stored in run saves.
+enum class CombatAbilityType : int {
+    None = 0, SideShotShotgun = 1, DiagonalShotAssaultRifle = 2, RearShot = 3, BounceChaingun = 4, PierceMellox = 5,
+    RicochetPlasmaRifle = 6, AttackSpeedBoost = 7, DamageBoost = 8, Invulnerable = 9, Berserk = 10, Trebmor = 11,
+    Haste = 12, FireDamageRocketLauncher = 13, MaxHealthIncrease = 14, ExtraLife = 15, AttackSpeedBoostMinor = 16,
+    DamageBoostMinor = 17, HealthPlus = 18, Headshot = 19, AttackSpeedPlus = 20, DamagePlus = 21, CritMaster = 22,
+    CritMasterMinor = 23, CritPlus = 24, FrontShotPlasmaRifle = 25, DodgeBoost = 26, Stagger = 27,
+    ExplosiveDamage = 28, ExplosiveDeathShotgun = 29, Agile = 30, IncreaseRange = 31, Knockback = 32,
+    IncreaseSplash = 33, FasterReload = 34, RapidFire = 35, MultishotRocketLauncher = 36, SpinFast = 37,
+    PowerShot = 38, MagicalDamage = 39, PlasmaRifleStun = 40, HarvexStun = 41, DeathExplosion = 42,
+    FrontShotHarvex = 43, BounceAssaultRifle = 44, FireDamageChaingun = 45, ExplosiveDeathChainGun = 46,
+    MultishotMellox = 47, FrontShotAssaultRifle = 48, FrontShotShotgun = 49, FrontShotChaingun = 50,
+    DiagonalShotShotgun = 51, DiagonalShotPlasmaRifle = 52, DiagonalShotChaingun = 53, SideShotAssaultRifle = 54,
+    SideShotPlasmaRifle = 55, SideShotChaingun = 56, BounceShotgun = 57, BouncePlasmaRifle = 58,
+    RicochetAssaultRifle = 59, RicochetShotgun = 60, RicochetChaingun = 61, PierceAssaultRifle = 62,
+    PierceShotgun = 63, PiercePlasmaRifle = 64, PierceChainGun = 65, MultiShotAssaultRifle = 66,
+    MultiShotShotgun = 67, MultiShotPlasmaRifle = 68, MultiShotChaingun = 69, RearShotAssaultRifle = 70,
+    RearShotShotgun = 71, RearShotPlasmaRifle = 72, RearShotChaingun = 73, Chainsaw = 74, FenwoKillKnockback = 75,
+    FenwoKillSplashDamage = 76, FenwoKillRush = 77, FenwoKillRage = 78, FlameSkorlRangeBoost = 79,
+    FlameSkorlDurationBoost = 80, FlameSkorlDamageBoost = 81, FlameSkorlAttackSpeedBoost = 82,
+    FlameSkorlInferno = 83,
+};
+
 class Combatant : public Engine::Component, public Weapons::ICombatAttributeSystem {
 public:
     using TickingKey = std::pair<DamageType, int>;
+    // One gain: the kind, the seconds it added to the kind's timer (0: none)
+    // and whether the interface should stay quiet about it.
+    struct AbilityGainedData {
+        CombatAbilityType abilityType = CombatAbilityType::None;
+        float duration = 0.0f;
+        bool hideNotifications = false;
+    };
 
     Engine::MulticastEvent<> AttributesPropertyChanged;
     Engine::MulticastEvent<ICombatantWeapon&> WeaponSet;
+    // After every gain, also of a further tier / after every loss of a tier.
+    Engine::MulticastEvent<const AbilityGainedData&> AbilityGained;
+    Engine::MulticastEvent<CombatAbilityType> AbilityLost;
 
     Combatant();
     ~Combatant() override;
@@ -89,6 +122,22 @@ public:
     bool ReadyToFire() const;
     // Triggers the current weapon from this object's position along its forward.
     void Shoot();
+
+    // --- Run abilities ------------------------------------------------------------
+
+    // A duration above 0 is added to the kind's timer (0: no timer); then
+    // the kind gains one tier (the first creates it) and AbilityGained is
+    // raised. None is refused with a log and adds nothing.
+    void AddCombatAbility(CombatAbilityType type, float duration, bool hideNotifications);
+    // Loses one tier; the kind goes when its tier falls below 1. AbilityLost
+    // is raised in every case; nothing when the fighter does not have it.
+    void RemoveCombatAbility(CombatAbilityType type);
+    // The kind's tier; 0 when absent.
+    int GetAbilityCount(CombatAbilityType type) const;
+    // The kinds without a timer, in value order.
+    std::vector<CombatAbilityType> GetCurrentAbilities() const;
+    // One (kind, remaining seconds) pair per running timer, in value order.
+    std::vector<std::pair<CombatAbilityType, float>> GetCurrentPowerups() const;
 
     // --- Hits ----------------------------------------------------------------------
 
@@ -152,6 +201,7 @@ private:
     void PushTotalsIntoHealth(Health& target);
     void AttachTickingVfx(DamageType type);
     void AdvanceTickingEffects(float deltaTime);
+    void AdvanceAbilityTimers(float deltaTime);
 
     int entityId = 0;
     bool attributesDirty = false;
@@ -179,6 +229,8 @@ private:
     bool isVulnerableToHeadshot = true;
     bool isVulnerableToPlasmaOverload = true;
     std::vector<Engine::InterfaceRef<Weapons::ICombatAttributeSystem>> attributeModDirtyList;
+    std::map<CombatAbilityType, int> combatAbilities;  // kind -> tier
+    std::map<CombatAbilityType, float> combatAbilitiesTimers;
 };
 
 }  // namespace Quor::Combat

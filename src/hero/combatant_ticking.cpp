@@ -52,7 +52,8 @@ void Combatant::AttachTickingVfx(DamageType type) {
 }
 
 void Combatant::FixedUpdate() {
-    // The abilities' timers come first (with the abilities), then the effects.
+    // The abilities' timers come first, then the effects.
+    AdvanceAbilityTimers(static_cast<float>(Engine::Time::FixedDeltaTime()));
     AdvanceTickingEffects(static_cast<float>(Engine::Time::FixedDeltaTime()));
 }
 

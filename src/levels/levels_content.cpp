@@ -7,6 +7,7 @@
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
 #include "levels/level_config.h"
+#include "levels/level_entry_point.h"
 #include "levels/level_piece.h"
 #include "levels/level_sequence.h"
 #include "levels/piece_configs.h"
@@ -23,6 +24,7 @@ void RegisterLevelsContent(Engine::Content::Registry& registry) {
     registry.RegisterAsset<Levels::InsertedLevelsAsset>("InsertedLevelsAsset");
     registry.RegisterRecord<Levels::LevelSequence>("LevelSequence");
     registry.RegisterComponent<Levels::LevelPiece>("LevelPiece");
+    registry.RegisterComponent<Levels::LevelEntryPoint>("LevelEntryPoint");
     registry.RegisterComponent<Levels::IgnoreForMeshCombiner>("IgnoreForMeshCombiner");
     registry.RegisterComponent<Levels::LevelBuilder>("LevelBuilder");
     registry.RegisterRecord<Levels::QuorLevelConfig>("QuorLevelConfig");

@@ -4,6 +4,7 @@
 #include "combat_fixture.h"
 
 #include "core/gameplay/gameplay_controller.h"
+#include "core/gameplay/i_player_access.h"
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
@@ -27,6 +28,12 @@ namespace {
 
 using Quor::Layer;
 
+// The splash reads nothing of the hero's revive; the flow only needs an access to hand it to.
+class NoReviveAccess final : public Quor::IPlayerAccess {
+public:
+    void SetRevivable(Quor::PlayerController&, bool) const override {}
+};
+
 class RoomTest : public CombatFixture {
 protected:
     void SetUp() override {
@@ -34,6 +41,8 @@ protected:
         // The flow reads the enemies it is told about through the enemies' reader.
         Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
         controller = &Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
+        static const NoReviveAccess access;
+        Quor::GameplayController::UsePlayerAccess(&access);
     }
 
     Quor::PlayerController& MakeHero(glm::vec3 position) {
@@ -51,7 +60,7 @@ protected:
         object.AddComponent<Engine::BoxCollider>().SetSize({1, 2, 1});
         auto& hero = object.AddComponent<Quor::PlayerController>();
         object.SetActive(true);
-        controller->SetPlayer(hero);
+        controller->SetPlayer(hero, true);
         return hero;
     }
 

@@ -25,6 +25,10 @@ public:
     Engine::TemplateRef fireDamageVfxPrefab;
     // Push of a splash on the enemies it hits.
     float explosiveDeathKnockback = 1.0f;
+    // Seconds from a shot to a full power-shot charge.
+    float TimeToMaxPower = 5.0f;
+    // Seconds of invulnerability after a revive.
+    float reviveInvulnerableTime = 2.0f;
 
     static void Describe(Engine::Content::TypeBuilder<AbilityConfig>& type);
 };

@@ -11,7 +11,9 @@ void AbilityConfig::Describe(Engine::Content::TypeBuilder<AbilityConfig>& type) 
         .Field("fireTickLength", &AbilityConfig::fireTickLength)
         .Field("damageOverTimeVfxPrefab", &AbilityConfig::damageOverTimeVfxPrefab)
         .Field("fireDamageVfxPrefab", &AbilityConfig::fireDamageVfxPrefab)
-        .Field("explosiveDeathKnockback", &AbilityConfig::explosiveDeathKnockback);
+        .Field("explosiveDeathKnockback", &AbilityConfig::explosiveDeathKnockback)
+        .Field("TimeToMaxPower", &AbilityConfig::TimeToMaxPower)
+        .Field("reviveInvulnerableTime", &AbilityConfig::reviveInvulnerableTime);
 }
 
 void CritConfig::Describe(Engine::Content::TypeBuilder<CritConfig>& type) {

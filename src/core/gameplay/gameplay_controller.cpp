@@ -5,6 +5,7 @@
 #include "core/gameplay/i_enemy_reader.h"
 #include "core/gameplay/i_fixed_updatable.h"
 #include "core/gameplay/i_game_mode.h"
+#include "core/gameplay/i_player_access.h"
 #include "core/gameplay_events.h"
 #include "core/level_lifecycle.h"
 #include "core/mb_singleton.h"
@@ -122,9 +123,22 @@ Engine::GameObject* GameplayController::PlayerObject() const {
     return component ? &component->GetGameObject() : nullptr;
 }
 
-void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero) {
+void GameplayController::UsePlayerAccess(const IPlayerAccess* access) { playerAccess = access; }
+
+void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero, bool isRevivable) {
+    PlayerController* target = hero.Get();
+    if (!target) throw Engine::ProgrammingError("SetPlayer needs a live hero (Parameter 'player')");
+    if (!playerAccess)
+        throw Engine::ProgrammingError("GameplayController sets a hero before the hero's content registered its access");
     player = hero;
-    GameplayEvents::SpawnPlayer(hero.Get());
+    playerAccess->SetRevivable(*target, isRevivable);
+    GameplayEvents::SpawnPlayer(target);
+}
+
+void GameplayController::DestroyPlayer() {
+    auto* component = dynamic_cast<Engine::Component*>(Engine::Object::Resolve(player.Handle()));
+    player.Reset();
+    if (component) Engine::Destroy(*component);
 }
 
 Combat::ICombatEnemy* GameplayController::CombatEnemyAt(std::size_t index) const {

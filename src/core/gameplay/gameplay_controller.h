@@ -39,6 +39,7 @@ class IEnemyReader;
 class IFixedUpdatable;
 class IGameMode;
 class ILiveProjectile;
+class IPlayerAccess;
 class PlayerController;
 }  // namespace Quor
 namespace Quor::AI {
@@ -90,6 +91,10 @@ public:
     // enemies' content registers. Spawn and death notices and ShouldStagger
     // throw Engine::ProgrammingError while none is set. The reader must outlive its use.
     static void UseEnemyReader(const IEnemyReader* reader);
+    // How the flow reaches the hero it is given; set once when the hero's
+    // content registers. SetPlayer throws Engine::ProgrammingError while none
+    // is set. The access must outlive its use.
+    static void UsePlayerAccess(const IPlayerAccess* access);
 
     // Test switch: every enemy that may stagger does. Nothing in the game sets it.
     static bool DebugGuaranteedStagger() { return debugGuaranteedStagger; }
@@ -186,8 +191,12 @@ public:
     PlayerController* Player() const;
     // The hero's object while it lives, for areas below the hero's own.
     Engine::GameObject* PlayerObject() const;
-    // Stores the hero and raises GameplayEvents::SpawnPlayer.
-    void SetPlayer(Engine::InterfaceRef<PlayerController> hero);
+    // Stores the hero, sets whether its next death may be revived, and
+    // raises GameplayEvents::SpawnPlayer. A null hero is a programming error.
+    void SetPlayer(Engine::InterfaceRef<PlayerController> hero, bool isRevivable);
+    // Destroys the hero component when there is one (its object goes with
+    // the scene) and forgets it.
+    void DestroyPlayer();
 
     // --- Live projectiles, hazards and mortar shells ------------------------------
 
@@ -274,6 +283,7 @@ private:
 
     static inline bool debugGuaranteedStagger = false;
     static inline const IEnemyReader* enemyReader = nullptr;
+    static inline const IPlayerAccess* playerAccess = nullptr;
 
     Engine::Ref<Engine::Component> currentGameMode;
     std::shared_ptr<AbilityConfig> abilityConfig;

@@ -30,9 +30,13 @@
 #include "server/registries/gear_list_assets.h"
 #include "services/services_content.h"
 #include "ui/framework/loading_screen.h"
+#include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curses_content.h"
+#include "weapons/launcher/launcher.h"
+#include "weapons/ultimate/ultimate.h"
+#include "weapons/weapon/weapon_content.h"
 
 namespace Quor {
 
@@ -69,6 +73,9 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);
     RegisterHeroPlayerContent(registry);
+    Weapons::RegisterWeaponContent(registry);
+    Weapons::Launchers::RegisterLauncherContent(registry);
+    Weapons::Ultimates::RegisterUltimateContent(registry);
     RegisterModesContent(registry);
     static GameControllerLoadout loadout;
     if (!IPlayerLoadout::Installed()) IPlayerLoadout::Install(&loadout);
@@ -82,6 +89,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     registry.RegisterComponent<UI::UiController>("UiController");
     registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
+    registry.RegisterComponent<UI::RevivePopup>("RevivePopup");
     registry.RegisterComponent<UI::GameplayUi>("GameplayUi");
     registry.RegisterAsset<BuildVariant>("BuildVariant");
     registry.RegisterAsset<GameServerInfo>("GameServerInfo");

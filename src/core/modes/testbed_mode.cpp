@@ -122,8 +122,7 @@ void TestbedMode::CreatePlayer() {
         return;
     }
     player = hero;
-    hero->SetRevivable(true);
-    if (GameplayController* gameplay = Controller()) gameplay->SetPlayer(hero);
+    if (GameplayController* gameplay = Controller()) gameplay->SetPlayer(hero, true);
     Engine::Log::Info("Testbed: the hero appears with {0}", hero->PrimaryWeapon() ? "its primary weapon" : "no weapon");
 }
 

@@ -1,6 +1,9 @@
 #include "hero/player/hero_life_link.h"
 
+#include "core/gameplay/ability_config.h"
+#include "core/gameplay/gameplay_controller.h"
 #include "core/pool_manager.h"
+#include "hero/combatant.h"
 #include "engine/log/log.h"
 #include "hero/player/player_controller.h"
 #include "ui/framework/ui_controller.h"
@@ -9,14 +12,17 @@ namespace Quor::HeroLife {
 
 bool HasUiRoot() { return UI::UiController::Instance() != nullptr; }
 
-void OfferRevive(PlayerController& hero, std::function<void(bool)> answer) {
-    // Without a revive popup the offer cannot show: answered no at once, so a
-    // dead hero never holds the game paused.
-    Engine::Log::Error("No revive popup for " + hero.Name() + "; the revive is declined");
-    if (answer) answer(false);
+void OfferRevive(PlayerController&, std::function<void(bool)> answer) {
+    if (UI::UiController* ui = UI::UiController::Instance()) ui->AddRevivePopup(std::move(answer));
 }
 
-void GrantReviveInvulnerability(PlayerController&) {}
+void GrantReviveInvulnerability(PlayerController& hero) {
+    Combat::Combatant* fighter = hero.GetCombatant();
+    GameplayController* gameplay = GameplayController::Instance();
+    const AbilityConfig* config = gameplay ? gameplay->GetAbilityConfig() : nullptr;
+    float duration = config ? config->reviveInvulnerableTime : AbilityConfig{}.reviveInvulnerableTime;
+    if (fighter) fighter->AddCombatAbility(Combat::CombatAbilityType::Invulnerable, duration, true);
+}
 
 void LeaseEffect(const Engine::TemplateRef& effect, glm::vec3 position) {
     Utils::PoolManager::Instance().LeasePooledObj(effect, position);

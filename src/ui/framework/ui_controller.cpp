@@ -12,6 +12,7 @@
 #include "ui/framework/i_application_state_source.h"
 #include "ui/framework/i_gameplay_ui_root.h"
 #include "ui/framework/i_popup.h"
+#include "ui/framework/revive_popup.h"
 #include "ui/framework/loading_screen.h"
 
 namespace Quor::UI {
@@ -39,6 +40,7 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
         .Field("overlayLayer", &UiController::overlayLayer)
         .Field("loadingScreenTemplate", &UiController::loadingScreenTemplate)
         .Field("hudLoaderTemplate", &UiController::hudLoaderTemplate)
+        .Field("revivePopup", &UiController::revivePopup)
         .Field("fadeTime", &UiController::fadeTime)
         .Field("enemyHpCanvas", &UiController::enemyHpCanvas);
 }
@@ -210,6 +212,33 @@ void UiController::ClosePopup(IPopup& popup) {
         popup.Destroy();
         break;
     }
+}
+
+Engine::GameObject& UiController::GetAvailablePopupLayer() const {
+    Engine::GameObject* last = nullptr;
+    for (const Engine::Ref<Engine::GameObject>* layer : {&popupLayerOne, &popupLayerTwo, &popupLayerThree}) {
+        Engine::GameObject* object = layer->Get();
+        if (!object) continue;
+        if (object->GetTransform().ChildCount() == 0) return *object;
+        last = object;
+    }
+    return last ? *last : GetGameObject();
+}
+
+void UiController::AddRevivePopup(std::function<void(bool)> callback) {
+    Engine::GameObject* copy = revivePopup ? Engine::Instantiate(revivePopup, &GetAvailablePopupLayer().GetTransform())
+                                           : nullptr;
+    RevivePopup* popup = copy ? copy->GetComponent<RevivePopup>() : nullptr;
+    if (!popup) {
+        // Nobody could answer an offer that cannot show, and the dying hero
+        // waits paused for the answer: decline at once.
+        Engine::Log::Error("The revive popup template is missing or has no RevivePopup; the revive is declined");
+        if (copy) Engine::Destroy(*copy);
+        if (callback) callback(false);
+        return;
+    }
+    RegisterPopup(*popup);
+    popup->Init(std::move(callback));
 }
 
 void UiController::CloseAllPopups() {

@@ -75,6 +75,14 @@ public:
     void ClosePopup(IPopup& popup);
     void CloseAllPopups();
     std::size_t ActivePopupCount() const { return activePopups.size(); }
+    // The first of the three popup layers holding no child; the last one
+    // when all are taken; this root's own object without authored layers.
+    Engine::GameObject& GetAvailablePopupLayer() const;
+    // Opens the revive offer on a free popup layer; it later calls back true
+    // (revive) or false (decline). Without the revive template the error is
+    // logged and the callback answers false at once, so a dead hero never
+    // waits on an offer that cannot show.
+    void AddRevivePopup(std::function<void(bool)> callback);
 
     Engine::GameObject* LoadingLayer() const;
 
@@ -118,6 +126,7 @@ private:
     Engine::Ref<Engine::GameObject> overlayLayer;
     Engine::TemplateRef loadingScreenTemplate;
     Engine::TemplateRef hudLoaderTemplate;
+    Engine::TemplateRef revivePopup;
     float fadeTime = 0.25f;
     Engine::Ref<Engine::GameObject> enemyHpCanvas;
 

@@ -1,30 +1,52 @@
 #pragma once
 // Weapon: the gun of the hero and of every enemy, bound to one owner's
 // Combatant. It keeps its own attribute table, which the owner combines with
-// its own whenever damage, rate of fire or range are read, and its ready
-// flag with the shot timer. So far the table, the activation by the owner
-// and the fire cycle are here; laying out and spawning the shots come with
-// the projectile spawner.
+// its own whenever damage, rate of fire or range are read, the shot timer
+// with its ready flag, the power-shot charge, its model copy and its sounds.
+// Laying out and spawning the shots come with the projectile spawner; a
+// trigger here runs the fire cycle only.
 
+#include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "hero/combatant.h"
 #include "hero/i_combatant_weapon.h"
+#include "presentation/audio/sfx_config.h"
 #include "server/attributes/attribute_table.h"
+#include "weapons/gear/weapon_types.h"
 
-namespace Quor::Combat {
-class Combatant;
-}
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Template;
+using TemplateRef = std::shared_ptr<const Template>;
+}  // namespace Engine
 
 namespace Quor::Weapons {
+
+class PlayerWeaponItem;
 
 class Weapon : public Engine::Component, public Combat::ICombatantWeapon {
 public:
     Engine::MulticastEvent<> AttributesPropertyChanged;
 
-    // Binds the weapon to its owner.
+    ~Weapon() override;
+
+    // Binds the weapon to its owner, copies the model template under itself
+    // (inactive), takes the power-shot charge time from the ability
+    // configuration and follows the owner's ability gains.
     void Initialize(Combat::Combatant& owner);
     Combat::Combatant* Owner() const { return combatant.Get(); }
+    // Hero weapons, right after Initialize: the level row's and the tier's
+    // modifiers, the tier's stat bonus on the base damage, the eight gun
+    // values of the resource, then the weapon's own attributes.
+    void ApplyPlayerWeaponValues(const PlayerWeaponItem& weaponItem);
+
+    // --- Attributes ---------------------------------------------------------
 
     float GetCombatAttribute(Combat::CombatantAttributes attribute) const override;
     float GetCombatAttributeModifier(Combat::CombatantAttributes attribute,
@@ -36,28 +58,119 @@ public:
                                  float value) override;
     virtual void RecalculateAttributeTotals();
 
+    // --- Fire cycle ---------------------------------------------------------
+
     void Activate() override { isActive = true; }
     void Deactivate() override { isActive = false; }
     bool IsActive() const { return isActive; }
     bool ReadyToFire() const override { return readyToFire; }
     // Not ready: nothing at all. Otherwise starts the shot timer of one
-    // attack interval; the weapon kinds add their shots.
+    // attack interval and resets the power-shot charge when the owner has a
+    // power-shot boost; the weapon kinds add their shots.
     void Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) override;
-    // 1 / the owner's AttackSpeed combined with this weapon.
+    // 1 / the owner's AttackSpeed combined with this weapon (infinite when
+    // that rate is not above 0: the weapon then never becomes ready again).
     float TimePerAttack();
+    // 1 − remaining shot timer / time per attack: 0 right after a shot, 1 when ready.
+    float ShotCooldownPercent();
+    // The weapon has a reload animation and is not ready to fire.
+    bool IsReloading() const { return hasReloadAnimation && !readyToFire; }
+    // The shot damage: the combined Damage raised by the power-shot charge.
+    int Damage();
+    // The power-shot charge fraction, kept within [0.01, 1].
+    float PowerShotFraction() const;
+
+    // Continuous fire while the trigger is held (the chain gun).
+    virtual bool IsToggle() const { return false; }
+    virtual bool CanOverheat() const { return false; }
+    // Ends a continuous fire; nothing for weapons that fire shot by shot.
+    virtual void StopFiring() {}
+
+    // --- Model and sounds ----------------------------------------------------
+
+    // Activate / deactivate the model copy; nothing without one.
+    void Show();
+    void Hide();
+    // The equip / stow sound on the weapon, then Show / Hide.
+    void OnEquipped();
+    void OnStowed();
+    Engine::GameObject* WeaponModel() const { return weaponModelInstance.Get(); }
+
+    // --- Authored values the hero reads --------------------------------------
+
+    const std::string& WeaponName() const { return weaponName; }
+    const std::string& WeaponDescription() const { return weaponDescription; }
+    float Range() const { return range; }
+    float Speed() const { return speed; }
+    float StowTime() const { return stowTime; }
+    float EquipTime() const { return equipTime; }
+    float AutoSwapDelay() const { return autoSwapDelay; }
+    float ReloadAnimationEndTiming() const { return reloadAnimationEndTiming; }
+    bool HasReloadAnimation() const { return hasReloadAnimation; }
+    PlayerWeaponType GetPlayerWeaponType() const { return playerWeaponType; }
+    const std::vector<std::string>& AnimationLayers() const { return animationLayers; }
+    const std::string& AttackTag() const { return attackTag; }
+    int ProjectilesPerShot() const { return projectilesPerShot; }
+    bool IsCompatibleWithAbility(Combat::CombatAbilityType abilityType) const;
+
+    // The sounds, for weapons built in code.
+    void SetSounds(Audio::SfxConfig firing, Audio::SfxConfig stow, Audio::SfxConfig equip, Audio::SfxConfig reload);
+
+    static void Describe(Engine::Content::TypeBuilder<Weapon>& type);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void FixedUpdate() override;
+    // The weapon kind's own physics step, after the timers.
+    virtual void OnFixedUpdate() {}
 
 private:
+    void SetupAttributes();
+    void SubscribeToOwner();
+    void OnAbilityGained(const Combat::Combatant::AbilityGainedData& data);
+    void PlaySound(const Audio::SfxConfig& config, Engine::GameObject& source);
+    float Combined(Combat::CombatantAttributes attribute);
+
+    Engine::TemplateRef weaponModelPrefab;
+    Engine::Ref<Engine::GameObject> weaponModelInstance;
+    std::vector<Combat::CombatAbilityType> compatibleAbilities;
+    std::string weaponName;
+    std::string weaponDescription;
+    int damage = 10;
+    float range = 50.0f;
+    float speed = 25.0f;
+    float splashDamage = 0.0f;
+    float splashRadius = 0.0f;
+    float splashKnockback = 0.0f;
+    bool applySplashThroughWalls = false;
+    float rateOfFire = 2.0f;
+    int projectilesPerShot = 1;
+    float shotTimer = 0.0f;
+    float timeToMaxPowerShot = 5.0f;
+    float maxPowerShotTimer = 0.0f;
+    Audio::SfxConfig firingSfx;
+    bool readyToFire = true;
     Engine::Ref<Combat::Combatant> combatant;
+    float stowTime = 0.15f;
+    float equipTime = 0.15f;
+    Audio::SfxConfig stowSfx;
+    Audio::SfxConfig equipSfx;
+    Audio::SfxConfig reloadSfx;
+    float reloadTime = 0.8f;
+    bool reloadPlayed = true;
+    bool hasReloadAnimation = false;
+    float reloadAnimationEndTiming = 0.9f;
+    PlayerWeaponType playerWeaponType = PlayerWeaponType::None;
+    std::vector<std::string> animationLayers;
+    bool isActive = false;
+    std::string attackTag = "default";
+    bool attributesDirty = false;
     Combat::AttributeTable combatAttributes;
     Combat::AttributeTable::Totals combatAttributeTotals{};
-    bool attributesDirty = false;
-    bool readyToFire = true;
-    float shotTimer = 0.0f;
-    bool isActive = false;
+    float autoSwapDelay = 0.25f;
+    Engine::Subscription abilityGained;
 };
 
 }  // namespace Quor::Weapons

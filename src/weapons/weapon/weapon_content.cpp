@@ -1,0 +1,10 @@
+#include "weapons/weapon/weapon_content.h"
+
+#include "engine/content/registry.h"
+#include "weapons/weapon/weapon.h"
+
+namespace Quor::Weapons {
+
+void RegisterWeaponContent(Engine::Content::Registry& registry) { registry.RegisterComponent<Weapon>("Weapon"); }
+
+}  // namespace Quor::Weapons
