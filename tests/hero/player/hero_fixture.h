@@ -35,7 +35,7 @@ using Quor::PlayerController;
 // and 5 (the authored shotgun) of the small catalogue.
 class TestLoadout final : public Quor::IPlayerLoadout {
 public:
-    TestLoadout() : gameData(QuorTest::ParseSmallCatalogue()) {
+    TestLoadout() : gameData(Catalogue()) {
         using namespace Quor::Registries;
         using Quor::Weapons::PlayerWeaponType;
         using Quor::Weapons::WeaponAsset;
@@ -65,6 +65,21 @@ public:
     Quor::LocalConfig* settings = nullptr;
 
 private:
+    // The small catalogue with gun values for its rifle (4 shots a second,
+    // range 14) and shotgun (2 a second, range 8).
+    static std::shared_ptr<Quor::GameApi::DataObjects::GameData> Catalogue() {
+        std::string json = QuorTest::SmallCatalogueJson();
+        Replace(json, R"({"id":4,"tag":"rifle","slot":1,"token":10,)",
+                R"({"id":4,"tag":"rifle","slot":1,"token":10,"range":14,"shot_rate":4,"speed":30,"num_projectiles":1,)");
+        Replace(json, R"({"id":5,"tag":"shotgun","slot":7,"token":10)",
+                R"({"id":5,"tag":"shotgun","slot":7,"token":10,"range":8,"shot_rate":2,"speed":25,"num_projectiles":3)");
+        return Quor::GameApi::DataObjects::GameData::ConstructFromJson(json);
+    }
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        auto at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+
     template <class Asset>
     static Quor::Registries::GearListEntry<Asset> Entry(int id, Asset asset) {
         return {id, std::make_shared<const Asset>(std::move(asset)), {}};
