@@ -312,7 +312,7 @@ private:
     Engine::Ref<Weapons::Weapon> primaryWeaponInstance;
     Engine::Ref<Weapons::Weapon> secondaryWeaponInstance;
     bool isReloadAnimation = true;
-    bool unarmedLogged = false;
+    bool firingLogged = false;  // the first shot at each new target is logged
 
     Engine::Ref<GameplayController> gameplayController;
     std::vector<Engine::Subscription> subscriptions;

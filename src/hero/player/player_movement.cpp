@@ -9,6 +9,7 @@
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -20,6 +21,7 @@
 #include "hero/i_combat_enemy.h"
 #include "hero/player/hero_weapon_link.h"
 #include "hero/player/player_easing.h"
+#include "hero/player/visual_follow.h"
 #include "levels/level.h"
 #include "levels/level_entry_point.h"
 #include "levels/level_piece.h"
@@ -97,14 +99,10 @@ void PlayerController::FollowBody() {
     glm::vec3 heroPosition = hero.Position();
     float gap = glm::length(bodyPosition - heroPosition);
     float speed = MovementSpeed() * glm::length(physicsBodyMoveSpeed);
-    float snapLimit = minSnapDelta;
-    if (speed > baseMovementSpeed && baseMovementSpeed > 0.0f) snapLimit = minSnapDelta * speed / baseMovementSpeed;
-    if (gap > snapLimit) {
-        hero.SetPosition(bodyPosition);
-    } else if (gap > minWalkDelta) {
-        float stepLength = std::min(speed * static_cast<float>(Engine::Time::DeltaTime()), gap);
-        hero.SetPosition(heroPosition + (bodyPosition - heroPosition) / gap * stepLength);
-    }
+    float advance = VisualFollow::Advance(gap, speed, baseMovementSpeed, minSnapDelta, minWalkDelta,
+                                          static_cast<float>(Engine::Time::DeltaTime()));
+    if (advance >= gap) hero.SetPosition(bodyPosition);
+    else if (advance > 0.0f) hero.SetPosition(heroPosition + (bodyPosition - heroPosition) / gap * advance);
 }
 
 void PlayerController::PlaceGroundObjects() {
@@ -240,10 +238,13 @@ void PlayerController::OnConstructedLevel(const std::shared_ptr<Levels::Level>& 
     if (!level) return;
     if (auto entry = EntryPointOf(*level)) {
         SnapPlayer(*entry);
+        Engine::Log::Info("Hero snapped to the entry at ({0}, {1})", entry->x, entry->z);
         return;
     }
     glm::vec3 root = level->RootPosition();
-    SnapPlayer({root.x + (level->WorldDimensions().x - level->TileSize()) * 0.5f, 0.0f, root.z});
+    glm::vec3 spot{root.x + (level->WorldDimensions().x - level->TileSize()) * 0.5f, 0.0f, root.z};
+    SnapPlayer(spot);
+    Engine::Log::Info("Hero snapped to the room's front edge at ({0}, {1})", spot.x, spot.z);
 }
 
 std::optional<glm::vec3> PlayerController::EntryPointOf(const Levels::Level& level) {

@@ -105,7 +105,10 @@ void PlayerController::SetTarget(Combat::ICombatEnemy* enemy) {
         target = nullptr;
         return;
     }
-    if (old != enemy) Engine::Log::Info("Hero targets the enemy at ({0}, {1})", enemy->CombatPosition().x, enemy->CombatPosition().z);
+    if (old != enemy) {
+        Engine::Log::Info("Hero targets the enemy at ({0}, {1})", enemy->CombatPosition().x, enemy->CombatPosition().z);
+        firingLogged = false;
+    }
     target = Engine::InterfaceRef<Combat::ICombatEnemy>::Of(enemy);
     enemy->TargetEnemy(true);
 }
@@ -140,6 +143,10 @@ void PlayerController::UpdateAttack() {
     if (ActiveIsToggle()) animation.SetBool("ShootToggle", true);
     else animation.SetTrigger("Shoot");
     fighter->Shoot();
+    if (!firingLogged) {
+        firingLogged = true;
+        Engine::Log::Info("Hero fires at the enemy at ({0}, {1})", aim.x, aim.z);
+    }
     if (!activeWeapon) return;
     if (primaryWeapon && activeWeapon->Id() == primaryWeapon->Id()) {
         FiredPrimaryWeapon.Raise();
