@@ -123,7 +123,7 @@ void TestbedMode::CreatePlayer() {
     }
     player = hero;
     if (GameplayController* gameplay = Controller()) gameplay->SetPlayer(hero, true);
-    Engine::Log::Info("Testbed: the hero appears with {0}", hero->PrimaryWeapon() ? "its primary weapon" : "no weapon");
+    Engine::Log::Info("Testbed: the hero appears");
 }
 
 // Spawn points do not spawn by themselves yet: the testbed puts each one's

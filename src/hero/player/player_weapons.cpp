@@ -56,7 +56,9 @@ void PlayerController::TakeStartingGear() {
     SetPrimaryWeapon(primary);
     SetSecondaryWeapon(EquippedWeapon(GearSlotType::SecondaryWeapon));
     // The launcher comes with the launchers themselves.
-    if (primary) SetActiveWeapon(primary, primaryWeaponInstance.Get());
+    if (!primary) return;
+    SetActiveWeapon(primary, primaryWeaponInstance.Get());
+    Engine::Log::Info("Hero takes up its primary weapon {0}", primary->Tag());
 }
 
 Weapons::Weapon* PlayerController::InstantiateWeapon(const std::shared_ptr<Weapons::PlayerWeaponItem>& item) {
