@@ -43,6 +43,7 @@ void PlayerController::Describe(Engine::Content::TypeBuilder<PlayerController>& 
         .Field("overheatIndicator", &PlayerController::overheatIndicator)
         .Field("fenwoKillMarkerContainer", &PlayerController::fenwoKillMarkerContainer)
         .Field("gunSocketTag", &PlayerController::gunSocketTag)
+        .Field("equipmentLauncherSocketTag", &PlayerController::equipmentLauncherSocketTag)
         .Field("fenwoKillShockwaveForce", &PlayerController::fenwoKillShockwaveForce)
         .Field("healthData", &PlayerController::healthData)
         .Field("skinList", &PlayerController::skinList)
@@ -128,7 +129,9 @@ void PlayerController::Start() {
         if (visuals->TryGetReference(gunSocketTag, socket) && socket) gunSocket = socket;
         else Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + visuals->Name());
     }
+    FindLauncherSocket();
     TakeStartingGear();
+    CreateLauncher();
     ApplySkin();
 }
 

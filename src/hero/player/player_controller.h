@@ -57,6 +57,13 @@ namespace Quor::Weapons {
 class PlayerWeaponItem;
 class Weapon;
 }  // namespace Quor::Weapons
+namespace Quor::Weapons::Launchers {
+class Launcher;
+enum class PlayerLauncherType : int;
+}
+namespace Quor::Weapons::Ultimates {
+class Ultimate;
+}
 
 namespace Quor {
 
@@ -163,8 +170,8 @@ public:
     // attribute totals (without a weapon), rounded half away from zero.
     Combat::HealthData GetHealthData() override;
     void SetRevivable(bool value) { isRevivable = value; }
-    // A resumed run's saved health, armor (and ultimate charge, once the ultimate exists).
-    void ApplySavedProgress(int health, int armor);
+    // A resumed run's saved health, armor and ultimate charge.
+    void ApplySavedProgress(int health, int armor, int ultimatePoints);
     void StartIntro();
     void StartIntroDrop();
     void EndIntro();
@@ -172,6 +179,16 @@ public:
     void AnimateOutro(LevelExitStyle style, int variant);
     void HideGun();
     void ShowGun();
+
+    // The launcher and ultimate copied for this level, or nullptr.
+    Weapons::Launchers::Launcher* GetLauncher() const;
+    Weapons::Launchers::PlayerLauncherType EquippedLauncherType() const;
+    Weapons::Ultimates::Ultimate* GetUltimate() const;
+    int UltimateCharge() const;
+    int UltimateMaxCharge() const;
+    bool UltimateActive() const;
+    // Activates a fully charged ultimate.
+    bool ActivateUltimate();
 
     static void Describe(Engine::Content::TypeBuilder<PlayerController>& type);
 
@@ -227,6 +244,11 @@ private:
     void ShowActiveWeaponModel(bool shown);
     Weapons::Weapon* ActiveInstance() const;
     void TakeStartingGear();
+
+    // player_gear.cpp
+    void CreateUltimate();
+    void CreateLauncher();
+    void FindLauncherSocket();
 
     // player_life_cycle.cpp
     void SetUpAttributes();
@@ -312,7 +334,11 @@ private:
     Engine::Ref<Weapons::Weapon> primaryWeaponInstance;
     Engine::Ref<Weapons::Weapon> secondaryWeaponInstance;
     bool isReloadAnimation = true;
-    bool firingLogged = false;  // the first shot at each new target is logged
+    bool firingLogged = false;
+    std::string equipmentLauncherSocketTag;
+    Engine::Ref<Engine::GameObject> launcherSocket;
+    Engine::Ref<Weapons::Launchers::Launcher> launcher;
+    Engine::Ref<Weapons::Ultimates::Ultimate> ultimate;  // the first shot at each new target is logged
 
     Engine::Ref<GameplayController> gameplayController;
     std::vector<Engine::Subscription> subscriptions;

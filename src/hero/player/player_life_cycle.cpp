@@ -27,6 +27,7 @@
 #include "server/local_config/local_config.h"
 #include "server/local_config/local_data.h"
 #include "services/analytics/gameplay_analytics.h"
+#include "weapons/ultimate/ultimate.h"
 
 namespace Quor {
 
@@ -43,7 +44,7 @@ void PlayerController::SetUpAttributes() {
     if (BrakkAttributes* persistent = loadout ? loadout->HeroAttributes() : nullptr)
         for (const auto& [key, value] : persistent->GetAttributesDictionaryCopy())
             fighter->IncreaseCombatAttribute(key.first, key.second, value);
-    // The ultimate is copied here once the ultimates exist.
+    CreateUltimate();
     fighter->IncreaseCombatAttribute(CombatantAttributes::MovementSpeed, CombatantAttributeModType::Flat, baseMovementSpeed);
     fighter->IncreaseCombatAttribute(CombatantAttributes::MaxHealth, CombatantAttributeModType::Flat,
                                      static_cast<float>(healthData.maxHealth));
@@ -64,7 +65,7 @@ Combat::HealthData PlayerController::GetHealthData() {
     return healthData;
 }
 
-void PlayerController::ApplySavedProgress(int savedHealth, int savedArmor) {
+void PlayerController::ApplySavedProgress(int savedHealth, int savedArmor, int ultimatePoints) {
     Combat::Combatant* fighter = combatant.Get();
     if (fighter)
         fighter->DecreaseCombatAttribute(CombatantAttributes::InitialArmor, CombatantAttributeModType::Flat,
@@ -74,6 +75,7 @@ void PlayerController::ApplySavedProgress(int savedHealth, int savedArmor) {
     if (fighter)
         fighter->IncreaseCombatAttribute(CombatantAttributes::InitialArmor, CombatantAttributeModType::Flat,
                                          static_cast<float>(healthData.initialArmor));
+    if (Weapons::Ultimates::Ultimate* held = ultimate.Get()) held->SetCharge(ultimatePoints);
 }
 
 void PlayerController::ApplySkin() {

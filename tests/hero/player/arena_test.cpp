@@ -47,6 +47,10 @@ TEST_F(ArenaTest, TheHeroAppearsOnTheEntryWithTwoDummiesInTheRoom) {
     EXPECT_NE(EnemyAt(7, 7), nullptr);
     EXPECT_NE(EnemyAt(1, 9), nullptr);
     EXPECT_NE(hero->PrimaryWeaponInstance(), nullptr);
+    // No launcher or ultimate equipped: none is copied and nothing activates.
+    EXPECT_EQ(hero->GetLauncher(), nullptr);
+    EXPECT_EQ(hero->UltimateMaxCharge(), 0);
+    EXPECT_FALSE(hero->ActivateUltimate());
 }
 
 TEST_F(ArenaTest, AFingerDraggedRightMovesTheHeroAlongXAtMovementSpeed) {

@@ -227,10 +227,10 @@ TEST_F(HeroRulesTest, AResumedRunSetsTheInitialArmorWhateverTheBaseValue) {
     hero->GetCombatant()->IncreaseCombatAttribute(CombatantAttributes::InitialArmor, CombatantAttributeModType::Flat, 5);
     Frames(1, 0.02);
     EXPECT_EQ(hero->GetHealthData().initialArmor, 5);
-    hero->ApplySavedProgress(300, 30);
+    hero->ApplySavedProgress(300, 30, 0);
     Frames(1, 0.02);
     EXPECT_EQ(hero->GetHealthData().initialArmor, 30);
-    hero->ApplySavedProgress(300, 30);  // a second resume changes nothing
+    hero->ApplySavedProgress(300, 30, 0);  // a second resume changes nothing
     Frames(1, 0.02);
     EXPECT_EQ(hero->GetHealthData().initialArmor, 30);
 }
