@@ -7,6 +7,7 @@
 
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay_events.h"
+#include "ui/framework/ui_controller.h"
 #include "engine/object/game_object.h"
 #include "hero/combat_damage.h"
 #include "hero/combatant.h"
@@ -188,6 +189,34 @@ TEST_F(HeroRulesTest, ARevivableHeroWithoutTheUiRootStaysDeadWithNoFurtherEvent)
     EXPECT_TRUE(hero->IsDead());
     EXPECT_EQ(deaths, 0);
     EXPECT_FALSE(Gameplay().IsPaused());
+}
+
+TEST_F(HeroRulesTest, AnOfferThatCannotShowIsDeclinedSoTheDeadHeroNeverHoldsTheGamePaused) {
+    EnterArena();
+    Engine::GameObject::Create("UiRoot").AddComponent<Quor::UI::UiController>();  // without a revive popup
+    std::vector<std::string> events;
+    auto a = GameplayController::PauseStateChanging.Subscribe([&](bool paused) { events.push_back(paused ? "pause" : "resume"); });
+    auto b = Quor::GameplayEvents::OnPlayerDeath.Subscribe([&](DamageSource) { events.push_back("death"); });
+    Hit(100000, DamageSource::Enemy);
+    RunFor(0.9);
+    EXPECT_TRUE(events.empty());
+    RunFor(0.2);  // the offer comes after one second of real time
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume", "death"}));
+    EXPECT_FALSE(Gameplay().IsPaused());
+    EXPECT_TRUE(Logged(Engine::Log::Level::Error, "revive popup"));
+}
+
+TEST_F(HeroRulesTest, WithNoMovementSpeedTheBodyMovesNoFractionAndNothingIsNaN) {
+    EnterArena();
+    hero->GetCombatant()->DecreaseCombatAttribute(CombatantAttributes::MovementSpeed, CombatantAttributeModType::Flat,
+                                                  hero->BaseMovementSpeed());
+    Frames(1, 0.02);
+    ASSERT_FLOAT_EQ(hero->MovementSpeed(), 0.0f);
+    glm::vec3 start = Body();
+    Drag({100, 0});
+    RunFor(0.2);
+    EXPECT_EQ(hero->PhysicsBodyMoveSpeed(), glm::vec3(0.0f));
+    EXPECT_EQ(Body(), start);
 }
 
 TEST_F(HeroRulesTest, LevelUpHealsThePercentHealthGainOnLevelShare) {
