@@ -5,10 +5,23 @@
 namespace Quor {
 
 namespace {
+
 IPlayerLoadout* installed = nullptr;
+
+// Runtime::Reset forgets the installed source; the next content registration installs one again.
+void RegisterResetOnce() {
+    static const bool registered =
+        (Engine::Runtime::Get().AddResetHook("PlayerLoadout", [] { installed = nullptr; }), true);
+    (void)registered;
 }
 
+}  // namespace
+
 IPlayerLoadout* IPlayerLoadout::Installed() { return installed; }
-void IPlayerLoadout::Install(IPlayerLoadout* source) { installed = source; }
+
+void IPlayerLoadout::Install(IPlayerLoadout* source) {
+    RegisterResetOnce();
+    installed = source;
+}
 
 }  // namespace Quor

@@ -101,8 +101,7 @@ protected:
         Quor::IPlayerLoadout::Install(loadout.get());
     }
     void TearDown() override {
-        EngineFixture::TearDown();
-        Quor::IPlayerLoadout::Install(nullptr);
+        EngineFixture::TearDown();  // the reset forgets the test loadout
         loadout.reset();
         sink.reset();
     }
