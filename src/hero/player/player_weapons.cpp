@@ -13,6 +13,8 @@
 #include "hero/player/hero_weapon_link.h"
 #include "hero/player/overheat_indicator.h"
 #include "hero/player/player_loadout.h"
+#include "presentation/visual/visual_components.h"
+#include "presentation/visual/visual_controller.h"
 #include "server/equipment/gear_types.h"
 #include "server/inventory/inventory.h"
 #include "weapons/gear/player_weapon_item.h"
@@ -144,7 +146,8 @@ void PlayerController::SetActiveWeapon(std::shared_ptr<Weapons::PlayerWeaponItem
         animation.SetBool("Reloading", true);
         isReloadAnimation = true;
     }
-    // The weapon's animation layers are set on the model once it has them.
+    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    if (auto* layers = visuals ? visuals->GetAnimationLayerController() : nullptr) layers->SetLayer(instance->AnimationLayers());
     HeroWeapon::Show(*instance);
 }
 

@@ -16,6 +16,8 @@
 #include "hero/i_combat_enemy.h"
 #include "server/local_config/local_data.h"
 #include "hero/player/visual_follow.h"
+#include "presentation/visual/visual_components.h"
+#include "presentation/visual/visual_controller.h"
 #include "weapons/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
@@ -87,6 +89,10 @@ TEST_F(HeroRulesTest, ASwapKeepsTheHeroFromFiringForTheStowAndEquipTimes) {
     EXPECT_EQ(hero->GetWeaponState(), PlayerController::WeaponState::Ready);
     EXPECT_EQ(hero->ActiveWeapon(), hero->SecondaryWeapon());
     EXPECT_EQ(hero->GetCombatant()->CurrentWeapon(), shotgun);
+    // The model's animator is on the shotgun's layer now.
+    Engine::Animator* animator = hero->GetVisualController()->GetVisualComponents()->GetAnimator();
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(animator->GetLayerIndex("Shotgun")), 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(animator->GetLayerIndex("AssaultRifle")), 0.0f);
 }
 
 TEST_F(HeroRulesTest, ASwapIsRefusedWhilePausedAndWithOneWeapon) {
