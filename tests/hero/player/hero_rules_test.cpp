@@ -7,7 +7,11 @@
 
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay_events.h"
+#include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
+#include "engine/content/content.h"
+#include "engine/content/instantiate.h"
+#include "engine/object/transform.h"
 #include "engine/object/game_object.h"
 #include "hero/combat_damage.h"
 #include "hero/combatant.h"
@@ -210,6 +214,37 @@ TEST_F(HeroRulesTest, AnOfferThatCannotShowIsDeclinedSoTheDeadHeroNeverHoldsTheG
     EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume", "death"}));
     EXPECT_FALSE(Gameplay().IsPaused());
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "revive popup"));
+}
+
+TEST_F(HeroRulesTest, AnAcceptedReviveRaisesTheHeroOnceAndTheSecondDeathIsFinal) {
+    EnterArena();
+    auto* ui = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"))->GetComponent<Quor::UI::UiController>();
+    ASSERT_NE(ui, nullptr);
+    std::vector<std::string> events;
+    auto a = GameplayController::PauseStateChanging.Subscribe([&](bool paused) { events.push_back(paused ? "pause" : "resume"); });
+    auto b = Quor::GameplayEvents::OnPlayerDeath.Subscribe([&](DamageSource) { events.push_back("death"); });
+    auto c = Quor::GameplayEvents::OnPlayerDeathDelayed.Subscribe([&] { events.push_back("delayed"); });
+    Hit(100000, DamageSource::Enemy);
+    RunFor(1.1);  // the offer comes after one second of real time, the game paused
+    EXPECT_EQ(events, std::vector<std::string>{"pause"});
+    Engine::Transform* layer = ui->GetTransform().Find("PopupLayer01");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->ChildCount(), 1u);
+    auto* popup = layer->GetChild(0)->GetGameObject().GetComponent<Quor::UI::RevivePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->ConfirmRevive();
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume"}));
+    RunFor(1.4);
+    EXPECT_TRUE(hero->IsDead());  // standing up takes the revive time
+    RunFor(0.2);
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_GT(hero->GetHealth()->CurrentHealth(), 0);
+    RunFor(2.5);  // past the revive's invulnerability
+    Hit(100000, DamageSource::Enemy);
+    RunFor(1.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume", "death"}));  // no second offer
+    RunFor(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume", "death", "delayed"}));
 }
 
 TEST_F(HeroRulesTest, WithNoMovementSpeedTheBodyMovesNoFractionAndNothingIsNaN) {
