@@ -18,6 +18,7 @@
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/prop_health_provider.h"
+#include "server/data/entities.h"
 #include "weapons/kinds/grenade_weapon.h"
 #include "weapons/kinds/shot_layouts.h"
 #include "weapons/kinds/targeted_area_indicator.h"
@@ -230,6 +231,47 @@ TEST_F(WeaponFireTest, ShotAbilitiesAddToTheirSectorsAndMultishotFollowsFromTheO
         if (auto* shot = dynamic_cast<Quor::Combat::Projectile*>(live.Get()))
             if (shot->GetTransform().Position().x > 2.0f) ++fromOwner;
     EXPECT_EQ(fromOwner, 2);
+}
+
+TEST_F(WeaponFireTest, ARocketLauncherKeepsItsBurnUntilItsOwnValuesChange) {
+    auto& rockets = MakeWeapon<RocketLauncherWeapon>({Sector(ShotSectorType::Front, 60, 120, true)});
+    rockets.IncreaseCombatAttribute(CombatantAttributes::BurnDamagePerSecond, CombatantAttributeModType::Flat, 4);
+    rockets.IncreaseCombatAttribute(CombatantAttributes::RocketsBurnDamagePerSecond, CombatantAttributeModType::Flat, 2);
+    rockets.IncreaseCombatAttribute(CombatantAttributes::RocketsBurnDuration, CombatantAttributeModType::Flat, 3);
+    Frames(2);
+    EXPECT_EQ(rockets.BurnDamagePerSecond(), 6);
+    EXPECT_FLOAT_EQ(rockets.BurnDuration(), 3.0f);
+    fighter->IncreaseCombatAttribute(CombatantAttributes::RocketsBurnDamagePerSecond, CombatantAttributeModType::Flat, 5);
+    Frames(2);
+    EXPECT_EQ(rockets.BurnDamagePerSecond(), 6);
+    rockets.IncreaseCombatAttribute(CombatantAttributes::Damage, CombatantAttributeModType::Flat, 1);
+    Frames(2);
+    EXPECT_EQ(rockets.BurnDamagePerSecond(), 11);
+}
+
+TEST_F(WeaponFireTest, EnemyAttackValuesLayTheFrontVolleyOut) {
+    auto* copy = Engine::Instantiate(Engine::Content::LoadTemplate("weapons/enemy_simple_gun"));
+    ASSERT_NE(copy, nullptr);
+    auto* gun = copy->GetComponent<SimpleWeapon>();
+    ASSERT_NE(gun, nullptr);
+    gun->Initialize(*fighter);
+    Quor::GameApi::DataObjects::Entities::EnemyAttack attack;
+    attack.tag = "volley";
+    attack.damage = 7;
+    attack.speed = 12;
+    attack.shotRate = 1;
+    attack.numProjectiles = 3;
+    gun->ApplyEnemyAttackValues(attack);
+    Frames(2);
+    EXPECT_EQ(gun->AttackTag(), "volley");
+    EXPECT_FLOAT_EQ(gun->Speed(), 12.0f);
+    EXPECT_EQ(gun->Damage(), 7);
+    // Even arc over −30°..30°: 3 shots at −15°, 0°, 15°.
+    ExpectNear(FixedYaws(*gun, ShotSectorType::Front), {-15.0f, 0.0f, 15.0f});
+    // The caller paces a simple weapon: every trigger fires.
+    gun->Trigger({}, {0, 0, 1});
+    gun->Trigger({}, {0, 0, 1});
+    EXPECT_EQ(LiveShots(), 6);
 }
 
 TEST_F(WeaponFireTest, AnAttackSpeedGainReadiesAWeaponThatDoesNotListIt) {
