@@ -35,6 +35,7 @@
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curses_content.h"
+#include "weapons/kinds/kinds_content.h"
 #include "weapons/launcher/launcher.h"
 #include "weapons/projectiles/projectiles_content.h"
 #include "weapons/ultimate/ultimate.h"
@@ -77,6 +78,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterHeroInputContent(registry);
     RegisterHeroPlayerContent(registry);
     Weapons::RegisterWeaponContent(registry);
+    Weapons::RegisterWeaponKindsContent(registry);
     Weapons::Launchers::RegisterLauncherContent(registry);
     Weapons::Ultimates::RegisterUltimateContent(registry);
     RegisterModesContent(registry);
