@@ -32,6 +32,7 @@
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
+#include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
 #include "weapons/launcher/launcher.h"
 #include "weapons/projectiles/projectiles_content.h"
@@ -49,6 +50,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     AI::RegisterEnemiesContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
     Combat::RegisterProjectilesContent(registry);
+    Combat::RegisterCollidersContent(registry);
     RegisterLevelsContent(registry);
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);
