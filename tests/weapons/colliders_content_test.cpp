@@ -59,7 +59,7 @@ TEST_F(CollidersContentTest, EveryColliderTemplateCopiesAndRunsWithoutComplaint)
 }
 
 TEST_F(CollidersContentTest, TheLandingMarkerCopiesAndGoesAtItsLifetime) {
-    Engine::TemplateRef original = Engine::Content::LoadTemplate("effects/landing_marker");
+    Engine::TemplateRef original = Engine::Content::LoadTemplate("effects/indicators/landing_marker");
     ASSERT_TRUE(original);
     Engine::GameObject* copy = Engine::Instantiate(original);
     ASSERT_NE(copy, nullptr);

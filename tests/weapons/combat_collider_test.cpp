@@ -3,6 +3,7 @@
 
 #include "collider_fixture.h"
 
+#include "weapons/colliders/collision_trigger_delegator.h"
 #include "weapons/colliders/contact_combat_collider.h"
 
 namespace ColliderTesting {
@@ -90,6 +91,29 @@ TEST_F(StrikeTest, ACollidingObjectWithoutAFighterIsIgnored) {
     strike.SetEffectAmount(25);
     Steps(2);
     EXPECT_FALSE(Logged(Engine::Log::Level::Error, ""));
+}
+
+}  // namespace
+}  // namespace ColliderTesting
+
+namespace ColliderTesting {
+namespace {
+
+TEST_F(StrikeTest, TheDelegatorRelaysOnlyTheEventsSomeoneHears) {
+    Combatant& visitor = MakeBodyFighter("Visitor", {10, 0, 0}, 5);
+    auto& relay = MakeVolume<CollisionTriggerDelegator>({0, 0, 0}, {2, 2, 2});
+    std::vector<Engine::Collider*> entered;
+    std::vector<Engine::Collider*> exited;
+    auto onEnter = relay.TriggerEntered.Subscribe([&](Engine::Collider& other) { entered.push_back(&other); });
+    auto onExit = relay.TriggerExited.Subscribe([&](Engine::Collider& other) { exited.push_back(&other); });
+    visitor.GetTransform().SetPosition({0.5f, 0, 0});
+    Steps(3);  // stays go unheard: nobody subscribed to them
+    auto* body = visitor.GetGameObject().GetComponent<Engine::Collider>();
+    EXPECT_EQ(entered, std::vector<Engine::Collider*>({body}));
+    EXPECT_TRUE(exited.empty());
+    visitor.GetTransform().SetPosition({10, 0, 0});
+    Steps(1);
+    EXPECT_EQ(exited, std::vector<Engine::Collider*>({body}));
 }
 
 }  // namespace

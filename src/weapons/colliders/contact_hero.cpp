@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "hero/combatant.h"
 #include "hero/i_combat_enemy.h"
-#include "weapons/colliders/i_contact_enemy.h"
+#include "weapons/colliders/i_finisher_target.h"
 
 namespace Quor::Combat {
 
