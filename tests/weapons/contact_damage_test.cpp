@@ -181,6 +181,15 @@ TEST_F(AttackVolumeTest, OneTouchIsOneHitUntilTheHeroLeaves) {
     EXPECT_EQ(blow->EffectType(), DamageType::PhysicalDamage);
 }
 
+TEST_F(AttackVolumeTest, TwoCollidersOfTheHeroEnteringTogetherAreOneTouch) {
+    auto& hitbox = hero->GetGameObject().AddComponent<Engine::BoxCollider>();
+    hitbox.SetSize({0.5f, 0.5f, 0.5f});
+    ContactDamage& volume = MakeVolumeFor("default");
+    MoveVolume(volume, {0, 1, 0});
+    Steps(3);
+    EXPECT_EQ(hits.damages, std::vector<int>({40}));
+}
+
 TEST_F(AttackVolumeTest, ATagMatchingNoWeaponIsLoggedAndDealsNothing) {
     ContactDamage& volume = MakeVolumeFor("sweep");
     EXPECT_EQ(volume.GetWeapon(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "collider_fixture.h"
 
+#include "core/gameplay/ability_config.h"
 #include "hero/ticking_effect.h"
 #include "weapons/colliders/persistent_combat_collider.h"
 
@@ -48,6 +49,21 @@ TEST_F(PersistentAreaTest, AFighterStandingInsideTakesEveryTickAndTheAreaGoes) {
     Steps(30);
     EXPECT_EQ(Lost(victim), 50);  // two ticks of 25
     EXPECT_FALSE(object);
+}
+
+TEST_F(PersistentAreaTest, TheFirstStepInsideCountsLikeEveryLaterOne) {
+    // Ticks of one physics step: every step inside deals one tick.
+    auto config = std::make_shared<Quor::AbilityConfig>();
+    config->fireTickLength = kStep;
+    controller->SetAbilityConfig(config);
+    MakeHero({20, 0, 0});
+    Combatant& victim = MakeBodyFighter("Victim", {0, 0, 0}, 5);
+    PersistentCombatCollider& area = MakeArea(0.0f);
+    ASSERT_EQ(area.Effect()->TickCount(), 50);
+    Steps(1);  // reported as an enter
+    EXPECT_EQ(Lost(victim), 1);
+    Steps(3);
+    EXPECT_EQ(Lost(victim), 4);
 }
 
 TEST_F(PersistentAreaTest, TwoFightersInsideRunThroughTheCountTwiceAsFast) {
