@@ -10,8 +10,8 @@ namespace Quor::Combat {
 void ContactCombatCollider::OnTriggerEnter(Engine::Collider& other) {
     Combatant* victim = other.GetComponent<Combatant>();
     if (!victim) return;
-    // The attacker id is the victim's own, not the owner's: the game has
-    // always credited strikes that way, and nothing reads it for strikes.
+    // A strike credits the hit to the victim's own id, not the owner's;
+    // nothing downstream reads a strike's attacker, so it stays that way.
     CombatDamage hit(EffectAmount(), EffectType() | DamageType::MeleeDamage, DamageSource::Enemy,
                      DamageModifier::None, 0, victim->EntityId());
     victim->TakeDamage(hit);
