@@ -34,6 +34,7 @@
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
+#include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
 #include "weapons/kinds/kinds_content.h"
 #include "weapons/launcher/launcher.h"
@@ -73,6 +74,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     AI::RegisterEnemiesContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
     Combat::RegisterProjectilesContent(registry);
+    Combat::RegisterCollidersContent(registry);
     RegisterLevelsContent(registry);
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);
