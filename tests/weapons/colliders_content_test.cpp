@@ -31,6 +31,7 @@ protected:
 
 TEST_F(CollidersContentTest, EveryColliderTemplateCopiesAndRunsWithoutComplaint) {
     Combatant& hero = MakeHero({0, 0, 0});
+    sink->Clear();  // the hero built in code lacks its model and gear: only the colliders are judged
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QUOR_CONTENT_DIR) + "/colliders"))
         if (entry.path().extension() == ".json") names.push_back("colliders/" + entry.path().stem().string());
