@@ -3,6 +3,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "enemies/enemy_controller.h"
+#include "enemies/body/body_content.h"
 #include "enemies/navigation/navigation_content.h"
 #include "engine/content/registry.h"
 
@@ -27,6 +28,7 @@ void RegisterEnemiesContent(Engine::Content::Registry& registry) {
     GameplayController::UseEnemyReader(&reader);
     registry.RegisterComponent<EnemyController>("EnemyController");
     RegisterNavigationContent(registry);
+    RegisterEnemyBodyContent(registry);
 }
 
 }  // namespace Quor::AI
