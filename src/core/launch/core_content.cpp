@@ -11,6 +11,7 @@
 #include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/pool_manager.h"
 #include "enemies/enemies_content.h"
+#include "enemies/machines/behaviour_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "enemies/enemy_controller.h"
@@ -47,6 +48,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Tween::RegisterPresentationTweenContent(registry);
     RegisterServicesContent(registry);
     AI::RegisterEnemiesContent(registry);
+    AI::RegisterEnemyBehaviourContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
     Combat::RegisterProjectilesContent(registry);
     RegisterLevelsContent(registry);
