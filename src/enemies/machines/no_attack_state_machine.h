@@ -17,7 +17,7 @@ namespace Quor::AI::States {
 
 class NoAttackStateMachine : public EnemyStateMachine {
 public:
-    enum Slot { MoveSlot, StunSlot, StaggerSlot, IdleSlot, SlotCount };
+    enum Slots { MoveSlot, StunSlot, StaggerSlot, IdleSlot, SlotCount };
     static const MachineTable& MachineData();
 
     NoAttackStateMachine() : EnemyStateMachine(MachineData()) {}

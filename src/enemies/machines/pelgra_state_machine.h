@@ -16,7 +16,7 @@ namespace Quor::AI::States {
 
 class PelgraStateMachine : public EnemyStateMachine {
 public:
-    enum Slot { IdleSlot, AttackSlot, SlotCount };
+    enum Slots { IdleSlot, AttackSlot, SlotCount };
     static const MachineTable& MachineData();
 
     PelgraStateMachine() : EnemyStateMachine(MachineData()) {}

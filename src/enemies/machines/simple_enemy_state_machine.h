@@ -19,7 +19,7 @@ namespace Quor::AI::States {
 
 class SimpleEnemyStateMachine : public EnemyStateMachine {
 public:
-    enum Slot { MoveSlot, AttackSlot, IdleSlot, StaggerSlot, StunSlot, SlotCount };
+    enum Slots { MoveSlot, AttackSlot, IdleSlot, StaggerSlot, StunSlot, SlotCount };
     static const MachineTable& MachineData();
 
     SimpleEnemyStateMachine() : EnemyStateMachine(MachineData()) {}
