@@ -1,9 +1,15 @@
-// The plain attack with a hero in the room: it prepares for its weapon's time
-// per attack while facing the hero, then strikes in the next step; a hero
-// 2 degrees or more off its facing holds it in preparation.
+// The plain attack and chase with a hero in the room. The attack prepares
+// for its weapon's time per attack while facing the hero, then strikes in the
+// next step; a hero 2 degrees or more off its facing holds it in preparation.
+// The chase pushes the body at the hero only while it is beyond weapon range.
 
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_player_access.h"
+#include "enemies/body/rigidbody_mover.h"
+#include "enemies/controllers/basic_controllers.h"
+#include "enemies/enemies_content.h"
+#include "enemies/enemy_controller.h"
+#include "engine/content/registry.h"
 #include "enemies/controllers/basic_attack_controller.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
@@ -116,6 +122,51 @@ TEST_F(BasicAttack, PreparesForTheTimePerAttackWhileFacingThenStrikes) {
         Frames(1);
     }
     EXPECT_FALSE(sink->Contains(Engine::Log::Level::Error, "Failed to find the PlayerController"));
+}
+
+TEST_F(BasicAttack, TheChasePushesTheBodyOnlyBeyondWeaponRange) {
+    // The flow reads the enemies it is told about through the enemies' reader.
+    Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
+    auto& object = Engine::GameObject::Create("Enemy");
+    object.SetActive(false);
+    auto& fighter = object.AddComponent<Quor::Combat::Combatant>();
+    fighter.SetCombatLayers(nullptr, Quor::Combat::CombatLayerType::Enemy);
+    auto& enemy = object.AddComponent<Quor::AI::EnemyController>();
+    auto& body = object.AddComponent<Quor::AI::RigidbodyMover>();
+    auto& move = object.AddComponent<BasicMoveController>();
+    move.SetBodyMover(&body);
+    object.SetActive(true);
+    auto& gun = Engine::GameObject::Create("Gun");
+    gun.GetTransform().SetParent(&object.GetTransform());
+    auto& weapon = gun.AddComponent<Quor::Weapons::Weapon>();
+    weapon.Initialize(fighter);
+    weapon.IncreaseCombatAttribute(CombatantAttributes::WeaponRange, CombatantAttributeModType::Flat, 3.0f);
+    fighter.SetCurrentWeapon(weapon);
+    Frames(2);
+    const float speed = fighter.GetCombatAttributeWithCurrentWeapon(CombatantAttributes::MovementSpeed);
+    ASSERT_GT(speed, 0.0f);
+    const float step = static_cast<float>(Engine::Time::FixedDeltaTime());
+
+    move.StateEnter();
+    struct Case {
+        glm::vec3 hero;
+        glm::vec3 force;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 5}, {0, 0, step * speed}},         // beyond range 3: at the hero
+        {{4, 3, 0}, {0.8f * step * speed, 0, 0}},  // the 3D direction's ground part
+        {{0, 0, 2}, {0, 0, 0}},                     // within range: no push
+    };
+    for (const Case& c : cases) {
+        heroObject->GetTransform().SetPosition(c.hero);
+        enemy.UpdatePlayerDistance();
+        const glm::vec3 before = body.ForceSum();
+        move.StateUpdate();
+        const glm::vec3 added = body.ForceSum() - before;
+        EXPECT_NEAR(added.x, c.force.x, 1e-5f);
+        EXPECT_NEAR(added.y, c.force.y, 1e-5f);
+        EXPECT_NEAR(added.z, c.force.z, 1e-5f);
+    }
 }
 
 }  // namespace
