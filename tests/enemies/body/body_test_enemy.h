@@ -11,7 +11,12 @@ namespace BodyTesting {
 class TestEnemy : public Engine::Component, public Quor::Combat::ICombatEnemy, public Quor::AI::IFlyingEnemy {
 public:
     Quor::Combat::Combatant* GetCombatant() const override { return nullptr; }
+    Quor::Combat::Health* GetHealth() const override { return nullptr; }
     bool IsStaggered() const override { return false; }
+    bool IsTargetable() const override { return true; }
+    void TargetEnemy(bool) override {}
+    Engine::GameObject& EnemyObject() const override { return GetGameObject(); }
+    Engine::Transform& EnemyTransform() const override { return GetTransform(); }
     glm::vec3 CombatPosition() const override { return GetTransform().Position(); }
     float DistanceToPlayer() const override { return 0.0f; }
     void HitWithShockwave(glm::vec3, bool) override {}
