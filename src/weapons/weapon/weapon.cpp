@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "presentation/audio/sound_manager.h"
+#include "server/data/entities.h"
 #include "server/equipment/gear_rows.h"
 #include "weapons/gear/player_weapon_item.h"
 
@@ -115,6 +116,20 @@ void Weapon::ApplyPlayerWeaponValues(const PlayerWeaponItem& weaponItem) {
     applySplashThroughWalls = resource.splashThroughWall;
     rateOfFire = resource.shotRate;
     projectilesPerShot = resource.numProjectiles;
+    SetupAttributes();
+}
+
+void Weapon::ApplyEnemyAttackValues(const GameApi::DataObjects::Entities::EnemyAttack& attack) {
+    attackTag = attack.tag;
+    damage = attack.damage;
+    range = attack.range;
+    speed = attack.speed;
+    splashDamage = attack.splashDamage;
+    splashRadius = attack.splashRadius;
+    splashKnockback = attack.splashKnockback;
+    applySplashThroughWalls = attack.splashThroughWall;
+    rateOfFire = attack.shotRate;
+    projectilesPerShot = attack.numProjectiles;
     SetupAttributes();
 }
 

@@ -26,6 +26,10 @@ class Template;
 using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 
+namespace Quor::GameApi::DataObjects::Entities {
+struct EnemyAttack;
+}
+
 namespace Quor::Weapons {
 
 class PlayerWeaponItem;
@@ -45,6 +49,9 @@ public:
     // modifiers, the tier's stat bonus on the base damage, the eight gun
     // values of the resource, then the weapon's own attributes.
     void ApplyPlayerWeaponValues(const PlayerWeaponItem& weaponItem);
+    // Enemy weapons, right after Initialize: the attack record's tag and its
+    // gun values, then the weapon's own attributes.
+    void ApplyEnemyAttackValues(const GameApi::DataObjects::Entities::EnemyAttack& attack);
 
     // --- Attributes ---------------------------------------------------------
 

@@ -12,11 +12,11 @@ class TestEnemy : public Engine::Component, public Quor::Combat::ICombatEnemy, p
 public:
     Quor::Combat::Combatant* GetCombatant() const override { return nullptr; }
     Quor::Combat::Health* GetHealth() const override { return nullptr; }
+    bool IsStaggered() const override { return false; }
     bool IsTargetable() const override { return true; }
     void TargetEnemy(bool) override {}
     Engine::GameObject& EnemyObject() const override { return GetGameObject(); }
     Engine::Transform& EnemyTransform() const override { return GetTransform(); }
-    bool IsStaggered() const override { return false; }
     glm::vec3 CombatPosition() const override { return GetTransform().Position(); }
     float DistanceToPlayer() const override { return 0.0f; }
     void HitWithShockwave(glm::vec3, bool) override {}
