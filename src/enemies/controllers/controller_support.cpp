@@ -1,6 +1,7 @@
 #include "enemies/controllers/controller_support.h"
 
 #include "core/gameplay/gameplay_controller.h"
+#include "enemies/enemy_controller.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -24,6 +25,11 @@ Engine::GameObject* FindPlayerOrLog() {
 }
 
 Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_view tag) {
+    if (const auto* root = enemy.GetComponent<EnemyController>()) {
+        for (const Engine::Ref<Weapons::Weapon>& instance : root->WeaponInstances())
+            if (Weapons::Weapon* weapon = instance.Get(); weapon && weapon->AttackTag() == tag) return weapon;
+        return nullptr;
+    }
     const Engine::Transform& root = enemy.GetTransform();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         auto* weapon = root.GetChild(i)->GetGameObject().GetComponent<Weapons::Weapon>();

@@ -22,8 +22,9 @@ namespace Quor::AI::Controllers {
 
 // The hero's object; logs "Failed to find the PlayerController" without one.
 Engine::GameObject* FindPlayerOrLog();
-// The first of the enemy's weapon instances (its weapon children, in the
-// order its set-up made them) whose attack tag equals the tag.
+// The first of the enemy's weapon instances whose attack tag equals the tag;
+// on an object without an enemy root, the first such weapon child (the
+// instances are the enemy's weapon children in the order it made them).
 Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_view tag);
 // The current model's animator; nullptr without one.
 Engine::Animator* AnimatorOf(const VisualController* visualController);
