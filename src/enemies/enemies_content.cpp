@@ -3,6 +3,8 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "enemies/enemy_controller.h"
+#include "enemies/enemy_effects.h"
+#include "enemies/fenwo_kill.h"
 #include "enemies/body/body_content.h"
 #include "enemies/navigation/navigation_content.h"
 #include "engine/content/registry.h"
@@ -27,6 +29,9 @@ void RegisterEnemiesContent(Engine::Content::Registry& registry) {
     static const EnemyControllerReader reader;
     GameplayController::UseEnemyReader(&reader);
     registry.RegisterComponent<EnemyController>("EnemyController");
+    registry.RegisterComponent<EnemyFx>("EnemyFx");
+    registry.RegisterComponent<EnemySfx>("EnemySfx");
+    registry.RegisterAsset<FenwoKill>("FenwoKill");
     RegisterNavigationContent(registry);
     RegisterEnemyBodyContent(registry);
 }

@@ -1,71 +1,153 @@
 #pragma once
-// EnemyController: the root component of every enemy. So far: the values the
-// gameplay flow reads (the experience it drops, the finisher points it is
-// worth, whether it is a boss), its Health and Combatant found at creation,
-// the stagger and targetable flags with the target marker, the distance to
-// the hero refreshed each physics step, the spawn notice before its first
-// frame and the death notice when its health runs out, and the shockwave
-// reaction. The enemy's body, weapons and behaviour arrive with the enemy
-// area itself.
+// EnemyController: the root component of every enemy. A spawner copies the
+// enemy's template and calls Initialize with its catalogue definition, which
+// arms the weapons and sets the health with the run's scaling. The component
+// then reacts to hits (effects, stun roll), opens the finisher window instead
+// of dying when the stagger roll succeeds (holding a death lock), picks the
+// finisher move, idles on shockwaves and while the hero is hidden, keeps the
+// distance to the hero for the machines, kills enemies that leave the room,
+// and raises the death notice once before destroying its object.
+//
+// Split by concern: enemy_controller.cpp (life, targeting, idling, kill
+// switch), enemy_controller_setup.cpp (scaling, weapons, health data),
+// enemy_controller_stagger.cpp (hits, stun, stagger, finisher, death).
 
+#include "enemies/body/i_flying_enemy.h"
+#include "enemies/state_machine/i_machine_parts.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "hero/health.h"
+#include "hero/health_data.h"
 #include "hero/i_combat_enemy.h"
+#include "levels/level.h"
+#include "weapons/projectiles/i_shot_target.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Routine;
 }
+namespace Quor {
+class PlayerController;
+class VisualController;
+}  // namespace Quor
 namespace Quor::Combat {
 class Combatant;
-class Health;
-}  // namespace Quor::Combat
+}
+namespace Quor::Registries {
+struct Enemy;
+}
+namespace Quor::Weapons {
+class Weapon;
+}
 
 namespace Quor::AI {
 
-class EnemyController : public Engine::Component, public Combat::ICombatEnemy {
+class EnemyFx;
+class EnemySfx;
+class FenwoKill;
+class RigidbodyMover;
+
+class EnemyController : public Engine::Component,
+                        public Combat::ICombatEnemy,
+                        public Combat::IHealthDataProvider,
+                        public Combat::IShotTargetEnemy,
+                        public States::IEnemyStatus,
+                        public IFlyingEnemy {
 public:
-    // Run experience granted on death.
+    enum class EnemyCombatType : int { None = 0, Ambient = 1, Fodder = 2, Heavy = 3, SuperHeavy = 4 };
+
+    // The object tag of enemies.
+    static constexpr const char* kEnemyTag = "Enemy";
+    // How far outside the room's floor an enemy may stand before it is killed.
+    static constexpr float kKillSwitchTriggerAllowance = 0.5f;
+
+    // --- Set up by the spawner ----------------------------------------------
+
+    // Called right after the template is copied, before the copy's first
+    // frame: one weapon per attack of the record (in order), the record's
+    // health scaled by the run, its point value.
+    void Initialize(const Registries::Enemy& enemyData);
+    Combat::HealthData GetHealthData() override { return healthData; }
+    // The weapon templates, one per attack in record order, for enemies
+    // built in code; set before Initialize.
+    void SetWeaponTemplates(std::vector<Engine::TemplateRef> templates) { weapons = std::move(templates); }
+    // The finisher moves that fit the enemy, for enemies built in code.
+    void SetCompatibleFenwoKills(std::vector<std::shared_ptr<FenwoKill>> moves);
+    const std::vector<Engine::Ref<Weapons::Weapon>>& WeaponInstances() const { return weaponInstances; }
+
+    // --- Values read by the flow, the hero and the machines -----------------
+
     int ExperienceDropped() const { return experienceDropped; }
     // Finisher points and ultimate charge of a kill, from the enemy's record.
     int PointValue() const { return pointValue; }
-    // The enemy carries a boss component.
     bool IsBoss() const { return isBoss; }
+    int PvpValue() const { return pvpValue; }
+    EnemyCombatType EnemyType() const { return enemyCombatType; }
+    // The display name in the current language (not upper-cased).
+    std::string EnemyName() const;
+    float FenwoKillDistance() const { return fenwoKillDistance; }
+    float StunChance() const { return stunChance; }
+    bool IsFlying() const override { return isFlying; }
+    // Remaining finisher window ÷ its length, for the finisher marker.
+    float NormalizedStagger() const { return normalizedStagger; }
+    EnemySfx* GetEnemySfx() const;
+    VisualController* GetVisualController() const;
 
-    // Set up from content or the enemy's record.
     void SetExperienceDropped(int value) { experienceDropped = value; }
     void SetPointValue(int value) { pointValue = value; }
     void SetIsBoss(bool value) { isBoss = value; }
+
+    // --- Combat view ----------------------------------------------------------
 
     Combat::Health* GetHealth() const override;
     Combat::Combatant* GetCombatant() const override;
     Engine::GameObject& EnemyObject() const override { return GetGameObject(); }
     Engine::Transform& EnemyTransform() const override { return GetTransform(); }
-    // The finisher window is open.
     bool IsStaggered() const override { return isStaggered; }
-    // Opened and closed by the stagger flow.
-    void SetStaggered(bool value) { isStaggered = value; }
+    bool IsStunned() const override { return isStunned; }
+    bool IsIdle() const override { return isIdle; }
     bool IsTargetable() const override { return isTargetable; }
     void SetTargetable(bool value) { isTargetable = value; }
-    // Shows or hides the target marker (the authored targetIndicator; without
-    // one, logged at creation, only the flag changes).
+    // Shows or hides the target marker (without one, logged at creation,
+    // only the flag changes).
     void TargetEnemy(bool targeted) override;
     bool IsTargeted() const { return isTargeted; }
-    // A finisher runs on the enemy; set by the finisher flow.
     bool IsFenwoKill() const { return isFenwoKill; }
-    void SetFenwoKill(bool value) { isFenwoKill = value; }
-    // The enemy has died (its death notice was raised).
     bool IsDead() const { return isDead; }
-    // Idling after a shockwave (or while the hero is hidden).
-    bool IsIdle() const { return isIdle; }
+    bool IsFodder() const override { return enemyCombatType == EnemyCombatType::Fodder; }
     glm::vec3 CombatPosition() const override;
     float DistanceToPlayer() const override { return distanceToPlayer; }
-    // The 3D distance between the enemy and the hero; unchanged without a hero.
+
+    // --- Operations -------------------------------------------------------------
+
+    // The 3D distance to the hero; unchanged without a hero.
     void UpdatePlayerDistance();
-    // Unless staggered, idles the enemy for 1 s of game time. The push
-    // itself needs the enemy's body, which comes with it.
+    // Faces the hero on the ground plane at once (through the body when there is one).
+    void LookAtPlayer();
+    // Returns a held death lock, then hits for the current health through the
+    // normal damage path (armour and resistances apply, so it may survive).
+    void InstantKill(Combat::DamageModifier modifiers, Combat::DamageType type, Combat::DamageSource source,
+                     int attackerId) override;
+    // Pushes the body (when it takes knockback; quickRecover ends the idle
+    // when the push ends) and, unless staggered, idles the enemy for 1 s.
     void HitWithShockwave(glm::vec3 force, bool quickRecover) override;
+    void StartFenwoKill();
+    void FinishFenwoKill();
+    // One compatible move: that move itself; several: a fresh copy of one
+    // picked by weight; none (or all weights 0): false.
+    bool TryGetFenwoKill(std::shared_ptr<const FenwoKill>& fenwoKill) const;
+    // Opens the finisher window at once and empties the health.
+    void InstantStagger();
+    // Hides the animated model (a finisher shows its own).
+    void HideMesh();
+    void StartChainsaw();
+    void EndChainsaw();
 
     static void Describe(Engine::Content::TypeBuilder<EnemyController>& type);
 
@@ -74,27 +156,91 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void FixedUpdate() override;
 
 private:
-    Engine::Routine ShockwaveIdle();
+    // Setup.
+    void ScaleDamageByRun();
+    void TakeRoomBounds();
+    void ArmWeapons(const Registries::Enemy& enemyData);
+    void SetHealthFromRecord(const Registries::Enemy& enemyData);
+    // Life.
+    void CheckKillSwitch();
+    Engine::Routine TimedIdle();
+    void OnHidePlayer(bool usingTeleporter);
+    void OnShowPlayer(bool usingTeleporter);
+    // Hits and death.
+    void OnHealthReduced(const Combat::CombatDamageResult& result);
+    void OnHealthDepleted();
     void OnDying();
+    void Stun();
+    void EndStun();
+    Engine::Routine StunTimer();
+    void Stagger();
+    Engine::Routine StaggerTimer();
+    void EndStagger();
+    void ReturnDeathLock();
+    float HeroAttribute(Combat::CombatantAttributes attribute) const;
 
+    // Authored.
+    std::string enemyNameKey;
+    bool ignorePlayerTeleport = false;
+    EnemyCombatType enemyCombatType = EnemyCombatType::Fodder;
+    Engine::Ref<Engine::GameObject> targetIndicator;
     int experienceDropped = 5;
-    int pointValue = 0;
-    bool isBoss = false;
+    bool canBeFenwoKilled = true;
+    float chanceToStagger = 5.0f;
+    Engine::Ref<Engine::GameObject> fenwoKillIndicator;
+    bool canRecoverStagger = true;
+    float staggerTime = 3.0f;
+    float stunnedTime = 2.0f;
+    float fenwoKillDistance = 2.0f;
+    bool canBeStunned = false;
+    float stunChance = 0.0f;
+    int stunsRemaining = 1;
+    bool isTargetable = true;
+    std::vector<std::shared_ptr<FenwoKill>> compatibleFenwoKills;
+    bool isFlying = false;
+    int pvpValue = 1;
+    std::vector<Engine::TemplateRef> weapons;
+
+    // Found at creation.
     Engine::Ref<Combat::Health> health;
     Engine::Ref<Combat::Combatant> combatant;
-    bool isStaggered = false;
-    bool isTargetable = true;
-    bool isTargeted = false;
-    bool isDead = false;
-    bool isFenwoKill = false;
-    bool spawnRaised = false;
-    Engine::Ref<Engine::GameObject> targetIndicator;
-    Engine::Subscription healthDying;
-    bool isIdle = false;
+    Engine::Ref<VisualController> visualController;
+    Engine::Ref<EnemyFx> enemyFx;
+    Engine::Ref<EnemySfx> enemySfx;
+    Engine::Ref<RigidbodyMover> rigidbodyMover;
+    bool isBoss = false;
+    float totalFenwoKillWeight = 0.0f;
+    std::optional<Levels::GroundRect> levelWorldBounds;
+
+    // Run state.
+    std::vector<Engine::Ref<Weapons::Weapon>> weaponInstances;
+    Combat::HealthData healthData;
+    int pointValue = 0;
     float distanceToPlayer = 0.0f;
+    bool isStaggered = false;
+    bool hasBeenStaggered = false;
+    std::shared_ptr<Combat::Health::DeathLock> deathLock;
+    bool isStunned = false;
+    Engine::Ref<Engine::GameObject> stunVfx;
+    bool isIdle = false;
+    bool isTargeted = false;
+    bool isFenwoKill = false;
+    bool isDead = false;
+    bool isChainsaw = false;
+    bool spawnRaised = false;
+    float normalizedStagger = 0.0f;
+
+    Engine::Subscription healthReduced;
+    Engine::Subscription healthDepleted;
+    Engine::Subscription healthDying;
+    Engine::Subscription hidePlayer;
+    Engine::Subscription showPlayer;
 };
+
+void DescribeEnum(Engine::Content::EnumNames<EnemyController::EnemyCombatType>& names);
 
 }  // namespace Quor::AI

@@ -96,13 +96,14 @@ TEST_F(RoomTest, SplashSparesWhatTheWallHidesAndHitsAtExactlyTheRadius) {
     auto& atRadius = MakeEnemy("AtRadius", {0, 0, 5});
     auto& outside = MakeEnemy("Outside", {0, 0, -5.01f});
     auto& staggered = MakeEnemy("Staggered", {-1, 0, 0});
-    staggered.SetStaggered(true);
     Frames(1);
+    staggered.InstantStagger();  // the finisher window holds it at zero health
     CombatUtility::ApplySplashDamage({0, 0, 0}, 5.0f, 30, false, true);
     EXPECT_EQ(HealthOf(behindWall), 100);
     EXPECT_EQ(HealthOf(atRadius), 70);
     EXPECT_EQ(HealthOf(outside), 100);
-    EXPECT_EQ(HealthOf(staggered), 100);
+    EXPECT_EQ(HealthOf(staggered), 0);
+    EXPECT_FALSE(staggered.IsDead());
     // The hit enemy is pushed and idles for a second; the others do not.
     EXPECT_TRUE(atRadius.IsIdle());
     EXPECT_FALSE(staggered.IsIdle());

@@ -13,7 +13,10 @@
 #include "engine/physics/physics_content.h"
 #include "engine/random/random.h"
 #include "engine/scene/scene_manager.h"
-#include "enemies/enemy_controller.h"
+#include "enemies/enemies_content.h"
+#include "engine/fx/fx_content.h"
+#include "presentation/effects/effects_content.h"
+#include "weapons/weapon/weapon_content.h"
 #include "hero/combat_damage.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
@@ -51,7 +54,11 @@ protected:
         // Destructible props and the fighter dummy carry the combat model's components.
         Quor::RegisterHeroContent(registry);
         Quor::Audio::RegisterAudioDataContent(registry);
-        registry.RegisterComponent<Quor::AI::EnemyController>("EnemyController");
+        // The enemy templates carry the enemies' components, their weapons and effects.
+        Quor::AI::RegisterEnemiesContent(registry);
+        Quor::Weapons::RegisterWeaponContent(registry);
+        Engine::RegisterFxContent(registry);
+        Quor::RegisterEffectsContent(registry);
         registry.RegisterAsset<Quor::Registries::ChapterListAsset>("ChapterListAsset");
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
     }

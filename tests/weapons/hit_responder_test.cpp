@@ -16,22 +16,6 @@
 namespace ShotTesting {
 namespace {
 
-// Stands in for the enemy controller's kill switch.
-class KillSwitch : public Engine::Component, public IShotTargetEnemy {
-public:
-    void InstantKill(DamageModifier modifiers, DamageType, DamageSource source, int attackerId) override {
-        ++kills;
-        lastModifiers = modifiers;
-        lastSource = source;
-        lastAttacker = attackerId;
-    }
-    bool IsFodder() const override { return false; }
-    int kills = 0;
-    DamageModifier lastModifiers = DamageModifier::None;
-    DamageSource lastSource = DamageSource::None;
-    int lastAttacker = 0;
-};
-
 class ResponderTest : public ShotFixture {
 protected:
     void SetUp() override {
@@ -149,32 +133,43 @@ TEST_F(ResponderTest, RicochetSkipsEnemiesThisShotAlreadyDamaged) {
 
 TEST_F(ResponderTest, HeadshotGivesEachFighterOneChance) {
     auto& enemy = MakeEnemy("Target", {0, 1, 5});
-    auto& killSwitch = enemy.GetGameObject().AddComponent<KillSwitch>();
+    Steps(1);  // the health sets itself up
+    Health& health = *enemy.GetHealth();
+    DamageModifier lastModifiers = DamageModifier::None;
+    DamageSource lastSource = DamageSource::None;
+    auto reduced = health.HealthReduced.Subscribe([&](const CombatDamageResult& result, Engine::Transform&) {
+        lastModifiers = result.Modifiers();
+        lastSource = result.Source();
+    });
     Projectile& shot = Shot(10, {});
     HeadshotHitResponder responder;
     Engine::Random::Script({0.05});  // within the 0.1 chance
     responder.RespondToHit(HitOn(enemy.GetGameObject()), shot, {});
-    EXPECT_EQ(killSwitch.kills, 1);
-    EXPECT_EQ(killSwitch.lastModifiers, DamageModifier::HideEffect | DamageModifier::HeadShot);
-    EXPECT_EQ(killSwitch.lastSource, DamageSource::Player);
-    EXPECT_EQ(killSwitch.lastAttacker, 42);
+    EXPECT_TRUE(enemy.IsDead());  // killed through the enemy's own kill
+    EXPECT_EQ(lastModifiers, DamageModifier::HideEffect | DamageModifier::HeadShot);
+    EXPECT_EQ(lastSource, DamageSource::Player);
+    ASSERT_TRUE(health.FinalBlow().has_value());
+    EXPECT_EQ(health.FinalBlow()->EntityId(), 42);
     Engine::Random::Script({0.0});
     HeadshotHitResponder fresh;  // a later shot's responder
     fresh.RespondToHit(HitOn(enemy.GetGameObject()), shot, {});
-    EXPECT_EQ(killSwitch.kills, 1);
     EXPECT_EQ(Engine::Random::ScriptedLeft(), 1u);  // no second draw
 }
 
 TEST_F(ResponderTest, HeadshotOnAFighterWithoutAKillSwitchSpendsTheChance) {
     auto& enemy = MakeEnemy("NoSwitch", {0, 1, 5});
+    Health& health = *enemy.GetHealth();
+    Combatant& fighter = *enemy.GetCombatant();
+    Engine::Destroy(static_cast<Engine::Component&>(enemy));  // a fighter that cannot be killed outright
     Steps(1);
+    ASSERT_EQ(health.GetGameObject().GetComponent<IShotTargetEnemy>(), nullptr);
     Projectile& shot = Shot(10, {});
     HeadshotHitResponder responder;
     Engine::Random::Script({0.0});
-    const HitResponseData answer = responder.RespondToHit(HitOn(enemy.GetGameObject()), shot, {});
+    const HitResponseData answer = responder.RespondToHit(HitOn(health.GetGameObject()), shot, {});
     EXPECT_TRUE(answer.shouldBeDestroyed);
-    EXPECT_FALSE(enemy.GetCombatant()->IsVulnerableToHeadshot());
-    EXPECT_EQ(HealthOf(enemy), 1000);
+    EXPECT_FALSE(fighter.IsVulnerableToHeadshot());
+    EXPECT_EQ(health.CurrentHealth(), 1000);
 }
 
 TEST_F(ResponderTest, InfernoBurnsOnlyOtherEnemiesStrictlyWithinItsDistance) {

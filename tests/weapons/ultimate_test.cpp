@@ -102,7 +102,7 @@ TEST_F(UltimateTest, EachKillChargesByItsPointsAFinisherKillByTheMultiplierNoneW
     enemy.SetPointValue(13);
     Quor::GameplayEvents::EnemyDeath(&enemy);
     EXPECT_EQ(ultimate->Charge(), 13);
-    enemy.SetFenwoKill(true);
+    enemy.StartFenwoKill();
     Quor::GameplayEvents::EnemyDeath(&enemy);
     EXPECT_EQ(ultimate->Charge(), 39);
     EXPECT_EQ(fractions, (std::vector<float>{0.1f, 0.3f}));

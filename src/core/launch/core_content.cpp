@@ -12,6 +12,7 @@
 #include "core/modes/modes_content.h"
 #include "core/pool_manager.h"
 #include "enemies/enemies_content.h"
+#include "enemies/machines/behaviour_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "enemies/enemy_controller.h"
@@ -72,6 +73,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Tween::RegisterPresentationTweenContent(registry);
     RegisterServicesContent(registry);
     AI::RegisterEnemiesContent(registry);
+    AI::RegisterEnemyBehaviourContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
     Combat::RegisterProjectilesContent(registry);
     Combat::RegisterCollidersContent(registry);

@@ -19,8 +19,8 @@ std::shared_ptr<const Enemy> EnemyRegistry::GetEnemy(int id) const {
     return found ? *found : nullptr;
 }
 
-std::shared_ptr<const Enemy> EnemyRegistry::GetEnemy(const EnemyTemplate* enemyTemplate) const {
-    auto it = enemiesByPrefab.find(enemyTemplate);
+std::shared_ptr<const Enemy> EnemyRegistry::GetEnemy(const EnemyTemplate& enemyTemplate) const {
+    auto it = enemiesByPrefab.find(&enemyTemplate);
     return it == enemiesByPrefab.end() ? nullptr : it->second;
 }
 

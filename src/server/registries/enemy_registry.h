@@ -18,8 +18,11 @@ class EnemyRegistry {
 public:
     EnemyRegistry(const EnemyListAsset& asset, const GameApi::DataObjects::GameData& gameData);
 
+    // Nothing for an id without a definition.
     std::shared_ptr<const Enemy> GetEnemy(int id) const;
-    std::shared_ptr<const Enemy> GetEnemy(const EnemyTemplate* enemyTemplate) const;
+    // The definition whose template a spawner copies (compared by identity);
+    // nothing for another template.
+    std::shared_ptr<const Enemy> GetEnemy(const EnemyTemplate& enemyTemplate) const;
     std::vector<std::shared_ptr<const Enemy>> AllEnemies() const { return enemies.Values(); }
 
 private:

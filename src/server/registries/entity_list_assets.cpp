@@ -3,7 +3,6 @@
 #include "engine/content/type_builder.h"
 #include "presentation/localization/localizer.h"
 
-#include <map>
 
 namespace Quor::Registries {
 
@@ -13,10 +12,6 @@ std::string Chapter::LocalizedName() const {
 
 std::string Chapter::LocalizedDescription() const {
     return Localization::Localizer::GetLocalizedString(asset ? asset->chapterDescription : std::string());
-}
-
-void Describe(Engine::Content::TypeBuilder<EnemyTemplate>& type) {
-    type.Field("template", &EnemyTemplate::templatePath);
 }
 
 void Describe(Engine::Content::TypeBuilder<ChapterAsset>& type) {
@@ -41,17 +36,8 @@ void EnemyListAsset::Describe(Engine::Content::TypeBuilder<EnemyListAsset>& type
 const std::vector<EnemyListAsset::Entry>& EnemyListAsset::Enemies() const {
     if (built) return enemies;
     built = true;
-    std::map<std::string, std::shared_ptr<const EnemyTemplate>> byTemplate;
     enemies.reserve(authored.size());
-    for (const auto& source : authored) {
-        Entry entry{source.id, nullptr};
-        if (!source.enemy.templatePath.empty()) {
-            auto& shared = byTemplate[source.enemy.templatePath];
-            if (!shared) shared = std::make_shared<const EnemyTemplate>(source.enemy);
-            entry.enemy = shared;
-        }
-        enemies.push_back(std::move(entry));
-    }
+    for (const auto& source : authored) enemies.push_back(Entry{source.id, source.enemy});
     return enemies;
 }
 

@@ -2,6 +2,7 @@
 // Authored lists of enemy templates and chapter assets, joined with the
 // catalogue by id, and the run-time definitions built from them.
 
+#include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
 #include "presentation/audio_data/audio_kvps_config.h"
 #include "presentation/audio_data/music_track_marker.h"
@@ -16,10 +17,9 @@
 
 namespace Quor::Registries {
 
-// An enemy's object template; one object per template (compared by identity).
-struct EnemyTemplate {
-    TemplateRef templatePath;
-};
+// An enemy's object template, loaded through the content cache: one object
+// per path, so spawners and the registry compare templates by identity.
+using EnemyTemplate = Engine::Template;
 
 // The authored half of a chapter.
 struct ChapterAsset {
@@ -37,12 +37,13 @@ struct ChapterAsset {
     std::vector<Audio::MusicTrackMarker> musicTrackMarkers;
 };
 
-void Describe(Engine::Content::TypeBuilder<EnemyTemplate>& type);
 void Describe(Engine::Content::TypeBuilder<ChapterAsset>& type);
 
+// The run-time definition of an enemy type: the template a spawner copies
+// and the catalogue record the copy is initialised from.
 struct Enemy {
     int id = 0;
-    std::shared_ptr<const EnemyTemplate> enemy;
+    Engine::TemplateRef prefab;
     GameApi::DataObjects::Entities::EnemyEntity entity;
 };
 
@@ -62,18 +63,19 @@ class EnemyListAsset : public Engine::DataAsset {
 public:
     struct Entry {
         int id = 0;  // the enemy's catalogue entity id
-        std::shared_ptr<const EnemyTemplate> enemy;
+        Engine::TemplateRef enemy;
     };
     struct AuthoredEntry {
         int id = 0;
-        EnemyTemplate enemy;
+        Engine::TemplateRef enemy;
         static void Describe(Engine::Content::TypeBuilder<AuthoredEntry>& type);
     };
     EnemyListAsset() = default;
     explicit EnemyListAsset(std::vector<Entry> enemies) : enemies(std::move(enemies)), built(true) {}
     // {"enemies": [{"id", "enemy": {"template": PATH}}]}
     static void Describe(Engine::Content::TypeBuilder<EnemyListAsset>& type);
-    // One template object per path; an entry without a template has none.
+    // One template object per path (the content cache's); an entry without
+    // a template, or whose template failed to load, has none.
     const std::vector<Entry>& Enemies() const;
 
 private:

@@ -12,7 +12,10 @@
 #include "server/registries/player_weapon_registry.h"
 #include "server/registries/rarity_registry.h"
 #include "server/registries/ultimate_registry.h"
-#include "enemies/enemy_controller.h"
+#include "enemies/enemies_content.h"
+#include "engine/fx/fx_content.h"
+#include "presentation/effects/effects_content.h"
+#include "weapons/weapon/weapon_content.h"
 #include "hero/hero_content.h"
 #include "presentation/audio_data/audio_data_content.h"
 #include "levels/levels_content.h"
@@ -49,7 +52,11 @@ TEST(AuthoredRegistries, AuthoredListsJoinTheAuthoredCatalogueWithoutGaps) {
     Quor::RegisterLevelsContent(Engine::Content::Registry::Get());
     Quor::RegisterHeroContent(Engine::Content::Registry::Get());  // the destructible props' health
     Quor::Audio::RegisterAudioDataContent(Engine::Content::Registry::Get());  // the chapters' sound sets
-    Engine::Content::Registry::Get().RegisterComponent<Quor::AI::EnemyController>("EnemyController");
+    // The enemy templates carry the enemies' components, their weapons and effects.
+    Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
+    Quor::Weapons::RegisterWeaponContent(Engine::Content::Registry::Get());
+    Engine::RegisterFxContent(Engine::Content::Registry::Get());
+    Quor::RegisterEffectsContent(Engine::Content::Registry::Get());
     Engine::Log::CaptureSink sink;
     PlayerWeaponRegistry weapons(AuthoredList<PlayerWeaponListAsset>("weapons"), *gameData);
     EquipmentRegistry equipment(AuthoredList<EquipmentListAsset>("equipment"), *gameData);
@@ -141,13 +148,7 @@ TEST(Registries, JoinRulesForRepeatsAndIdentity) {
     auto later = named("later");
     ChapterRegistry chapters(ChapterListAsset({{1, first}, {1, later}}), *gameData);
     EXPECT_EQ(chapters.GetChapter(1)->asset->chapterName, "later");
-
-    auto listedOnly = std::make_shared<const EnemyTemplate>(EnemyTemplate{"enemies/ghost"});
-    auto grunt = std::make_shared<const EnemyTemplate>(EnemyTemplate{"enemies/grunt"});
-    EnemyRegistry enemies(EnemyListAsset({{1000, grunt}, {1999, listedOnly}}), *gameData);
-    EXPECT_EQ(enemies.GetEnemy(grunt.get())->id, 1000);
-    EXPECT_EQ(enemies.GetEnemy(listedOnly.get()), nullptr);
-    EXPECT_EQ(enemies.GetEnemy(1999), nullptr);
+    // The enemy list's rules (templates by identity) are tested with the enemies.
 }
 
 TEST(Registries, UnknownRarityTierGivesADefaultRecordLoggedOnce) {

@@ -1,0 +1,53 @@
+// Every authored enemy, copied and initialised from its catalogue record as
+// a spawner does, lives its first frames without a warning or an error.
+
+#include "enemy_fixture.h"
+
+#include "core/quor_math.h"
+#include "server/data/game_data.h"
+#include "server/registries/enemy_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace EnemyTesting {
+namespace {
+
+std::string AuthoredCatalogue() {
+    std::ifstream file(std::string(QUOR_CONTENT_DIR) + "/../devserver/data/catalogue.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+using AuthoredEnemies = EnemyFixture;
+
+TEST_F(AuthoredEnemies, EveryListedEnemyCopiesAndLivesWithoutAWarning) {
+    auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(AuthoredCatalogue());
+    ASSERT_NE(gameData, nullptr);
+    auto list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
+    ASSERT_NE(list, nullptr);
+    Quor::Registries::EnemyRegistry registry(*list, *gameData);
+    MakeHero(0.0f);
+    ASSERT_FALSE(registry.AllEnemies().empty());
+    for (const auto& enemy : registry.AllEnemies()) {
+        ASSERT_NE(enemy->prefab, nullptr) << enemy->id;
+        sink->Clear();
+        EnemyController& copy = Spawn(*enemy, {5, 0, 8});
+        Frames(3);
+        for (const auto& line : sink->Lines())
+            if (line.level >= Level::Warning) ADD_FAILURE() << enemy->id << ": " << line.message;
+        EXPECT_EQ(copy.WeaponInstances().size(), enemy->entity.attacks.size()) << enemy->id;
+        EXPECT_EQ(copy.GetHealth()->MaxHealth(),
+                  Quor::Utils::QuorMath::RoundToInt(1.5f * static_cast<float>(enemy->entity.health.maxHealth)))
+            << enemy->id;
+        EXPECT_FALSE(copy.IsDead()) << enemy->id;
+        Engine::Destroy(copy.GetGameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace EnemyTesting
