@@ -105,11 +105,10 @@ TEST_F(ContactDamageTest, LeavingEndsTheContactAndAStaggeredEnemyHoldsItsTimer) 
     auto& enemy = MakeToucher("Toucher", {1, 1, 0}, 9);
     Steps(1);
     auto* contact = enemy.GetGameObject().GetComponent<EnemyContactDamage>();
-    enemy.SetStaggered(true);
+    enemy.InstantStagger();  // the finisher window stays open 3 s
     Steps(100);
     EXPECT_TRUE(hits.damages.empty());
     EXPECT_FLOAT_EQ(contact->Timer(), 1.25f);
-    enemy.SetStaggered(false);
     hero->GetTransform().SetPosition({20, 0, 0});
     Steps(2);
     EXPECT_EQ(EnemyContactDamage::ActiveContact(), nullptr);
