@@ -127,7 +127,7 @@ public:
     // --- Operations -------------------------------------------------------------
 
     // The 3D distance to the hero; unchanged without a hero.
-    void UpdatePlayerDistance();
+    void UpdatePlayerDistance() override;
     // Faces the hero on the ground plane at once (through the body when there is one).
     void LookAtPlayer();
     // Returns a held death lock, then hits for the current health through the
