@@ -77,6 +77,9 @@ public:
     // The weapon templates, one per attack in record order, for enemies
     // built in code; set before Initialize.
     void SetWeaponTemplates(std::vector<Engine::TemplateRef> templates) { weapons = std::move(templates); }
+    // The stun tuning, for enemies built in code: whether hits may stun, the
+    // base chance per hit (0..1), the stuns left in its life and their length.
+    void SetStunTuning(bool stunnable, float chance, int stuns, float seconds);
     // The finisher moves that fit the enemy, for enemies built in code.
     void SetCompatibleFenwoKills(std::vector<std::shared_ptr<FenwoKill>> moves);
     const std::vector<Engine::Ref<Weapons::Weapon>>& WeaponInstances() const { return weaponInstances; }
