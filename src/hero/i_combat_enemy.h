@@ -36,6 +36,8 @@ public:
     // Pushes the enemy (when its body takes knockback) and idles it briefly
     // unless staggered.
     virtual void HitWithShockwave(glm::vec3 force, bool quickRecover) = 0;
+    // Measures the distance to the hero again (after the hero jumped somewhere).
+    virtual void UpdatePlayerDistance() {}
 };
 
 }  // namespace Quor::Combat

@@ -31,8 +31,8 @@ protected:
         RegisterCoreContent(Engine::Content::Registry::Get());
         ui = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"))->GetComponent<UiController>();
         ASSERT_NE(ui, nullptr);
+        // The offers below open the authored popup of the UI root.
         Engine::Content::SetRoot(QUOR_UI_TEST_DATA);
-        ui->SetRevivePopupTemplate(Engine::Content::LoadTemplate("templates/revive_popup"));
     }
     // Opens the offer on the first popup layer; every answer is appended to answers.
     RevivePopup& Open() {

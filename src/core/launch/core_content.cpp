@@ -9,6 +9,7 @@
 #include "core/launch/lower_layer_links.h"
 #include "core/launch/startup_options.h"
 #include "core/gameplay/chapter_ability_unlock_data.h"
+#include "core/modes/modes_content.h"
 #include "core/pool_manager.h"
 #include "enemies/enemies_content.h"
 #include "engine/content/registry.h"
@@ -18,6 +19,7 @@
 #include "hero/hero_content.h"
 #include "hero/input/hero_input_content.h"
 #include "hero/player/hero_player_content.h"
+#include "hero/player/player_loadout.h"
 #include "levels/levels_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_data_content.h"
@@ -33,12 +35,34 @@
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/curses/curses_content.h"
+#include "weapons/kinds/kinds_content.h"
 #include "weapons/launcher/launcher.h"
 #include "weapons/projectiles/projectiles_content.h"
 #include "weapons/ultimate/ultimate.h"
 #include "weapons/weapon/weapon_content.h"
 
 namespace Quor {
+
+namespace {
+
+// The hero takes its gear, persistent attributes and skin from the running game controller.
+class GameControllerLoadout final : public IPlayerLoadout {
+public:
+    Inventory* CurrentInventory() override {
+        GameController* game = GameController::Instance();
+        return game ? game->GetInventory() : nullptr;
+    }
+    BrakkAttributes* HeroAttributes() override {
+        GameController* game = GameController::Instance();
+        return game ? &game->GetBrakkAttributes() : nullptr;
+    }
+    LocalConfig* Settings() override {
+        GameController* game = GameController::Instance();
+        return game ? &game->GetLocalConfig() : nullptr;
+    }
+};
+
+}  // namespace
 
 void RegisterCoreContent(Engine::Content::Registry& registry) {
     LinkLowerLayersToGameController();
@@ -54,8 +78,12 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterHeroInputContent(registry);
     RegisterHeroPlayerContent(registry);
     Weapons::RegisterWeaponContent(registry);
+    Weapons::RegisterWeaponKindsContent(registry);
     Weapons::Launchers::RegisterLauncherContent(registry);
     Weapons::Ultimates::RegisterUltimateContent(registry);
+    RegisterModesContent(registry);
+    static GameControllerLoadout loadout;
+    if (!IPlayerLoadout::Installed()) IPlayerLoadout::Install(&loadout);
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

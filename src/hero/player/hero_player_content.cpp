@@ -1,12 +1,32 @@
 #include "hero/player/hero_player_content.h"
 
+#include "core/gameplay/gameplay_controller.h"
+#include "core/gameplay/i_player_access.h"
 #include "engine/content/registry.h"
+#include "hero/player/laser_sight.h"
+#include "hero/player/overheat_indicator.h"
 #include "hero/player/player_controller.h"
+#include "hero/player/player_skin_list.h"
 
 namespace Quor {
 
+namespace {
+
+// The gameplay flow sets the hero's revivable flag through this when it registers the hero.
+class HeroAccess final : public IPlayerAccess {
+public:
+    void SetRevivable(PlayerController& hero, bool isRevivable) const override { hero.SetRevivable(isRevivable); }
+};
+
+}  // namespace
+
 void RegisterHeroPlayerContent(Engine::Content::Registry& registry) {
+    static const HeroAccess access;
+    GameplayController::UsePlayerAccess(&access);
     registry.RegisterComponent<PlayerController>("PlayerController");
+    registry.RegisterComponent<OverheatIndicator>("OverheatIndicator");
+    registry.RegisterComponent<LaserSight>("LaserSight");
+    registry.RegisterAsset<PlayerSkinList>("PlayerSkinList");
 }
 
 }  // namespace Quor

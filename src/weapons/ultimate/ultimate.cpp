@@ -22,7 +22,7 @@ void Ultimate::Describe(Engine::Content::TypeBuilder<Ultimate>& type) {
 }
 
 void Ultimate::Initialize(Combat::Combatant& owner, const UltimateItem& ultimateItem) {
-    combatant = owner;
+    BindOwner(owner);
     charge = 0;
     const PlayerUltimate& definition = ultimateItem.Definition();
     const auto& resource = definition.resource;
@@ -97,24 +97,6 @@ float Ultimate::Combined(CombatantAttributes attribute) {
 int Ultimate::MaxCharge() { return Utils::QuorMath::RoundToInt(Combined(CombatantAttributes::UltimatePointsToCharge)); }
 
 float Ultimate::Duration() { return Combined(CombatantAttributes::UltimateDuration); }
-
-float Ultimate::GetCombatAttribute(CombatantAttributes attribute) const { return attributes.Total(attribute); }
-
-float Ultimate::GetCombatAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType) const {
-    return attributes.Modifier(attribute, modType);
-}
-
-void Ultimate::IncreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
-    attributes.Increase(attribute, modType, value);
-}
-
-void Ultimate::DecreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
-    attributes.Decrease(attribute, modType, value);
-}
-
-void Ultimate::LateUpdate() {
-    if (attributes.Flush(combatant.Get(), *this)) AttributesPropertyChanged.Raise();
-}
 
 void RegisterUltimateContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Ultimate>("Ultimate");

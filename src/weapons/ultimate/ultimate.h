@@ -9,9 +9,7 @@
 #include "engine/event/multicast_event.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
-#include "engine/object/ref.h"
 #include "hero/combatant.h"
-#include "hero/i_combat_attribute_system.h"
 #include "weapons/weapon/owned_attribute_table.h"
 
 namespace Quor::AI {
@@ -24,15 +22,13 @@ enum class UltimateType : int { None = 0, Chainsaw = 1 };
 
 class UltimateItem;
 
-class Ultimate : public Engine::Component, public ICombatAttributeSystem {
+class Ultimate : public AttributeOwnerComponent {
 public:
-    Engine::MulticastEvent<> AttributesPropertyChanged;
     // The charge as a fraction of MaxCharge.
     Engine::MulticastEvent<float> UltimateChargeUpdate;
 
     // Binds the copied ultimate to the hero; the charge starts at 0.
     virtual void Initialize(Combat::Combatant& combatant, const UltimateItem& ultimateItem);
-    Combat::Combatant* Owner() const { return combatant.Get(); }
 
     // Marks it active, raises GameplayEvents::UltimateStart, then OnActivate.
     void Activate();
@@ -52,14 +48,6 @@ public:
     // The owner's UltimateDuration combined with this ultimate, in seconds.
     float Duration();
 
-    float GetCombatAttribute(Combat::CombatantAttributes attribute) const override;
-    float GetCombatAttributeModifier(Combat::CombatantAttributes attribute,
-                                     Combat::CombatantAttributeModType modType) const override;
-    void IncreaseCombatAttribute(Combat::CombatantAttributes attribute, Combat::CombatantAttributeModType modType,
-                                 float value) override;
-    void DecreaseCombatAttribute(Combat::CombatantAttributes attribute, Combat::CombatantAttributeModType modType,
-                                 float value) override;
-
     static void Describe(Engine::Content::TypeBuilder<Ultimate>& type);
 
 protected:
@@ -68,16 +56,13 @@ protected:
     virtual void OnFixedUpdate() {}
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
     void FixedUpdate() override { OnFixedUpdate(); }
 
 private:
     float Combined(Combat::CombatantAttributes attribute);
     void OnEnemyDeath(const AI::EnemyController& enemy);
 
-    Engine::Ref<Combat::Combatant> combatant;
     UltimateType ultimateType = UltimateType::None;
-    OwnedAttributeTable attributes;
     bool ultimateActive = false;
     int charge = 0;
     Engine::Subscription enemyDeath;

@@ -36,4 +36,29 @@ bool OwnedAttributeTable::Flush(Combat::Combatant* owner, ICombatAttributeSystem
     return true;
 }
 
+float AttributeOwnerComponent::GetCombatAttribute(CombatantAttributes attribute) const {
+    return attributes.Total(attribute);
+}
+
+float AttributeOwnerComponent::GetCombatAttributeModifier(CombatantAttributes attribute,
+                                                          CombatantAttributeModType modType) const {
+    return attributes.Modifier(attribute, modType);
+}
+
+void AttributeOwnerComponent::IncreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType,
+                                                      float value) {
+    attributes.Increase(attribute, modType, value);
+}
+
+void AttributeOwnerComponent::DecreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType,
+                                                      float value) {
+    attributes.Decrease(attribute, modType, value);
+}
+
+void AttributeOwnerComponent::BindOwner(Combat::Combatant& owner) { combatant = owner; }
+
+void AttributeOwnerComponent::LateUpdate() {
+    if (attributes.Flush(combatant.Get(), *this)) AttributesPropertyChanged.Raise();
+}
+
 }  // namespace Quor::Weapons

@@ -4,14 +4,16 @@
 // changed; the owning component forwards its ICombatAttributeSystem calls
 // here and calls Flush from its LateUpdate.
 
+#include "engine/event/multicast_event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "hero/i_combat_attribute_system.h"
 #include "server/attributes/attribute_table.h"
 
 namespace Quor::Combat {
 class Combatant;
 }
 namespace Quor::Weapons {
-
-class ICombatAttributeSystem;
 
 class OwnedAttributeTable {
 public:
@@ -30,6 +32,32 @@ private:
     Combat::AttributeTable table;
     Combat::AttributeTable::Totals totals{};
     bool dirty = false;
+};
+
+// AttributeOwnerComponent: the base of a device the hero carries besides its
+// gun (a launcher, an ultimate): it is bound to its owner's fighter, answers
+// the owner's attribute calls from its own table and recomputes it once after
+// a frame that changed it, raising AttributesPropertyChanged.
+class AttributeOwnerComponent : public Engine::Component, public ICombatAttributeSystem {
+public:
+    Engine::MulticastEvent<> AttributesPropertyChanged;
+
+    Combat::Combatant* Owner() const { return combatant.Get(); }
+
+    float GetCombatAttribute(Combat::CombatantAttributes attribute) const override;
+    float GetCombatAttributeModifier(Combat::CombatantAttributes attribute,
+                                     Combat::CombatantAttributeModType modType) const override;
+    void IncreaseCombatAttribute(Combat::CombatantAttributes attribute, Combat::CombatantAttributeModType modType,
+                                 float value) override;
+    void DecreaseCombatAttribute(Combat::CombatantAttributes attribute, Combat::CombatantAttributeModType modType,
+                                 float value) override;
+
+protected:
+    void BindOwner(Combat::Combatant& owner);
+    void LateUpdate() override;
+
+    Engine::Ref<Combat::Combatant> combatant;
+    OwnedAttributeTable attributes;
 };
 
 }  // namespace Quor::Weapons

@@ -2,6 +2,7 @@
 
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
+#include "core/pool_manager.h"
 #include "core/quor_math.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
@@ -9,9 +10,11 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "presentation/audio/sound_manager.h"
+#include "presentation/effects/default_sfx.h"
 #include "server/data/entities.h"
 #include "server/equipment/gear_rows.h"
 #include "weapons/gear/player_weapon_item.h"
+#include "weapons/weapon/weapon_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +43,13 @@ void Weapon::Describe(Engine::Content::TypeBuilder<Weapon>& type) {
         .Field("applySplashThroughWalls", &Weapon::applySplashThroughWalls)
         .Field("rateOfFire", &Weapon::rateOfFire)
         .Field("projectilesPerShot", &Weapon::projectilesPerShot)
+        .Field("shotSectors", &Weapon::shotSectors)
+        .Field("multishotTier", &Weapon::multishotTier)
+        .Field("projectilePrefab", &Weapon::projectilePrefab)
+        .Field("firingSfx", &Weapon::firingSfx)
+        .Field("stowSfx", &Weapon::stowSfx)
+        .Field("equipSfx", &Weapon::equipSfx)
+        .Field("reloadSfx", &Weapon::reloadSfx)
         .Field("stowTime", &Weapon::stowTime)
         .Field("equipTime", &Weapon::equipTime)
         .Field("reloadTime", &Weapon::reloadTime)
@@ -55,6 +65,7 @@ void Weapon::Describe(Engine::Content::TypeBuilder<Weapon>& type) {
 
 void Weapon::Initialize(Combat::Combatant& owner) {
     combatant = owner;
+    projectileSpawner = CreateSpawner();
     if (weaponModelPrefab && !weaponModelInstance) {
         if (Engine::GameObject* model = Engine::Instantiate(weaponModelPrefab, &GetTransform())) {
             model->SetActive(false);
@@ -63,19 +74,33 @@ void Weapon::Initialize(Combat::Combatant& owner) {
     }
     if (auto* gameplay = GameplayController::Instance())
         if (const AbilityConfig* config = gameplay->GetAbilityConfig()) timeToMaxPowerShot = config->TimeToMaxPower;
+    // Abilities held before the weapon came lay out with the template's shot count.
+    for (CombatAbilityType type : owner.GetCurrentAbilities())
+        if (IsCompatibleWithAbility(type)) AddAbility(type);
     SubscribeToOwner();
 }
+
+std::unique_ptr<Combat::ShotLayout> Weapon::CreateSpawner() { return std::make_unique<Combat::ShotLayout>(); }
 
 void Weapon::SubscribeToOwner() {
     Combat::Combatant* owner = combatant.Get();
     if (!owner) return;
     abilityGained = owner->AbilityGained.Subscribe([this](const auto& data) { OnAbilityGained(data); });
+    abilityLost = owner->AbilityLost.Subscribe([this](CombatAbilityType type) { OnAbilityLost(type); });
 }
 
 void Weapon::OnEnable() { SubscribeToOwner(); }
-void Weapon::OnDisable() { abilityGained.Reset(); }
+void Weapon::OnDisable() {
+    abilityGained.Reset();
+    abilityLost.Reset();
+}
+
+void Weapon::OnAbilityLost(CombatAbilityType type) {
+    if (IsCompatibleWithAbility(type)) RemoveAbility(type);
+}
 
 void Weapon::OnAbilityGained(const Combat::Combatant::AbilityGainedData& data) {
+    if (IsCompatibleWithAbility(data.abilityType)) AddAbility(data.abilityType);
     // An attack-speed gain makes the weapon ready at once, whether or not it lists the kind.
     switch (data.abilityType) {
         case CombatAbilityType::AttackSpeedBoost:
@@ -116,6 +141,8 @@ void Weapon::ApplyPlayerWeaponValues(const PlayerWeaponItem& weaponItem) {
     applySplashThroughWalls = resource.splashThroughWall;
     rateOfFire = resource.shotRate;
     projectilesPerShot = resource.numProjectiles;
+    if (const Combat::ShotSector* front = GetSectorOfType(Combat::ShotSectorType::Front))
+        AddShotsOfTypeWithinSector(*front, projectilesPerShot);
     SetupAttributes();
 }
 
@@ -130,7 +157,122 @@ void Weapon::ApplyEnemyAttackValues(const GameApi::DataObjects::Entities::EnemyA
     applySplashThroughWalls = attack.splashThroughWall;
     rateOfFire = attack.shotRate;
     projectilesPerShot = attack.numProjectiles;
+    if (const Combat::ShotSector* front = GetSectorOfType(Combat::ShotSectorType::Front))
+        AddShotsOfTypeWithinSector(*front, projectilesPerShot);
     SetupAttributes();
+}
+
+// --- Layout and abilities ---------------------------------------------------------
+
+const Combat::ShotSector* Weapon::GetSectorOfType(Combat::ShotSectorType type) const {
+    for (const Combat::ShotSector& sector : shotSectors)
+        if (sector.sectorType == type) return &sector;
+    return nullptr;
+}
+
+const Combat::ShotLayout::SpawnList* Weapon::GetShotDataInSector(Combat::ShotSectorType type) const {
+    return projectileSpawner ? projectileSpawner->GetDataInSector(type) : nullptr;
+}
+
+void Weapon::AddShotsOfTypeWithinSector(const Combat::ShotSector& sector, int numOfShots) {
+    if (!projectileSpawner) return;
+    const Combat::ShotSectorType type = sector.SectorType();
+    int count = numOfShots;
+    if (projectileSpawner->HasShotsInSector(type)) {
+        count += projectileSpawner->GetShotCountInSector(type);
+        projectileSpawner->ClearShotsInSector(type);
+    }
+    for (int i = 0; i < count; ++i)
+        projectileSpawner->AddShotInSector(type, {sector.MinAngle(), sector.MaxAngle(), 0.0f, 0.0f});
+}
+
+void Weapon::AddShotsToSector(Combat::ShotSectorType type, int numOfShots) {
+    if (const Combat::ShotSector* sector = GetSectorOfType(type)) AddShotsOfTypeWithinSector(*sector, numOfShots);
+}
+
+namespace {
+
+enum class AbilityEffect { None, Sides, Diagonals, Rear, Front, Multishot };
+
+AbilityEffect EffectOf(CombatAbilityType type) {
+    switch (type) {
+        case CombatAbilityType::SideShotShotgun:
+        case CombatAbilityType::SideShotAssaultRifle:
+        case CombatAbilityType::SideShotPlasmaRifle:
+        case CombatAbilityType::SideShotChaingun: return AbilityEffect::Sides;
+        case CombatAbilityType::DiagonalShotAssaultRifle:
+        case CombatAbilityType::DiagonalShotShotgun:
+        case CombatAbilityType::DiagonalShotPlasmaRifle:
+        case CombatAbilityType::DiagonalShotChaingun: return AbilityEffect::Diagonals;
+        case CombatAbilityType::RearShot:
+        case CombatAbilityType::RearShotAssaultRifle:
+        case CombatAbilityType::RearShotShotgun:
+        case CombatAbilityType::RearShotPlasmaRifle:
+        case CombatAbilityType::RearShotChaingun: return AbilityEffect::Rear;
+        case CombatAbilityType::FrontShotPlasmaRifle:
+        case CombatAbilityType::FrontShotHarvex:
+        case CombatAbilityType::FrontShotAssaultRifle:
+        case CombatAbilityType::FrontShotShotgun:
+        case CombatAbilityType::FrontShotChaingun: return AbilityEffect::Front;
+        case CombatAbilityType::MultishotRocketLauncher:
+        case CombatAbilityType::MultishotMellox:
+        case CombatAbilityType::MultiShotAssaultRifle:
+        case CombatAbilityType::MultiShotShotgun:
+        case CombatAbilityType::MultiShotPlasmaRifle:
+        case CombatAbilityType::MultiShotChaingun: return AbilityEffect::Multishot;
+        default: return AbilityEffect::None;
+    }
+}
+
+}  // namespace
+
+void Weapon::AddAbility(CombatAbilityType type) {
+    if (!IsCompatibleWithAbility(type)) return;
+    using Combat::ShotSectorType;
+    const int sideShots = std::max(1, projectilesPerShot - 1);
+    switch (EffectOf(type)) {
+        case AbilityEffect::Sides:
+            if (HasSectorOfType(ShotSectorType::LeftSide) && HasSectorOfType(ShotSectorType::RightSide)) {
+                AddShotsToSector(ShotSectorType::LeftSide, sideShots);
+                AddShotsToSector(ShotSectorType::RightSide, sideShots);
+            }
+            break;
+        case AbilityEffect::Diagonals:
+            if (HasSectorOfType(ShotSectorType::LeftDiagonal) && HasSectorOfType(ShotSectorType::RightDiagonal)) {
+                AddShotsToSector(ShotSectorType::LeftDiagonal, sideShots);
+                AddShotsToSector(ShotSectorType::RightDiagonal, sideShots);
+            }
+            break;
+        case AbilityEffect::Rear: AddShotsToSector(ShotSectorType::Rear, projectilesPerShot); break;
+        case AbilityEffect::Front: AddShotsToSector(ShotSectorType::Front, projectilesPerShot); break;
+        case AbilityEffect::Multishot: ++multishotTier; break;
+        case AbilityEffect::None: break;
+    }
+}
+
+void Weapon::RemoveAbility(CombatAbilityType type) {
+    using Combat::ShotSectorType;
+    Combat::ShotLayout* spawner = projectileSpawner.get();
+    const int sideShots = std::max(1, projectilesPerShot - 1);
+    auto removePair = [&](ShotSectorType left, ShotSectorType right) {
+        if (!spawner || !HasSectorOfType(left) || !HasSectorOfType(right)) return;
+        spawner->RemoveShotsFromSector(left, sideShots);
+        spawner->RemoveShotsFromSector(right, sideShots);
+    };
+    switch (EffectOf(type)) {
+        case AbilityEffect::Sides: removePair(ShotSectorType::LeftSide, ShotSectorType::RightSide); break;
+        case AbilityEffect::Diagonals: removePair(ShotSectorType::LeftDiagonal, ShotSectorType::RightDiagonal); break;
+        case AbilityEffect::Rear:
+            if (spawner && HasSectorOfType(ShotSectorType::Rear))
+                spawner->RemoveShotsFromSector(ShotSectorType::Rear, projectilesPerShot);
+            break;
+        case AbilityEffect::Front:
+            if (spawner && HasSectorOfType(ShotSectorType::Front))
+                spawner->RemoveShotsFromSector(ShotSectorType::Front, projectilesPerShot);
+            break;
+        case AbilityEffect::Multishot: multishotTier = std::max(0, multishotTier - 1); break;
+        case AbilityEffect::None: break;
+    }
 }
 
 void Weapon::SetupAttributes() {
@@ -197,7 +339,12 @@ float Weapon::TimePerAttack() const {
     const float rate = Combined(CombatantAttributes::AttackSpeed);
     // A rate that is not positive never readies the weapon again, rather
     // than dividing by zero or turning the timer negative.
-    return rate > 0.0f ? 1.0f / rate : std::numeric_limits<float>::infinity();
+    if (rate > 0.0f) return 1.0f / rate;
+    if (!attackSpeedLogged) {
+        attackSpeedLogged = true;
+        Engine::Log::Warning("Weapon {0} has an attack speed of {1}: it cannot fire", GetGameObject().Name(), rate);
+    }
+    return std::numeric_limits<float>::infinity();
 }
 
 float Weapon::ShotCooldownPercent() const {
@@ -219,13 +366,50 @@ int Weapon::Damage() const {
     return QuorMath::RoundToInt(base + base * boost * PowerShotFraction());
 }
 
-void Weapon::Trigger(glm::vec3 /*spawnPoint*/, glm::vec3 /*forwardDirection*/) {
+float Weapon::SplashKnockback() const {
+    const float knockback = Combined(CombatantAttributes::WeaponKnockback);
+    const float boost = Combined(CombatantAttributes::PowerShotBoost);
+    return boost > 0.0f ? knockback * boost * PowerShotFraction() : knockback;
+}
+
+int Weapon::BurnDamagePerSecond() const {
+    return QuorMath::RoundToInt(Combined(CombatantAttributes::BurnDamagePerSecond));
+}
+float Weapon::BurnDuration() const { return Combined(CombatantAttributes::BurnDuration); }
+int Weapon::MagicDamagePerSecond() const {
+    return QuorMath::RoundToInt(Combined(CombatantAttributes::MagicDamagePerSecond));
+}
+float Weapon::MagicDotDuration() const { return Combined(CombatantAttributes::MagicDotDuration); }
+
+void Weapon::Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) {
     if (!readyToFire) return;
     readyToFire = false;
     shotTimer = TimePerAttack();
     reloadPlayed = false;
+    PlayMuzzleFlash();
     PlaySound(firingSfx, GetGameObject());
+    SpawnProjectiles(spawnPoint, forwardDirection);
+    if (multishotTier > 0) StartRoutine(SpawnMultishotRounds());
     if (Combined(CombatantAttributes::PowerShotBoost) > 0.0f) maxPowerShotTimer = 0.0f;
+}
+
+void Weapon::SpawnProjectiles(glm::vec3 /*spawnPoint*/, glm::vec3 /*forwardDirection*/) {}
+
+Engine::Routine Weapon::SpawnMultishotRounds() {
+    // The extra volleys leave from wherever the owner then stands.
+    for (int counter = 0; counter < multishotTier; ++counter) {
+        co_await Engine::Seconds{0.15f};
+        Combat::Combatant* owner = combatant.Get();
+        if (!owner) co_return;
+        Engine::Transform& transform = owner->GetTransform();
+        SpawnProjectiles(transform.Position(), transform.Forward());
+    }
+}
+
+void Weapon::PlayMuzzleFlash() {
+    Engine::GameObject* model = weaponModelInstance.Get();
+    if (!model) return;
+    if (auto* gunModel = model->GetComponent<Quor::Weapons::WeaponModel>()) gunModel->Trigger();
 }
 
 void Weapon::FixedUpdate() {

@@ -3,18 +3,20 @@
 // Combatant. It keeps its own attribute table, which the owner combines with
 // its own whenever damage, rate of fire or range are read, the shot timer
 // with its ready flag, the power-shot charge, its model copy and its sounds.
-// Laying out and spawning the shots come with the projectile spawner; a
-// trigger here runs the fire cycle only.
+// It lays its volleys out in shot sectors; the weapon kinds (above the
+// projectiles) turn the layout into leased, initialised shots.
 
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/routine/routine.h"
 #include "hero/combatant.h"
 #include "hero/i_combatant_weapon.h"
 #include "presentation/audio/sfx_config.h"
 #include "server/attributes/attribute_table.h"
 #include "weapons/gear/weapon_types.h"
+#include "weapons/weapon/shot_layout.h"
 
 #include <memory>
 #include <string>
@@ -49,8 +51,8 @@ public:
     // modifiers, the tier's stat bonus on the base damage, the eight gun
     // values of the resource, then the weapon's own attributes.
     void ApplyPlayerWeaponValues(const PlayerWeaponItem& weaponItem);
-    // Enemy weapons, right after Initialize: the attack record's tag and its
-    // gun values, then the weapon's own attributes.
+    // Enemy weapons, right after Initialize: the attack record's tag and gun
+    // values, the front volley laid out, then the weapon's own attributes.
     void ApplyEnemyAttackValues(const GameApi::DataObjects::Entities::EnemyAttack& attack);
 
     // --- Attributes ---------------------------------------------------------
@@ -75,6 +77,13 @@ public:
     // attack interval and resets the power-shot charge when the owner has a
     // power-shot boost; the weapon kinds add their shots.
     void Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) override;
+    // One volley without the trigger's timer: the kinds lease, place and
+    // initialise one shot per slot of the layout. Nothing here.
+    virtual void SpawnProjectiles(glm::vec3 spawnPoint, glm::vec3 forwardDirection);
+    // Lays `numOfShots` more shots out in the sector's type: the whole
+    // sector is laid out anew for the new total. Here every shot takes the
+    // whole sector as its yaw range; the kinds lay their own patterns.
+    virtual void AddShotsOfTypeWithinSector(const Combat::ShotSector& sector, int numOfShots);
     // 1 / the owner's AttackSpeed combined with this weapon (infinite when
     // that rate is not above 0: the weapon then never becomes ready again).
     float TimePerAttack() const;
@@ -86,6 +95,26 @@ public:
     int Damage() const;
     // The power-shot charge fraction, kept within [0.01, 1].
     float PowerShotFraction() const;
+    // C(WeaponKnockback), scaled by the boost and the charge when the owner
+    // has a power-shot boost.
+    float SplashKnockback() const;
+    bool ApplySplashThroughWalls() const { return applySplashThroughWalls; }
+    virtual int BurnDamagePerSecond() const;
+    virtual float BurnDuration() const;
+    int MagicDamagePerSecond() const;
+    float MagicDotDuration() const;
+    int MultishotTier() const { return multishotTier; }
+
+    // --- Layout ---------------------------------------------------------------
+
+    const std::vector<Combat::ShotSector>& ShotSectors() const { return shotSectors; }
+    bool HasSectorOfType(Combat::ShotSectorType type) const { return GetSectorOfType(type) != nullptr; }
+    // The first sector of that type; nullptr when none.
+    const Combat::ShotSector* GetSectorOfType(Combat::ShotSectorType type) const;
+    // The spawner's slots of the sector; nullptr when it has none (or before Initialize).
+    const Combat::ShotLayout::SpawnList* GetShotDataInSector(Combat::ShotSectorType type) const;
+    Combat::ShotLayout* Spawner() const { return projectileSpawner.get(); }
+    const Engine::TemplateRef& ProjectilePrefab() const { return projectilePrefab; }
 
     // Continuous fire while the trigger is held (the chain gun).
     virtual bool IsToggle() const { return false; }
@@ -122,6 +151,8 @@ public:
 
     // The sounds, for weapons built in code.
     void SetSounds(Audio::SfxConfig firing, Audio::SfxConfig stow, Audio::SfxConfig equip, Audio::SfxConfig reload);
+    void SetProjectilePrefab(Engine::TemplateRef prefab) { projectilePrefab = std::move(prefab); }
+    void SetShotSectors(std::vector<Combat::ShotSector> sectors) { shotSectors = std::move(sectors); }
 
     static void Describe(Engine::Content::TypeBuilder<Weapon>& type);
 
@@ -132,15 +163,26 @@ protected:
     void FixedUpdate() override;
     // The weapon kind's own physics step, after the timers.
     virtual void OnFixedUpdate() {}
+    // The spawner Initialize makes; the kinds make one that leases shots.
+    virtual std::unique_ptr<Combat::ShotLayout> CreateSpawner();
+    // The muzzle flash on the model copy, when there is one.
+    void PlayMuzzleFlash();
+    void PlayFiringSound() { PlaySound(firingSfx, GetGameObject()); }
+    // The owner's total of the attribute combined with this weapon (the
+    // owner caches the combination, so the read is not const for it).
+    float Combined(Combat::CombatantAttributes attribute) const;
 
 private:
     void SetupAttributes();
     void SubscribeToOwner();
     void OnAbilityGained(const Combat::Combatant::AbilityGainedData& data);
+    void OnAbilityLost(Combat::CombatAbilityType type);
+    void AddAbility(Combat::CombatAbilityType type);
+    void RemoveAbility(Combat::CombatAbilityType type);
+    // Adds n shots to the first sector of the type; nothing without one.
+    void AddShotsToSector(Combat::ShotSectorType type, int numOfShots);
+    Engine::Routine SpawnMultishotRounds();
     void PlaySound(const Audio::SfxConfig& config, Engine::GameObject& source);
-    // The owner's total of the attribute combined with this weapon (the
-    // owner caches the combination, so the read is not const for it).
-    float Combined(Combat::CombatantAttributes attribute) const;
 
     Engine::TemplateRef weaponModelPrefab;
     Engine::Ref<Engine::GameObject> weaponModelInstance;
@@ -159,6 +201,9 @@ private:
     float shotTimer = 0.0f;
     float timeToMaxPowerShot = 5.0f;
     float maxPowerShotTimer = 0.0f;
+    std::vector<Combat::ShotSector> shotSectors;
+    int multishotTier = 0;
+    Engine::TemplateRef projectilePrefab;
     Audio::SfxConfig firingSfx;
     bool readyToFire = true;
     Engine::Ref<Combat::Combatant> combatant;
@@ -169,6 +214,7 @@ private:
     Audio::SfxConfig reloadSfx;
     float reloadTime = 0.8f;
     bool reloadPlayed = true;
+    std::unique_ptr<Combat::ShotLayout> projectileSpawner;
     bool hasReloadAnimation = false;
     float reloadAnimationEndTiming = 0.9f;
     PlayerWeaponType playerWeaponType = PlayerWeaponType::None;
@@ -180,6 +226,8 @@ private:
     Combat::AttributeTable::Totals combatAttributeTotals{};
     float autoSwapDelay = 0.25f;
     Engine::Subscription abilityGained;
+    Engine::Subscription abilityLost;
+    mutable bool attackSpeedLogged = false;  // a rate not above 0 is logged once
 };
 
 }  // namespace Quor::Weapons

@@ -101,8 +101,8 @@ TEST_F(QuorBinaryLaunchTest, ATestbedRunLoadsEveryChaptersRoomsAndBuildsTheTestb
     EXPECT_NE(run.log.find("Chapter 1: 6 rooms loaded"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("Chapter 2: 6 rooms loaded"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("Testbed: loading scene 4"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("Level levels/testbed built:"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("Level levels/testbed constructed:"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level hero/arena built:"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Level hero/arena constructed:"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("Game state changed to InMenu"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("[warning]"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;

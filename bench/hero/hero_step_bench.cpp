@@ -1,0 +1,82 @@
+// Cost of one physics step of a moving hero in the testbed arena with N
+// dummies, all behind the arena's outer wall: the hero scans every step
+// while it moves, and no sight cast confirms, so the scan walks the whole
+// list. One iteration is one frame holding exactly one physics step (the
+// dummies' own steps included).
+
+#include "core/gameplay/gameplay_controller.h"
+#include "core/gameplay/gameplay_state.h"
+#include "core/gameplay_events.h"
+#include "core/launch/core_content.h"
+#include "engine/content/content.h"
+#include "engine/content/content_root.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
+#include "engine/input/scripted_input.h"
+#include "engine/log/capture_sink.h"
+#include "engine/object/game_object.h"
+#include "engine/runtime/clock.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_manager.h"
+#include "enemies/enemy_controller.h"
+#include "hero/combatant.h"
+#include "hero/player/player_controller.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+void BM_HeroStep(benchmark::State& state) {
+    Engine::ManualClock clock;
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.UseClock(clock);
+    runtime.Reset();
+    Engine::Log::CaptureSink quiet;  // the unarmed hero's error stays out of the output
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
+    const double step = Engine::Time::FixedDeltaTime();
+    Engine::SceneManager::LoadScene(4);
+    Quor::GameplayController* gameplay = nullptr;
+    for (int i = 0; i < 30; ++i) {
+        gameplay = Quor::GameplayController::Instance();
+        if (gameplay && gameplay->CurrentState() == Quor::GameplayState::InCombat) break;
+        runtime.StepFrames(1, step);
+    }
+    Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
+    if (!hero) {
+        state.SkipWithError("the testbed did not reach combat");
+        return;
+    }
+    // The arena's own dummies go; N stand west of the outer wall, out of sight.
+    for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
+        if (auto* enemy = gameplay->CombatEnemyAt(i)) Engine::Destroy(enemy->EnemyObject());
+    runtime.StepFrames(1, step);
+    gameplay->ClearEnemies();
+    Engine::TemplateRef dummy = Engine::Content::LoadTemplate("enemies/dummy");
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        glm::vec3 position{-3.0f - static_cast<float>(i % 4), 0.0f, 1.0f + static_cast<float>(i % 13)};
+        Engine::GameObject& copy = Engine::Instantiate(*dummy, position, glm::quat(1, 0, 0, 0));
+        Quor::GameplayEvents::EnemySpawn(copy.GetComponent<Quor::AI::EnemyController>());
+    }
+    hero->GetCombatant()->IncreaseCombatAttribute(Quor::Combat::CombatantAttributes::WeaponRange,
+                                                  Quor::Combat::CombatantAttributeModType::Flat, 14.0f);
+    // A finger held and pulled to the right: the hero moves, and scans every step.
+    Engine::Input::ScriptedInput::FingerDown(1, {400, 300});
+    runtime.StepFrames(1, step);
+    Engine::Input::ScriptedInput::FingerMove(1, {500, 300});
+    runtime.StepFrames(2, step);
+    if (!hero->IsMoving() || gameplay->CombatEnemyCount() != static_cast<std::size_t>(count)) {
+        state.SkipWithError("the hero is not moving among the dummies");
+        return;
+    }
+    for (auto _ : state) runtime.StepFrames(1, step);
+    state.SetItemsProcessed(state.iterations());
+    runtime.Reset();
+}
+BENCHMARK(BM_HeroStep)->ArgName("enemies")->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
