@@ -73,7 +73,9 @@ public:
     // frame: one weapon per attack of the record (in order), the record's
     // health scaled by the run, its point value.
     void Initialize(const Registries::Enemy& enemyData);
-    Combat::HealthData GetHealthData() override { return healthData; }
+    // The data made by Initialize; an enemy never initialised (a testbed
+    // dummy) answers with the authored provider beside it, if any.
+    Combat::HealthData GetHealthData() override;
     // The weapon templates, one per attack in record order, for enemies
     // built in code; set before Initialize.
     void SetWeaponTemplates(std::vector<Engine::TemplateRef> templates) { weapons = std::move(templates); }
@@ -222,6 +224,7 @@ private:
     // Run state.
     std::vector<Engine::Ref<Weapons::Weapon>> weaponInstances;
     Combat::HealthData healthData;
+    bool initialized = false;
     int pointValue = 0;
     float distanceToPlayer = 0.0f;
     bool isStaggered = false;
