@@ -31,7 +31,7 @@ TEST_F(AuthoredEnemies, EveryListedEnemyCopiesAndLivesWithoutAWarning) {
     ASSERT_NE(list, nullptr);
     Quor::Registries::EnemyRegistry registry(*list, *gameData);
     MakeHero(0.0f);
-    Frames(1);  // the bare hero's own complaints (no gun, no skins) are not the enemies'
+    Frames(1);  // the bare hero's own complaints (no gear, no skins) come before the enemies are judged
     ASSERT_FALSE(registry.AllEnemies().empty());
     for (const auto& enemy : registry.AllEnemies()) {
         ASSERT_NE(enemy->prefab, nullptr) << enemy->id;

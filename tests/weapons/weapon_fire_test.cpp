@@ -21,7 +21,7 @@
 #include "server/data/entities.h"
 #include "weapons/kinds/grenade_weapon.h"
 #include "weapons/kinds/shot_layouts.h"
-#include "weapons/kinds/targeted_area_indicator.h"
+#include "presentation/indicators/targeted_area_indicator.h"
 #include "weapons/kinds/weapon_kinds.h"
 #include "weapons/projectiles/projectile.h"
 #include "weapons/projectiles/projectile_spawner.h"
@@ -337,7 +337,7 @@ TEST_F(WeaponFireTest, TenGrenadesGoEightWaysAndTheirMarkersLastTheirFlight) {
     }
     EXPECT_EQ(directions.size(), 8u);
     auto countMarkers = [] {
-        std::vector<TargetedAreaIndicator*> markers;
+        std::vector<Quor::TargetedAreaIndicator*> markers;
         Engine::World::Get().FindObjectsOfType(markers);
         int count = 0;
         for (auto* marker : markers) count += !marker->GetGameObject().IsDestroyQueued();

@@ -12,6 +12,7 @@
 #include "core/modes/modes_content.h"
 #include "core/pool_manager.h"
 #include "enemies/enemies_content.h"
+#include "enemies/machines/behaviour_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "enemies/enemy_controller.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
+#include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
 #include "weapons/kinds/kinds_content.h"
 #include "weapons/launcher/launcher.h"
@@ -71,8 +73,10 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Tween::RegisterPresentationTweenContent(registry);
     RegisterServicesContent(registry);
     AI::RegisterEnemiesContent(registry);
+    AI::RegisterEnemyBehaviourContent(registry);
     Combat::Curses::RegisterCursesContent(registry);
     Combat::RegisterProjectilesContent(registry);
+    Combat::RegisterCollidersContent(registry);
     RegisterLevelsContent(registry);
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);

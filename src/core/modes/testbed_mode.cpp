@@ -9,6 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
 #include "enemies/enemy_controller.h"
+#include "hero/health.h"
+#include "hero/invulnerability_sources.h"
 #include "hero/player/player_controller.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
@@ -139,6 +141,10 @@ void TestbedMode::SpawnEnemies() {
         Engine::GameObject& copy = Engine::Instantiate(*spawnPoint->enemyToSpawn, position, glm::quat(1, 0, 0, 0));
         auto* enemy = copy.GetComponent<AI::EnemyController>();
         if (!enemy) continue;
+        // Testbed dummies take every hit but never die, so the hero always
+        // has something to aim and fire at.
+        if (auto* health = copy.GetComponent<Combat::Health>())
+            health->SetInvulnerability(true, Combat::InvulnerabilitySources::TestBed);
         GameplayController* gameplay = Controller();
         const auto& listed = gameplay ? gameplay->Enemies() : decltype(gameplay->Enemies()){};
         bool known = std::any_of(listed.begin(), listed.end(), [enemy](const auto& ref) { return ref.Get() == enemy; });

@@ -1,5 +1,7 @@
 // The hero's side of the floating stick and of its own input actions.
 
+#include "engine/log/log.h"
+#include "engine/object/programming_error.h"
 #include "hero/input/player_input.h"
 #include "hero/input/stick_controller.h"
 #include "hero/player/player_controller.h"
@@ -7,7 +9,13 @@
 namespace Quor {
 
 void PlayerController::CreateInput() {
-    playerInput = std::make_unique<PlayerInput>();
+    try {
+        playerInput = std::make_unique<PlayerInput>();
+    } catch (const Engine::ProgrammingError& error) {
+        // Broken input content: the hero still moves by the stick.
+        Engine::Log::Error("PlayerController on {0}: {1}; keys and the weapon swap action are off", Name(), error.what());
+        return;
+    }
     auto gameplay = playerInput->Gameplay();
     inputSubscriptions.push_back(gameplay.Key().started.Subscribe([this](const auto&) { SetMovement(true); }));
     inputSubscriptions.push_back(gameplay.Key().canceled.Subscribe([this](const auto&) { SetMovement(false); }));

@@ -9,7 +9,7 @@
 #include "hero/combatant.h"
 #include "levels/level.h"
 #include "weapons/kinds/shot_layouts.h"
-#include "weapons/kinds/targeted_area_indicator.h"
+#include "presentation/indicators/targeted_area_indicator.h"
 #include "weapons/projectiles/projectile.h"
 
 #include <array>
@@ -64,7 +64,7 @@ void GrenadeWeapon::Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) {
             // The marker keeps the template's own rotation.
             Engine::GameObject& marker = Engine::Instantiate(*grenadeTargetAreaIndicator);
             marker.GetTransform().SetPosition(landing);
-            if (auto* indicator = marker.GetComponent<TargetedAreaIndicator>()) {
+            if (auto* indicator = marker.GetComponent<Quor::TargetedAreaIndicator>()) {
                 const float speed = projectile->Speed();
                 const float distance = glm::length(landing - shot.GetTransform().Position());
                 indicator->SetLifeTimeSeconds((speed > 0.0f ? distance / speed : 0.0f) + 0.1f);

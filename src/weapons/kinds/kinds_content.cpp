@@ -2,7 +2,6 @@
 
 #include "engine/content/registry.h"
 #include "weapons/kinds/grenade_weapon.h"
-#include "weapons/kinds/targeted_area_indicator.h"
 #include "weapons/kinds/weapon_kinds.h"
 
 namespace Quor::Weapons {
@@ -14,7 +13,6 @@ void RegisterWeaponKindsContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<RocketLauncherWeapon>("RocketLauncherWeapon");
     registry.RegisterComponent<SimpleWeapon>("SimpleWeapon");
     registry.RegisterComponent<GrenadeWeapon>("GrenadeWeapon");
-    registry.RegisterComponent<TargetedAreaIndicator>("TargetedAreaIndicator");
 }
 
 }  // namespace Quor::Weapons

@@ -1,0 +1,93 @@
+#include "enemies/controllers/attack_controller.h"
+
+#include "enemies/controllers/controller_support.h"
+#include "enemies/enemy_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/content/type_builder.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "hero/combatant.h"
+#include "presentation/visual/visual_controller.h"
+#include "weapons/weapon/weapon.h"
+
+#include <limits>
+
+namespace Quor::AI::Controllers {
+
+const int AttackController::MovingAnimId = Engine::Animator::StringToHash("Moving");
+
+AttackController::AttackController() : sequencer(subStates, [this] { return AttackSpeedModifier(); }) {}
+
+void AttackController::Awake() {
+    visualController = GetComponent<VisualController>();
+    enemyController = GetComponent<EnemyController>();
+    combatant = GetComponent<Combat::Combatant>();
+    OnAwake();
+}
+
+void AttackController::Start() {
+    weapon = FindWeaponWithTag(GetGameObject(), attackTag);
+    if (!weapon)
+        Engine::Log::Error("{0}", "Attack with tag " + attackTag + " cannot be found on: " + GetGameObject().Name());
+    OnStart();
+}
+
+Weapons::Weapon* AttackController::Weapon() const { return weapon.Get(); }
+
+void AttackController::StateEnter() {
+    if (!isSetUp) return;
+    Weapons::Weapon* chosen = weapon.Get();
+    if (chosen && !chosen->IsActive() && combatant) combatant->SetCurrentWeapon(*chosen);
+    AttackStart();
+}
+
+void AttackController::StateUpdate() {
+    if (isSetUp) AttackUpdate();
+}
+
+void AttackController::StateExit() {
+    if (isSetUp) AttackStop();
+}
+
+bool AttackController::ShouldTransitionOutWhenSetUp() const { return DistanceToPlayer() > AttackRange(); }
+
+float AttackController::Combined(int attribute) const {
+    Combat::Combatant* fighter = combatant.Get();
+    if (!fighter) return 0.0f;
+    const auto which = static_cast<Combat::CombatantAttributes>(attribute);
+    if (Weapons::Weapon* chosen = weapon.Get()) return fighter->GetCombatAttributeWithAdditionalSystem(which, *chosen);
+    return fighter->GetCombatAttribute(which);
+}
+
+float AttackController::AttackSpeedModifier() const {
+    const float attackSpeed = Combined(static_cast<int>(Combat::CombatantAttributes::AttackSpeed));
+    if (attackSpeed > 0.0f) return 1.0f / attackSpeed;
+    if (!loggedAttackSpeed) {
+        loggedAttackSpeed = true;
+        Engine::Log::Warning("Attack speed {0} is not above 0 on {1}; attack timings are not scaled", attackSpeed,
+                             GetGameObject().Name());
+    }
+    return 1.0f;
+}
+
+float AttackController::AttackRange() const {
+    return Combined(static_cast<int>(Combat::CombatantAttributes::WeaponRange));
+}
+
+int AttackController::AttackingAnimId() const {
+    if (!attackingAnimId) attackingAnimId = Engine::Animator::StringToHash(AttackingAnimName());
+    return *attackingAnimId;
+}
+
+float AttackController::DistanceToPlayer() const {
+    EnemyController* enemy = enemyController.Get();
+    return enemy ? enemy->DistanceToPlayer() : std::numeric_limits<float>::infinity();
+}
+
+Engine::Animator* AttackController::Animator() const { return AnimatorOf(visualController.Get()); }
+
+void AttackController::Describe(Engine::Content::TypeBuilder<AttackController>& type) {
+    type.Field("attackTag", &AttackController::attackTag);
+}
+
+}  // namespace Quor::AI::Controllers

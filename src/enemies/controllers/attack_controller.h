@@ -1,0 +1,111 @@
+#pragma once
+// AttackController: the base of every attack state. At creation it finds the
+// enemy's EnemyController, Combatant and VisualController; at its first
+// frame it takes the enemy's weapon whose attack tag is its own. Entering the
+// state makes that weapon current, then runs the attack's start.
+//
+// A controller that could not set itself up (no hero at creation) may not be
+// entered: it answers CanTransitionIn false and ShouldTransitionOut true and
+// does nothing if a machine enters it anyway, so no machine waits on it.
+
+#include "enemies/controllers/sub_state_sequencer.h"
+#include "enemies/state_machine/i_machine_parts.h"
+#include "engine/content/content_fwd.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class Animator;
+class GameObject;
+}  // namespace Engine
+namespace Quor {
+class VisualController;
+}
+namespace Quor::Combat {
+class Combatant;
+}
+namespace Quor::Weapons {
+class Weapon;
+}
+
+namespace Quor::AI {
+class EnemyController;
+}
+
+namespace Quor::AI::Controllers {
+
+class AttackController : public Engine::Component, public States::ITransitionState {
+public:
+    static const int MovingAnimId;
+
+    void StateEnter() final;
+    void StateUpdate() final;
+    void StateExit() final;
+    States::EnemyStateValue StateValue() const final { return States::EnemyStateValue::Attacking; }
+
+    bool CanTransitionIn() const final { return isSetUp && CanTransitionInWhenSetUp(); }
+    bool ShouldTransitionOut() const final { return !isSetUp || ShouldTransitionOutWhenSetUp(); }
+    // Boss machines call it when the boss changes phase.
+    virtual void AdvancePhase() {}
+
+    // The weapon chosen by the tag; nullptr when none matched.
+    Weapons::Weapon* Weapon() const;
+    const std::string& AttackTag() const { return attackTag; }
+    void SetAttackTag(std::string tag) { attackTag = std::move(tag); }
+    // False once the set-up failed; the controller then stays inert.
+    bool IsSetUp() const { return isSetUp; }
+
+    // 1 / the combined AttackSpeed; 1 (logged once) when that is not above 0.
+    // Without a weapon, from the fighter's own totals.
+    float AttackSpeedModifier() const;
+    // The combined WeaponRange (the fighter's own without a weapon).
+    float AttackRange() const;
+
+    static void Describe(Engine::Content::TypeBuilder<AttackController>& type);
+
+protected:
+    AttackController();
+
+    virtual std::string AttackingAnimName() const { return "Attacking"; }
+    virtual void AttackStart() = 0;
+    virtual void AttackUpdate() = 0;
+    virtual void AttackStop() = 0;
+    // The end of creation.
+    virtual void OnAwake() = 0;
+    // The end of the first frame.
+    virtual void OnStart() {}
+    // The hero is farther than AttackRange.
+    virtual bool ShouldTransitionOutWhenSetUp() const;
+    virtual bool CanTransitionInWhenSetUp() const { return true; }
+
+    int AttackingAnimId() const;
+    float DistanceToPlayer() const;
+    void SetSubState(int value) { subStates.SetSubState(value); }
+    // Marks the set-up failed: the controller becomes inert.
+    void FailSetUp() { isSetUp = false; }
+    Engine::Animator* Animator() const;
+
+    void Awake() override;
+    void Start() override;
+
+    Engine::Ref<VisualController> visualController;
+    Engine::Ref<Engine::GameObject> target;
+    Engine::Ref<Combat::Combatant> combatant;
+    Engine::Ref<EnemyController> enemyController;
+    States::SubStateSwitch subStates;
+    SubStateSequencer sequencer;
+
+private:
+    float Combined(int attribute) const;
+
+    mutable std::optional<int> attackingAnimId;
+    std::string attackTag = "default";
+    Engine::Ref<Weapons::Weapon> weapon;
+    bool isSetUp = true;
+    mutable bool loggedAttackSpeed = false;
+};
+
+}  // namespace Quor::AI::Controllers

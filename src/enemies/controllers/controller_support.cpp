@@ -1,0 +1,75 @@
+#include "enemies/controllers/controller_support.h"
+
+#include "core/gameplay/gameplay_controller.h"
+#include "enemies/enemy_controller.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "presentation/visual/visual_components.h"
+#include "presentation/visual/visual_controller.h"
+#include "weapons/weapon/weapon.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quor::AI::Controllers {
+
+Engine::GameObject* FindPlayerOrLog() {
+    GameplayController* gameplay = GameplayController::Instance();
+    Engine::GameObject* player = gameplay ? gameplay->PlayerObject() : nullptr;
+    if (!player) Engine::Log::Error("Failed to find the PlayerController");
+    return player;
+}
+
+Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_view tag) {
+    if (const auto* root = enemy.GetComponent<EnemyController>()) {
+        for (const Engine::Ref<Weapons::Weapon>& instance : root->WeaponInstances())
+            if (Weapons::Weapon* weapon = instance.Get(); weapon && weapon->AttackTag() == tag) return weapon;
+        return nullptr;
+    }
+    const Engine::Transform& root = enemy.GetTransform();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        auto* weapon = root.GetChild(i)->GetGameObject().GetComponent<Weapons::Weapon>();
+        if (weapon && weapon->AttackTag() == tag) return weapon;
+    }
+    return nullptr;
+}
+
+Engine::Animator* AnimatorOf(const VisualController* visualController) {
+    VisualComponents* components = visualController ? visualController->GetVisualComponents() : nullptr;
+    return components ? components->GetAnimator() : nullptr;
+}
+
+glm::quat LookRotation(glm::vec3 direction) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 forward = direction / length;
+    glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (std::abs(glm::dot(forward, up)) > 0.9999f) up = glm::vec3(0.0f, 0.0f, -1.0f);
+    return glm::quatLookAtLH(forward, up);
+}
+
+glm::vec3 RotateTowards(glm::vec3 from, glm::vec3 to, float maxRadians) {
+    const float fromLength = glm::length(from);
+    const float toLength = glm::length(to);
+    if (!(fromLength > 1e-6f) || !(toLength > 1e-6f)) return from;
+    const glm::vec3 a = from / fromLength;
+    const glm::vec3 b = to / toLength;
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    if (angle <= maxRadians) return b * fromLength;
+    glm::vec3 axis = glm::cross(a, b);
+    if (!(glm::length(axis) > 1e-6f)) axis = glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::quat turn = glm::angleAxis(maxRadians, glm::normalize(axis));
+    return (turn * a) * fromLength;
+}
+
+float AngleDegrees(glm::vec3 a, glm::vec3 b) {
+    const float la = glm::length(a), lb = glm::length(b);
+    if (!(la > 1e-6f) || !(lb > 1e-6f)) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a / la, b / lb), -1.0f, 1.0f)));
+}
+
+}  // namespace Quor::AI::Controllers

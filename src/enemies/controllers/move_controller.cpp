@@ -1,0 +1,91 @@
+#include "enemies/controllers/move_controller.h"
+
+#include "enemies/controllers/controller_support.h"
+#include "enemies/enemy_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/content/type_builder.h"
+#include "hero/combatant.h"
+#include "presentation/visual/visual_controller.h"
+#include "weapons/weapon/weapon.h"
+
+#include <limits>
+
+namespace Quor::AI::Controllers {
+
+using Combat::CombatantAttributes;
+
+const int MoveController::MovingAnimId = Engine::Animator::StringToHash("Moving");
+
+MoveController::MoveController() : sequencer(subStates, [this] { return AttackSpeedModifier(); }) {}
+
+void MoveController::Awake() {
+    combatant = GetComponent<Combat::Combatant>();
+    enemyController = GetComponent<EnemyController>();
+    visualController = GetComponent<VisualController>();
+    if (combatant)
+        combatant->IncreaseCombatAttribute(CombatantAttributes::MovementSpeed, Combat::CombatantAttributeModType::Flat,
+                                           moveSpeed);
+    OnAwake();
+}
+
+void MoveController::Start() { OnStart(); }
+
+void MoveController::OnEnable() {
+    if (combatant) attributesChanged = combatant->AttributesPropertyChanged.Subscribe([this] { OnAttributesUpdated(); });
+}
+
+void MoveController::OnDisable() { attributesChanged.Reset(); }
+
+void MoveController::StateEnter() {
+    if (isSetUp) MoveStart();
+}
+
+void MoveController::StateUpdate() {
+    if (isSetUp) MoveUpdate();
+}
+
+void MoveController::StateExit() {
+    if (isSetUp) MoveStop();
+}
+
+bool MoveController::ShouldTransitionOutWhenSetUp() const {
+    Combat::Combatant* fighter = combatant.Get();
+    if (!fighter) return false;
+    return DistanceToPlayer() < fighter->GetCombatAttributeWithCurrentWeapon(CombatantAttributes::WeaponRange);
+}
+
+bool MoveController::ShouldTransitionOut(float nextAttackRange) const {
+    return !isSetUp || DistanceToPlayer() < nextAttackRange;
+}
+
+bool MoveController::ShouldTransitionOut(Weapons::Weapon& weapon) const {
+    Combat::Combatant* fighter = combatant.Get();
+    if (!isSetUp || !fighter) return !isSetUp;
+    return DistanceToPlayer() <
+           fighter->GetCombatAttributeWithAdditionalSystem(CombatantAttributes::WeaponRange, weapon);
+}
+
+float MoveController::MoveSpeed() const {
+    Combat::Combatant* fighter = combatant.Get();
+    return fighter ? fighter->GetCombatAttributeWithCurrentWeapon(CombatantAttributes::MovementSpeed) : 0.0f;
+}
+
+float MoveController::AttackSpeedModifier() const {
+    Combat::Combatant* fighter = combatant.Get();
+    const float attackSpeed =
+        fighter ? fighter->GetCombatAttributeWithCurrentWeapon(CombatantAttributes::AttackSpeed) : 1.0f;
+    return attackSpeed > 0.0f ? 1.0f / attackSpeed : 1.0f;
+}
+
+float MoveController::DistanceToPlayer() const {
+    EnemyController* enemy = enemyController.Get();
+    return enemy ? enemy->DistanceToPlayer() : std::numeric_limits<float>::infinity();
+}
+
+Engine::Animator* MoveController::Animator() const { return AnimatorOf(visualController.Get()); }
+
+void MoveController::Describe(Engine::Content::TypeBuilder<MoveController>& type) {
+    type.Field("moveSpeed", &MoveController::moveSpeed);
+}
+
+}  // namespace Quor::AI::Controllers

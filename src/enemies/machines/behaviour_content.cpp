@@ -1,0 +1,23 @@
+#include "enemies/machines/behaviour_content.h"
+
+#include "enemies/controllers/basic_attack_controller.h"
+#include "enemies/controllers/basic_controllers.h"
+#include "enemies/machines/no_attack_state_machine.h"
+#include "enemies/machines/pelgra_state_machine.h"
+#include "enemies/machines/simple_enemy_state_machine.h"
+#include "engine/content/registry.h"
+
+namespace Quor::AI {
+
+void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
+    registry.RegisterComponent<Controllers::BasicAttackController>("BasicAttackController");
+    registry.RegisterComponent<Controllers::BasicMoveController>("BasicMoveController");
+    registry.RegisterComponent<Controllers::BasicIdleController>("BasicIdleController");
+    registry.RegisterComponent<Controllers::BasicStaggerController>("BasicStaggerController");
+    registry.RegisterComponent<Controllers::BasicStunController>("BasicStunController");
+    registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
+    registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
+    registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");
+}
+
+}  // namespace Quor::AI

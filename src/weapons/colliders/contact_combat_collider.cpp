@@ -1,0 +1,24 @@
+#include "weapons/colliders/contact_combat_collider.h"
+
+#include "engine/content/type_builder.h"
+#include "engine/physics/collider.h"
+#include "hero/combat_damage.h"
+#include "hero/combatant.h"
+
+namespace Quor::Combat {
+
+void ContactCombatCollider::OnTriggerEnter(Engine::Collider& other) {
+    Combatant* victim = other.GetComponent<Combatant>();
+    if (!victim) return;
+    // A strike credits the hit to the victim's own id, not the owner's;
+    // nothing downstream reads a strike's attacker, so it stays that way.
+    CombatDamage hit(EffectAmount(), EffectType() | DamageType::MeleeDamage, DamageSource::Enemy,
+                     DamageModifier::None, 0, victim->EntityId());
+    victim->TakeDamage(hit);
+}
+
+void ContactCombatCollider::Describe(Engine::Content::TypeBuilder<ContactCombatCollider>& type) {
+    type.Inherit<CombatCollider>();
+}
+
+}  // namespace Quor::Combat
