@@ -77,7 +77,6 @@ void EnemyController::Awake() {
         Engine::Log::Error("Fenwo Kill indicator has not been set on {0}", Name());
     rigidbodyMover = GetComponent<RigidbodyMover>();
     SetCompatibleFenwoKills(std::move(compatibleFenwoKills));
-    ScaleDamageByRun();
     TakeRoomBounds();
 }
 

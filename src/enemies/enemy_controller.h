@@ -73,10 +73,15 @@ public:
     // frame: one weapon per attack of the record (in order), the record's
     // health scaled by the run, its point value.
     void Initialize(const Registries::Enemy& enemyData);
-    Combat::HealthData GetHealthData() override { return healthData; }
+    // The data made by Initialize; an enemy never initialised (a testbed
+    // dummy) answers with the authored provider beside it, if any.
+    Combat::HealthData GetHealthData() override;
     // The weapon templates, one per attack in record order, for enemies
     // built in code; set before Initialize.
     void SetWeaponTemplates(std::vector<Engine::TemplateRef> templates) { weapons = std::move(templates); }
+    // The stun tuning, for enemies built in code: whether hits may stun, the
+    // base chance per hit (0..1), the stuns left in its life and their length.
+    void SetStunTuning(bool stunnable, float chance, int stuns, float seconds);
     // The finisher moves that fit the enemy, for enemies built in code.
     void SetCompatibleFenwoKills(std::vector<std::shared_ptr<FenwoKill>> moves);
     const std::vector<Engine::Ref<Weapons::Weapon>>& WeaponInstances() const { return weaponInstances; }
@@ -219,6 +224,7 @@ private:
     // Run state.
     std::vector<Engine::Ref<Weapons::Weapon>> weaponInstances;
     Combat::HealthData healthData;
+    bool initialized = false;
     int pointValue = 0;
     float distanceToPlayer = 0.0f;
     bool isStaggered = false;

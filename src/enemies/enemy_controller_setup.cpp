@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "hero/combatant.h"
+#include "hero/prop_health_provider.h"
 #include "server/registries/entity_list_assets.h"
 #include "weapons/weapon/weapon.h"
 
@@ -42,6 +43,12 @@ void EnemyController::TakeRoomBounds() {
 }
 
 void EnemyController::Initialize(const Registries::Enemy& enemyData) {
+    // Scaled here rather than at creation: the spawner calls this before the
+    // copy's first frame, and an enemy that is never initialised (a testbed
+    // dummy with its own health provider) keeps untouched attributes, so its
+    // fighter never pushes an empty MaxHealth into its health.
+    initialized = true;
+    ScaleDamageByRun();
     ArmWeapons(enemyData);
     SetHealthFromRecord(enemyData);
     pointValue = enemyData.entity.pointValue;
@@ -67,6 +74,12 @@ void EnemyController::ArmWeapons(const Registries::Enemy& enemyData) {
         weaponInstances.emplace_back(weapon);
     }
     if (!weaponInstances.empty() && own) own->SetCurrentWeapon(*weaponInstances.front().Get());
+}
+
+Combat::HealthData EnemyController::GetHealthData() {
+    if (!initialized)
+        if (auto* authored = GetComponent<Combat::PropHealthProvider>()) return authored->GetHealthData();
+    return healthData;
 }
 
 void EnemyController::SetHealthFromRecord(const Registries::Enemy& enemyData) {

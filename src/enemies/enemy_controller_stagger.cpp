@@ -33,6 +33,13 @@ void EnemyController::OnHealthReduced(const Combat::CombatDamageResult& result) 
     if (stunChance + HeroAttribute(Combat::CombatantAttributes::StunChance) > roll) Stun();
 }
 
+void EnemyController::SetStunTuning(bool stunnable, float chance, int stuns, float seconds) {
+    canBeStunned = stunnable;
+    stunChance = chance;
+    stunsRemaining = stuns;
+    stunnedTime = seconds;
+}
+
 void EnemyController::Stun() {
     if (stunsRemaining <= 0 || !canBeStunned || isStunned) return;
     canBeStunned = false;

@@ -6,6 +6,9 @@
 
 #include "core/gameplay_events.h"
 #include "core/pool_manager.h"
+#include "enemies/body/rigidbody_mover.h"
+#include "engine/physics/rigidbody.h"
+#include "presentation/tween/tweener.h"
 #include "enemies/fenwo_kill.h"
 #include "engine/random/random.h"
 #include "hero/combat_damage.h"
@@ -272,6 +275,34 @@ TEST_F(EnemyLife, OneFinisherMoveIsItselfSeveralAreCopiesPickedByWeight) {
     EXPECT_EQ(picked, nullptr);
 }
 
+TEST_F(EnemyLife, HitsStunOnlyAStunnableEnemyAndOnlyAsOftenAsItHasStuns) {
+    MakeHero(0.0f);
+    EnemyController& never = Spawn(Record(100));
+    never.SetStunTuning(false, 1.0f, 1, 2.0f);
+    EnemyController& once = Spawn(Record(100));
+    once.SetStunTuning(true, 0.5f, 1, 2.0f);
+    Frames(2);
+    Engine::Random::Script({0.0});
+    Hit(never, 1);
+    EXPECT_FALSE(never.IsStunned());
+    EXPECT_EQ(Engine::Random::ScriptedLeft(), 1u);  // no roll at all
+    Engine::Random::ClearScript();
+
+    Engine::Random::Script({0.6});
+    Hit(once, 1);
+    EXPECT_FALSE(once.IsStunned());  // 0.5 is not above 0.6
+    Engine::Random::Script({0.4});
+    Hit(once, 1);
+    EXPECT_TRUE(once.IsStunned());
+    Frames(110);
+    EXPECT_TRUE(once.IsStunned());
+    Frames(15);  // 2 s after the stun
+    EXPECT_FALSE(once.IsStunned());
+    Engine::Random::Script({0.0});
+    Hit(once, 1);
+    EXPECT_FALSE(once.IsStunned());  // its one stun is spent
+}
+
 TEST_F(EnemyLife, TheHeroHidingIdlesEnemiesUntilItShowsAgain) {
     EnemyController& enemy = Spawn(Record(40));
     Frames(1);
@@ -293,6 +324,41 @@ TEST_F(EnemyLife, AShockwaveIdlesForOneSecondUnlessStaggered) {
     enemy.InstantStagger();
     enemy.HitWithShockwave({0, 0, 3}, false);
     EXPECT_FALSE(enemy.IsIdle());
+}
+
+TEST_F(EnemyLife, AShockwavePushesTheBodyAndAQuickRecoveryEndsTheIdleWithThePush) {
+    // An enemy with a body, built as a template would build it.
+    auto makeWithBody = [](const char* name) -> EnemyController& {
+        auto& object = Engine::GameObject::Create(name);
+        object.SetActive(false);
+        object.GetTransform().SetPosition({5, 0, 5});
+        object.AddComponent<Quor::Combat::Health>();
+        object.AddComponent<Quor::Combat::Combatant>().SetCombatLayers(nullptr, Quor::Combat::CombatLayerType::Enemy);
+        auto& body = object.AddComponent<Engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        body.SetUseGravity(false);
+        object.AddComponent<Quor::Tween::Tweener>();
+        object.AddComponent<Quor::AI::RigidbodyMover>().SetBody(&body);
+        auto& enemy = object.AddComponent<EnemyController>();
+        object.SetActive(true);
+        Quor::Registries::Enemy definition{1000, nullptr, Record(40)};
+        enemy.Initialize(definition);
+        return enemy;
+    };
+    EnemyController& quick = makeWithBody("Quick");
+    EnemyController& slow = makeWithBody("Slow");
+    Frames(2);
+    quick.HitWithShockwave({3, 0, 0}, true);
+    slow.HitWithShockwave({3, 0, 0}, false);
+    EXPECT_TRUE(quick.IsIdle());
+    EXPECT_TRUE(slow.IsIdle());
+    Frames(24);  // the 0.3 s push is over
+    EXPECT_NEAR(quick.GetTransform().Position().x, 8.0f, 1e-3f);
+    EXPECT_NEAR(slow.GetTransform().Position().x, 8.0f, 1e-3f);
+    EXPECT_FALSE(quick.IsIdle());
+    EXPECT_TRUE(slow.IsIdle());
+    Frames(40);
+    EXPECT_FALSE(slow.IsIdle());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
+#include "core/launch/core_content.h"
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
 #include "engine/engine_fixture.h"
@@ -13,10 +14,6 @@
 #include "engine/physics/physics_content.h"
 #include "engine/random/random.h"
 #include "engine/scene/scene_manager.h"
-#include "enemies/enemies_content.h"
-#include "engine/fx/fx_content.h"
-#include "presentation/effects/effects_content.h"
-#include "weapons/weapon/weapon_content.h"
 #include "hero/combat_damage.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
@@ -54,11 +51,8 @@ protected:
         // Destructible props and the fighter dummy carry the combat model's components.
         Quor::RegisterHeroContent(registry);
         Quor::Audio::RegisterAudioDataContent(registry);
-        // The enemy templates carry the enemies' components, their weapons and effects.
-        Quor::AI::RegisterEnemiesContent(registry);
-        Quor::Weapons::RegisterWeaponContent(registry);
-        Engine::RegisterFxContent(registry);
-        Quor::RegisterEffectsContent(registry);
+        // The enemy templates carry every area's components (their weapons, shots, effects).
+        Quor::RegisterCoreContent(registry);
         registry.RegisterAsset<Quor::Registries::ChapterListAsset>("ChapterListAsset");
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
     }

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "core/launch/core_content.h"
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/capture_sink.h"
@@ -12,10 +13,6 @@
 #include "server/registries/player_weapon_registry.h"
 #include "server/registries/rarity_registry.h"
 #include "server/registries/ultimate_registry.h"
-#include "enemies/enemies_content.h"
-#include "engine/fx/fx_content.h"
-#include "presentation/effects/effects_content.h"
-#include "weapons/weapon/weapon_content.h"
 #include "hero/hero_content.h"
 #include "presentation/audio_data/audio_data_content.h"
 #include "levels/levels_content.h"
@@ -52,11 +49,8 @@ TEST(AuthoredRegistries, AuthoredListsJoinTheAuthoredCatalogueWithoutGaps) {
     Quor::RegisterLevelsContent(Engine::Content::Registry::Get());
     Quor::RegisterHeroContent(Engine::Content::Registry::Get());  // the destructible props' health
     Quor::Audio::RegisterAudioDataContent(Engine::Content::Registry::Get());  // the chapters' sound sets
-    // The enemy templates carry the enemies' components, their weapons and effects.
-    Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
-    Quor::Weapons::RegisterWeaponContent(Engine::Content::Registry::Get());
-    Engine::RegisterFxContent(Engine::Content::Registry::Get());
-    Quor::RegisterEffectsContent(Engine::Content::Registry::Get());
+    // The enemy templates carry every area's components (their weapons, shots, effects).
+    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     Engine::Log::CaptureSink sink;
     PlayerWeaponRegistry weapons(AuthoredList<PlayerWeaponListAsset>("weapons"), *gameData);
     EquipmentRegistry equipment(AuthoredList<EquipmentListAsset>("equipment"), *gameData);
