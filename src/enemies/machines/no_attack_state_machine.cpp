@@ -13,13 +13,7 @@ const MachineTable& NoAttackStateMachine::MachineData() {
         t.slotCount = SlotCount;
         t.firstSlot = IdleSlot;
         t.uninterruptible = {EnemyStateValue::Dead, EnemyStateValue::Staggered, EnemyStateValue::Attacking};
-        t.rows = {
-            {IdleSlot, MoveSlot, {Out(IdleSlot)}},
-            {kNoSlot, IdleSlot, {Is(Atom::CanBeInterrupted), Is(Atom::EnemyIdle)}, nullptr, true},
-            {kNoSlot, StaggerSlot, {Is(Atom::EnemyStaggered)}, nullptr, true},
-            {kNoSlot, StunSlot, {Is(Atom::EnemyStunned)}, nullptr, true},
-            {StunSlot, IdleSlot, {Is(Atom::EnemyStunned, true)}},
-        };
+        t.rows = ReactionRows(IdleSlot, MoveSlot, StaggerSlot, StunSlot);
         // Attacking has no state here: SetStateValue warns "Unhandled state: Attacking".
         t.valueMap = {{EnemyStateValue::Idling, IdleSlot},
                       {EnemyStateValue::Moving, MoveSlot},

@@ -22,12 +22,8 @@ const MachineTable& SimpleEnemyStateMachine::MachineData() {
         t.rows = {
             {MoveSlot, AttackSlot, {Out(MoveSlot), In(AttackSlot)}},
             {AttackSlot, MoveSlot, {Out(AttackSlot), In(MoveSlot)}},
-            {IdleSlot, MoveSlot, {Out(IdleSlot)}},
-            {kNoSlot, IdleSlot, {Is(Atom::CanBeInterrupted), Is(Atom::EnemyIdle)}, nullptr, true},
-            {kNoSlot, StaggerSlot, {Is(Atom::EnemyStaggered)}, nullptr, true},
-            {kNoSlot, StunSlot, {Is(Atom::EnemyStunned)}, nullptr, true},
-            {StunSlot, IdleSlot, {Is(Atom::EnemyStunned, true)}},
         };
+        for (TransitionRow& row : ReactionRows(IdleSlot, MoveSlot, StaggerSlot, StunSlot)) t.rows.push_back(row);
         t.valueMap = {{EnemyStateValue::Idling, IdleSlot},
                       {EnemyStateValue::Moving, MoveSlot},
                       {EnemyStateValue::Attacking, AttackSlot},

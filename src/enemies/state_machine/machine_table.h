@@ -70,4 +70,16 @@ inline ConditionAtom Test(bool (*custom)(const EnemyStateMachine&), bool negate 
     return {Atom::Custom, kNoSlot, negate, custom};
 }
 
+// The rows every walking enemy shares: idle back to moving, the global jumps
+// into idle (when interruptible), stagger and stun, and out of a stun to idle.
+inline std::vector<TransitionRow> ReactionRows(int idleSlot, int moveSlot, int staggerSlot, int stunSlot) {
+    return {
+        {idleSlot, moveSlot, {Out(idleSlot)}},
+        {kNoSlot, idleSlot, {Is(Atom::CanBeInterrupted), Is(Atom::EnemyIdle)}, nullptr, true},
+        {kNoSlot, staggerSlot, {Is(Atom::EnemyStaggered)}, nullptr, true},
+        {kNoSlot, stunSlot, {Is(Atom::EnemyStunned)}, nullptr, true},
+        {stunSlot, idleSlot, {Is(Atom::EnemyStunned, true)}},
+    };
+}
+
 }  // namespace Quor::AI::States
