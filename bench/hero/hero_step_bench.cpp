@@ -1,5 +1,5 @@
 // Cost of one physics step of a moving hero in the testbed arena with N
-// dummies, all behind the arena's outer wall: the hero scans every step
+// dummies, all behind a wall across the room: the hero scans every step
 // while it moves, and no sight cast confirms, so the scan walks the whole
 // list. One iteration is one frame holding exactly one physics step (the
 // dummies' own steps included).
@@ -15,6 +15,8 @@
 #include "engine/input/scripted_input.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "core/layer.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
@@ -50,15 +52,22 @@ void BM_HeroStep(benchmark::State& state) {
         state.SkipWithError("the testbed did not reach combat");
         return;
     }
-    // The arena's own dummies go; N stand west of the outer wall, out of sight.
+    // The arena's own dummies go; N stand in the north of the room behind a
+    // wall across it (inside the room, where the kill switch spares them),
+    // out of sight of the hero on its southern walk.
     for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
         if (auto* enemy = gameplay->CombatEnemyAt(i)) Engine::Destroy(enemy->EnemyObject());
     runtime.StepFrames(1, step);
     gameplay->ClearEnemies();
+    Engine::GameObject& screen = Engine::GameObject::Create("SightScreen");
+    screen.SetLayer(static_cast<int>(Quor::Layer::Wall));
+    screen.SetTag("Wall");
+    screen.GetTransform().SetPosition({6.5f, 1.0f, 7.5f});
+    screen.AddComponent<Engine::BoxCollider>().SetSize({14.0f, 2.0f, 0.5f});
     Engine::TemplateRef dummy = Engine::Content::LoadTemplate("enemies/dummy");
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        glm::vec3 position{-3.0f - static_cast<float>(i % 4), 0.0f, 1.0f + static_cast<float>(i % 13)};
+        glm::vec3 position{1.0f + static_cast<float>(i % 12), 0.0f, 9.0f + static_cast<float>((i / 12) % 5)};
         Engine::GameObject& copy = Engine::Instantiate(*dummy, position, glm::quat(1, 0, 0, 0));
         Quor::GameplayEvents::EnemySpawn(copy.GetComponent<Quor::AI::EnemyController>());
     }
