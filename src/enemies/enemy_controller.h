@@ -12,6 +12,7 @@
 // switch), enemy_controller_setup.cpp (scaling, weapons, health data),
 // enemy_controller_stagger.cpp (hits, stun, stagger, finisher, death).
 
+#include "weapons/colliders/i_finisher_target.h"
 #include "enemies/body/i_flying_enemy.h"
 #include "enemies/state_machine/i_machine_parts.h"
 #include "engine/content/content_fwd.h"
@@ -55,6 +56,7 @@ class RigidbodyMover;
 
 class EnemyController : public Engine::Component,
                         public Combat::ICombatEnemy,
+                        public Combat::IFinisherTarget,
                         public Combat::IHealthDataProvider,
                         public Combat::IShotTargetEnemy,
                         public States::IEnemyStatus,
@@ -123,7 +125,7 @@ public:
     // only the flag changes).
     void TargetEnemy(bool targeted) override;
     bool IsTargeted() const { return isTargeted; }
-    bool IsFenwoKill() const { return isFenwoKill; }
+    bool IsFenwoKill() const override { return isFenwoKill; }
     bool IsDead() const { return isDead; }
     bool IsFodder() const override { return enemyCombatType == EnemyCombatType::Fodder; }
     glm::vec3 CombatPosition() const override;

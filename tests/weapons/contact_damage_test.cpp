@@ -101,6 +101,15 @@ TEST_F(ContactDamageTest, OnlyTheFirstEnemyTouchedDamagesAndTheNextTakesOverWhen
     EXPECT_EQ(EnemyContactDamage::ActiveContact(), second.GetGameObject().GetComponent<EnemyContactDamage>());
 }
 
+TEST_F(ContactDamageTest, AnEnemyPlayingItsFinisherDealsNoContactDamage) {
+    auto& enemy = MakeToucher("Toucher", {1, 1, 0}, 9);
+    Steps(70);  // past the first interval of touch
+    ASSERT_EQ(hits.damages.size(), 1u);
+    enemy.StartFenwoKill();
+    Steps(130);  // two more intervals
+    EXPECT_EQ(hits.damages.size(), 1u);
+}
+
 TEST_F(ContactDamageTest, LeavingEndsTheContactAndAStaggeredEnemyHoldsItsTimer) {
     auto& enemy = MakeToucher("Toucher", {1, 1, 0}, 9);
     Steps(1);

@@ -13,6 +13,7 @@
 // (creation, subscriptions, properties), player_movement.cpp,
 // player_targeting.cpp, player_weapons.cpp, player_life_cycle.cpp.
 
+#include "weapons/colliders/i_finisher_target.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/event/subscription.h"
@@ -74,7 +75,9 @@ class OverheatIndicator;
 class PlayerSkinList;
 enum class GameplayState : int;
 
-class PlayerController : public Engine::Component, public Combat::IHealthDataProvider {
+class PlayerController : public Engine::Component,
+                         public Combat::IHealthDataProvider,
+                         public Combat::IFinisherTarget {
 public:
     enum class WeaponState : int { Ready = 0, Stowing = 1, Equipping = 2 };
     enum class LevelExitStyle : int { Portal = 0, WallSmash = 1 };
@@ -100,7 +103,7 @@ public:
     bool IsMoving() const { return shouldUpdateMovement; }
     bool IsHidden() const { return isHidden; }
     bool IsDead() const { return dead; }
-    bool IsFenwoKill() const { return isFenwoKill; }
+    bool IsFenwoKill() const override { return isFenwoKill; }
     bool IsChainsaw() const { return isChainsaw; }
     bool IsJumping() const { return isJumping; }
     bool IsIntro() const { return isIntro; }
