@@ -29,8 +29,7 @@ void OwnedAttributeTable::Decrease(CombatantAttributes attribute, CombatantAttri
 void OwnedAttributeTable::Recalculate() { table.ComputeTotals(totals); }
 
 bool OwnedAttributeTable::Flush(Combat::Combatant* owner, ICombatAttributeSystem& system) {
-    if (!dirty) return false;
-    dirty = false;
+    if (!TakeDirty()) return false;
     Recalculate();
     if (owner) owner->AddDirtyAttributeSystem(system);
     return true;

@@ -24,6 +24,12 @@ public:
     void Decrease(Combat::CombatantAttributes attribute, Combat::CombatantAttributeModType modType, float value);
     // Recomputes the totals now.
     void Recalculate();
+    // True once after a change (and clears the mark); the caller recomputes.
+    bool TakeDirty() {
+        bool was = dirty;
+        dirty = false;
+        return was;
+    }
     // When dirty: recomputes, tells the owner to rebuild its table combined
     // with system, and returns true (the caller then raises its event).
     bool Flush(Combat::Combatant* owner, ICombatAttributeSystem& system);

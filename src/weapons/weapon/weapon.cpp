@@ -298,29 +298,24 @@ void Weapon::SetSounds(Audio::SfxConfig firing, Audio::SfxConfig stow, Audio::Sf
 
 // --- Attributes -------------------------------------------------------------------
 
-float Weapon::GetCombatAttribute(CombatantAttributes attribute) const {
-    return Combat::AttributeTable::TotalOf(combatAttributeTotals, attribute);
-}
+float Weapon::GetCombatAttribute(CombatantAttributes attribute) const { return attributes.Total(attribute); }
 
 float Weapon::GetCombatAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType) const {
-    return combatAttributes.GetModifier(attribute, modType);
+    return attributes.Modifier(attribute, modType);
 }
 
 void Weapon::IncreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
-    combatAttributes.Increase(attribute, modType, value);
-    attributesDirty = true;
+    attributes.Increase(attribute, modType, value);
 }
 
 void Weapon::DecreaseCombatAttribute(CombatantAttributes attribute, CombatantAttributeModType modType, float value) {
-    if (!combatAttributes.Decrease(attribute, modType, value)) Engine::Log::Info(Combat::kMissingAttributeEntryMessage);
-    attributesDirty = true;
+    attributes.Decrease(attribute, modType, value);
 }
 
-void Weapon::RecalculateAttributeTotals() { combatAttributes.ComputeTotals(combatAttributeTotals); }
+void Weapon::RecalculateAttributeTotals() { attributes.Recalculate(); }
 
 void Weapon::LateUpdate() {
-    if (!attributesDirty) return;
-    attributesDirty = false;
+    if (!attributes.TakeDirty()) return;
     RecalculateAttributeTotals();
     // The owner rebuilds its table combined with this weapon after this frame.
     if (auto* owner = combatant.Get()) owner->AddDirtyAttributeSystem(*this);

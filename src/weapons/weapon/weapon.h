@@ -14,7 +14,7 @@
 #include "hero/combatant.h"
 #include "hero/i_combatant_weapon.h"
 #include "presentation/audio/sfx_config.h"
-#include "server/attributes/attribute_table.h"
+#include "weapons/weapon/owned_attribute_table.h"
 #include "weapons/gear/weapon_types.h"
 #include "weapons/weapon/shot_layout.h"
 
@@ -221,9 +221,7 @@ private:
     std::vector<std::string> animationLayers;
     bool isActive = false;
     std::string attackTag = "default";
-    bool attributesDirty = false;
-    Combat::AttributeTable combatAttributes;
-    Combat::AttributeTable::Totals combatAttributeTotals{};
+    OwnedAttributeTable attributes;
     float autoSwapDelay = 0.25f;
     Engine::Subscription abilityGained;
     Engine::Subscription abilityLost;
