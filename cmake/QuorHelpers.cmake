@@ -13,12 +13,6 @@ target_compile_options(quor_options INTERFACE -Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(quor_options INTERFACE -Wno-restrict)
 endif()
-# Debug information goes into one .dwo file beside each object instead of
-# being copied into every test binary that links it: the test trees stay a
-# few gigabytes and linking is quicker.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  target_compile_options(quor_options INTERFACE -gsplit-dwarf)
-endif()
 if(QUOR_WERROR)
   target_compile_options(quor_options INTERFACE -Werror)
 endif()
