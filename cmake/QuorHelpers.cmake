@@ -22,11 +22,20 @@ if(QUOR_SANITIZE)
   target_link_options(quor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# quor_add_library(NAME [SOURCES...] [DEPS...]): a static library of our own code
+# Debug and sanitizer trees link our libraries as shared objects: every test
+# binary would otherwise carry its own copy of nearly the whole game (with the
+# sanitizers' metadata that is half a gigabyte each). Release stays static.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QUOR_LIBRARY_KIND SHARED)
+else()
+  set(QUOR_LIBRARY_KIND STATIC)
+endif()
+
+# quor_add_library(NAME [SOURCES...] [DEPS...]): a library of our own code
 # with src/ as its include root.
 function(quor_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${QUOR_LIBRARY_KIND} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC quor_options ${ARG_DEPS})
 endfunction()
