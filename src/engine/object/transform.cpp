@@ -10,13 +10,41 @@
 namespace Engine {
 namespace {
 std::uint64_t gChangeCounter = 0;
+// The watched transforms moved since the list was last taken, each once.
+std::vector<Transform*> gMovedWatched;
+
+void Unlist(Transform* transform) {
+    auto at = std::find(gMovedWatched.begin(), gMovedWatched.end(), transform);
+    if (at != gMovedWatched.end()) gMovedWatched.erase(at);
 }
+}  // namespace
 
 std::uint64_t Transform::LatestChangeStamp() { return gChangeCounter; }
+
+Transform::~Transform() {
+    if (listedAsMoved) Unlist(this);
+}
+
+void Transform::Unwatch() {
+    watchSlot = kNotWatched;
+    if (!listedAsMoved) return;
+    Unlist(this);
+    listedAsMoved = false;
+}
+
+void Transform::TakeMovedWatched(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(gMovedWatched);
+    for (Transform* transform : out) transform->listedAsMoved = false;
+}
 
 void Transform::MarkChanged() {
     changeStamp = ++gChangeCounter;
     worldDirty = true;
+    if (watchSlot != kNotWatched && !listedAsMoved) {
+        listedAsMoved = true;
+        gMovedWatched.push_back(this);
+    }
     for (Transform* child : children) child->MarkChanged();
 }
 

@@ -17,6 +17,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -87,6 +88,17 @@ public:
     // since a consumer last looked, no transform anywhere has moved.
     static std::uint64_t LatestChangeStamp();
 
+    // The physics world mirrors some transforms. It watches each with a slot
+    // of its own bookkeeping; every change of a watched transform's world pose
+    // then lists it once in the moved list until the list is taken, so the
+    // watcher syncs what moved instead of walking all it mirrors.
+    static constexpr std::uint32_t kNotWatched = ~0u;
+    void Watch(std::uint32_t slot) { watchSlot = slot; }
+    void Unwatch();
+    std::uint32_t WatchSlot() const { return watchSlot; }
+    // Moves the listed transforms into `out` (emptied first) and empties the list.
+    static void TakeMovedWatched(std::vector<Transform*>& out);
+
 private:
     friend class World;
     void MarkChanged();
@@ -102,6 +114,8 @@ private:
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty = true;
     std::uint64_t changeStamp = 0;
+    std::uint32_t watchSlot = kNotWatched;
+    bool listedAsMoved = false;
 };
 
 }  // namespace Engine

@@ -115,6 +115,7 @@ void PhysicsBridge::Register(Collider& collider) {
     Hold hold(*this);
     collider.registryIndex = colliders.size();
     colliders.push_back(&collider);
+    MirrorOf(collider.GetTransform()).colliders.push_back(&collider);
     AddToWorld(collider);
 }
 
@@ -136,6 +137,8 @@ void PhysicsBridge::Unregister(Collider& collider) {
     ColliderId id = collider.id;
     collider.id = kNoCollider;
     SwapRemove(colliders, collider, &Collider::registryIndex);
+    std::erase(MirrorOf(collider.GetTransform()).colliders, &collider);
+    ReleaseIfUnused(collider.GetTransform());
     // Only the colliders it touched hear the exits; it is leaving itself.
     leaving = &collider;
     world.RemoveCollider(id);
@@ -184,6 +187,7 @@ void PhysicsBridge::Register(Rigidbody& body) {
     Hold hold(*this);
     body.registryIndex = bodies.size();
     bodies.push_back(&body);
+    MirrorOf(body.GetTransform()).body = &body;
     AddToWorld(body);
     // Colliders below it that had no nearer body now move with it.
     std::vector<Collider*> found;
@@ -215,6 +219,8 @@ void PhysicsBridge::Unregister(Rigidbody& body) {
     body.id = kNoBody;
     body.colliders.clear();
     SwapRemove(bodies, body, &Rigidbody::registryIndex);
+    if (Mirror& mirror = MirrorOf(body.GetTransform()); mirror.body == &body) mirror.body = nullptr;
+    ReleaseIfUnused(body.GetTransform());
     world.RemoveBody(id);
     // Its colliders move with the next body up, or stand still where they are.
     for (const Ref<Collider>& ref : attached)
@@ -234,26 +240,42 @@ void PhysicsBridge::Step(float fixedDeltaTime) {
 void PhysicsBridge::SyncBeforeStepOrQuery(bool force) {
     const std::uint64_t latest = Transform::LatestChangeStamp();
     const std::uint64_t frame = Time::FrameCount();
-    if (!force && latest == seenStamp && frame == seenFrame) return;
+    const bool newFrame = frame != seenFrame;
+    if (!force && latest == seenStamp && !newFrame) return;
     Hold hold(*this);
-    for (Rigidbody* body : bodies) {
-        Transform& transform = body->GetTransform();
-        if (transform.ChangeStamp() == body->syncedStamp) continue;
-        world.SetBodyPose(body->id, WorldPose(transform));
-        body->syncedStamp = transform.ChangeStamp();
-    }
-    // By index: syncing a collider never removes one, but stay safe if a list changes.
-    for (std::size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
+    // By index: syncing a layer never removes a collider, but stay safe if a list changes.
+    if (force || newFrame)
+        for (std::size_t i = 0; i < colliders.size(); ++i) SyncLayer(*colliders[i]);
+    SyncMoved();
     seenStamp = Transform::LatestChangeStamp();
     seenFrame = frame;
 }
 
-void PhysicsBridge::SyncCollider(Collider& collider) {
-    GameObject& object = collider.GetGameObject();
-    if (object.Layer() != collider.syncedLayer) {
-        collider.syncedLayer = object.Layer();
-        world.SetColliderLayer(collider.id, collider.syncedLayer);
+// Only the watched transforms that moved since the last sync: a query after
+// one shot moved costs that shot, not every body in the room.
+void PhysicsBridge::SyncMoved() {
+    Transform::TakeMovedWatched(movedScratch);
+    for (Transform* transform : movedScratch) {
+        const std::uint32_t slot = transform->WatchSlot();
+        if (slot == Transform::kNotWatched) continue;
+        Mirror& mirror = mirrors[slot];
+        if (Rigidbody* body = mirror.body; body && transform->ChangeStamp() != body->syncedStamp) {
+            world.SetBodyPose(body->id, WorldPose(*transform));
+            body->syncedStamp = transform->ChangeStamp();
+        }
+        for (Collider* collider : mirror.colliders) SyncCollider(*collider);
     }
+    movedScratch.clear();
+}
+
+void PhysicsBridge::SyncLayer(Collider& collider) {
+    GameObject& object = collider.GetGameObject();
+    if (object.Layer() == collider.syncedLayer) return;
+    collider.syncedLayer = object.Layer();
+    world.SetColliderLayer(collider.id, collider.syncedLayer);
+}
+
+void PhysicsBridge::SyncCollider(Collider& collider) {
     Transform& transform = collider.GetTransform();
     const std::uint64_t stamp = transform.ChangeStamp();
     if (stamp == collider.syncedStamp) return;
@@ -268,11 +290,36 @@ void PhysicsBridge::SyncCollider(Collider& collider) {
         world.SetColliderPose(collider.id, WorldPose(transform));
         return;
     }
-    if (&body->GetGameObject() == &object) return;  // rides at the body's origin
+    if (&body->GetGameObject() == &collider.GetGameObject()) return;  // rides at the body's origin
     Pose local = RelativePose(body->GetTransform(), transform);
     if (!OffsetChanged(local, collider.localPose)) return;
     collider.localPose = local;
     world.SetAttachedPose(collider.id, local);
+}
+
+PhysicsBridge::Mirror& PhysicsBridge::MirrorOf(Transform& transform) {
+    if (std::uint32_t slot = transform.WatchSlot(); slot != Transform::kNotWatched) return mirrors[slot];
+    std::uint32_t slot;
+    if (!freeMirrors.empty()) {
+        slot = freeMirrors.back();
+        freeMirrors.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(mirrors.size());
+        mirrors.emplace_back();
+    }
+    mirrors[slot].transform = &transform;
+    transform.Watch(slot);
+    return mirrors[slot];
+}
+
+void PhysicsBridge::ReleaseIfUnused(Transform& transform) {
+    const std::uint32_t slot = transform.WatchSlot();
+    if (slot == Transform::kNotWatched) return;
+    Mirror& mirror = mirrors[slot];
+    if (mirror.body || !mirror.colliders.empty()) return;
+    mirror.transform = nullptr;
+    transform.Unwatch();
+    freeMirrors.push_back(slot);
 }
 
 void PhysicsBridge::WriteBackBodies() {

@@ -1,8 +1,8 @@
 #pragma once
 // PhysicsBridge: ties the collider and rigidbody components to the physics
 // world. It keeps the registered components, syncs transforms into the world
-// before steps and queries (only when some transform moved or a frame
-// passed: layers are polled once a frame) and writes simulated poses back
+// before steps and queries (only the transforms that moved; layers are
+// polled once a frame and at each step) and writes simulated poses back
 // after the step, and turns the world's contact events into component
 // callbacks. Internal to the physics service; game code uses Physics and the
 // components.
@@ -19,6 +19,7 @@ namespace Engine {
 
 class Component;
 class GameObject;
+class Transform;
 
 class PhysicsBridge {
 public:
@@ -72,7 +73,18 @@ private:
     void Attach(Collider& collider, Rigidbody& body);
     void Detach(Collider& collider);
     void SyncCollider(Collider& collider);
+    void SyncLayer(Collider& collider);
+    void SyncMoved();
     void WriteBackBodies();
+
+    // What the bridge mirrors of one watched transform: its body and colliders.
+    struct Mirror {
+        Transform* transform = nullptr;
+        Rigidbody* body = nullptr;
+        std::vector<Collider*> colliders;
+    };
+    Mirror& MirrorOf(Transform& transform);
+    void ReleaseIfUnused(Transform& transform);
 
     void OnContact(const ContactEvent& event);
     void Dispatch();
@@ -87,6 +99,11 @@ private:
     std::vector<QueuedContact> queue;
     std::vector<Ref<Component>> receivers;
     std::vector<ColliderId> overlapScratch;
+    // Slots stay allocated once used, so a pooled object re-registering
+    // allocates nothing.
+    std::vector<Mirror> mirrors;
+    std::vector<std::uint32_t> freeMirrors;
+    std::vector<Transform*> movedScratch;
     std::uint64_t seenStamp = ~0ull;
     std::uint64_t seenFrame = ~0ull;
     Collider* leaving = nullptr;  // the collider being unregistered

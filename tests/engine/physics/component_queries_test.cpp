@@ -10,8 +10,10 @@
 #include <glm/geometric.hpp>
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace PhysicsTesting {
 namespace {
@@ -148,6 +150,59 @@ TEST_F(ComponentQueries, QueriesSeeMovesAndLayerChangesBeforeTheNextStep) {
     Steps(1);
     EXPECT_EQ(FirstHit(0, kWallMask, QueryTriggerInteraction::Ignore), "");
     EXPECT_EQ(FirstHit(0, kEnemyMask, QueryTriggerInteraction::Ignore), "Wall");
+}
+
+// Within one frame only the transforms that moved are synced: each query
+// must still see every move made since the one before, whatever moved it.
+TEST_F(ComponentQueries, EachQueryInAFrameSeesTheMovesSinceThePreviousOne) {
+    Steps(1);
+    GameObject& wall = *GameObject::Find("Wall");
+    GameObject& holder = Make("Holder", {0, 0, 0});
+    wall.GetTransform().SetParent(&holder.GetTransform());
+    float distance = 0.0f;
+
+    struct Move {
+        const char* what;
+        std::function<void()> apply;
+        float expectedDistance;
+    };
+    const std::vector<Move> moves = {
+        {"the wall itself", [&] { wall.GetTransform().SetPosition({3, 0, 0}); }, 2.5f},
+        {"the wall's parent", [&] { holder.GetTransform().SetPosition({1, 0, 0}); }, 3.5f},
+        {"the wall moved while its collider was off",
+         [&] {
+             auto* box = wall.GetComponent<BoxCollider>();
+             box->SetEnabled(false);
+             wall.GetTransform().SetPosition({6, 0, 0});
+             box->SetEnabled(true);
+         },
+         5.5f},
+        {"the wall moved twice", [&] {
+             wall.GetTransform().SetPosition({8, 0, 0});
+             wall.GetTransform().SetPosition({2, 0, 0});
+         },
+         1.5f},
+    };
+    for (const Move& move : moves) {
+        move.apply();
+        EXPECT_EQ(FirstHit(0, kWallMask, QueryTriggerInteraction::Ignore, &distance), "Wall") << move.what;
+        EXPECT_NEAR(distance, move.expectedDistance, 1e-4f) << move.what;
+    }
+}
+
+TEST_F(ComponentQueries, AnObjectMovedAndDestroyedInOneFrameLeavesNoTraceInTheNextQuery) {
+    Steps(1);
+    GameObject& doomed = Make("Doomed", {2, 0, 0}, kWall);
+    AddBox(doomed, glm::vec3(1.0f));
+    AddBody(doomed, true, false);
+    EXPECT_EQ(FirstHit(0, kWallMask, QueryTriggerInteraction::Ignore), "Doomed");
+    doomed.GetTransform().SetPosition({3, 0, 0});
+    Destroy(doomed);
+    Steps(1);
+    GameObject::Find("Wall")->GetTransform().SetPosition({4, 0, 0});
+    float distance = 0.0f;
+    EXPECT_EQ(FirstHit(0, kWallMask, QueryTriggerInteraction::Ignore, &distance), "Wall");
+    EXPECT_NEAR(distance, 3.5f, 1e-4f);
 }
 
 TEST_F(ComponentQueries, DisabledAndDestroyedCollidersLeaveTheWorld) {
