@@ -1,9 +1,7 @@
 #include "enemies/controllers/basic_attack_controller.h"
 
 #include "enemies/controllers/controller_support.h"
-#include "enemies/controllers/i_attack_object.h"
 #include "engine/anim/animator.h"
-#include "engine/content/instantiate.h"
 #include "engine/content/template.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
@@ -91,15 +89,10 @@ void BasicAttackController::Strike() {
 void BasicAttackController::SpawnAttackObject() {
     Engine::GameObject* goal = target.Get();
     if (combatColliderPrefab && goal) {
-        Engine::GameObject* copy = Engine::Instantiate(combatColliderPrefab, &GetTransform());
-        if (copy) {
-            Combat::Combatant* fighter = combatant.Get();
-            auto* current = fighter ? dynamic_cast<Weapons::Weapon*>(fighter->CurrentWeapon()) : nullptr;
-            if (auto* attackObject = copy->GetComponent<IAttackObject>()) {
-                attackObject->Initialize();
-                attackObject->SetEffectAmount(current ? current->Damage() : 0);
-            }
-            if (fighter) copy->SetLayer(fighter->CombatEffectLayer());
+        Combat::Combatant* fighter = combatant.Get();
+        auto* current = fighter ? dynamic_cast<Weapons::Weapon*>(fighter->CurrentWeapon()) : nullptr;
+        if (Engine::GameObject* copy =
+                SpawnCombatCollider(combatColliderPrefab, GetTransform(), fighter, current ? current->Damage() : 0)) {
             Engine::Transform& placed = copy->GetTransform();
             placed.SetRotation(LookRotation(goal->GetTransform().Position() - placed.Position()));
             placed.Translate(placed.TransformDirection(glm::vec3(0.0f, AttackObjectHeight, AttackRange())));

@@ -2,11 +2,14 @@
 
 #include "core/gameplay/gameplay_controller.h"
 #include "enemies/enemy_controller.h"
+#include "engine/content/instantiate.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "hero/combatant.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
+#include "weapons/colliders/combat_collider.h"
 #include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>
@@ -41,6 +44,24 @@ Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_
 Engine::Animator* AnimatorOf(const VisualController* visualController) {
     VisualComponents* components = visualController ? visualController->GetVisualComponents() : nullptr;
     return components ? components->GetAnimator() : nullptr;
+}
+
+Engine::GameObject* SpawnCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
+                                        const Combat::Combatant* owner, int damage) {
+    Engine::GameObject* copy = Engine::Instantiate(prefab, &parent);
+    if (!copy) return nullptr;
+    if (auto* volume = copy->GetComponent<Combat::CombatCollider>()) {
+        volume->Initialize();
+        volume->SetEffectAmount(damage);
+    }
+    if (owner) copy->SetLayer(owner->CombatEffectLayer());
+    return copy;
+}
+
+glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 flat(to.x - from.x, 0.0f, to.z - from.z);
+    const float length = glm::length(flat);
+    return length > 1e-6f ? flat / length : glm::vec3(0.0f);
 }
 
 glm::quat LookRotation(glm::vec3 direction) {

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers the controllers share: the hero, the enemy's weapon by tag,
-// the model's animator, and the turning arithmetic.
+// the model's animator, the attack objects they copy, and the turning
+// arithmetic.
+
+#include "engine/content/content_fwd.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -10,9 +13,13 @@
 namespace Engine {
 class Animator;
 class GameObject;
+class Transform;
 }  // namespace Engine
 namespace Quor {
 class VisualController;
+}
+namespace Quor::Combat {
+class Combatant;
 }
 namespace Quor::Weapons {
 class Weapon;
@@ -28,6 +35,15 @@ Engine::GameObject* FindPlayerOrLog();
 Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_view tag);
 // The current model's animator; nullptr without one.
 Engine::Animator* AnimatorOf(const VisualController* visualController);
+// Copies a combat-collider template under the parent, starts it again (its
+// own collider off, its owner from the parents), sets the damage of a
+// contact and puts it on the owner's combat-effect layer; the caller places
+// it. nullptr when the copy fails.
+Engine::GameObject* SpawnCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
+                                        const Combat::Combatant* owner, int damage);
+// The unit ground-plane direction from one point to another; zero when both
+// stand on one spot.
+glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to);
 // Rotation whose forward is the direction (identity for a zero direction).
 glm::quat LookRotation(glm::vec3 direction);
 // Turns the unit `from` towards `to` by at most maxRadians.

@@ -2,6 +2,9 @@
 
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
+#include "enemies/controllers/melee_attack_controller.h"
+#include "enemies/controllers/proximity_attack_controller.h"
+#include "enemies/controllers/slam_attack_controller.h"
 #include "enemies/machines/no_attack_state_machine.h"
 #include "enemies/machines/pelgra_state_machine.h"
 #include "enemies/machines/simple_enemy_state_machine.h"
@@ -15,6 +18,9 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::BasicIdleController>("BasicIdleController");
     registry.RegisterComponent<Controllers::BasicStaggerController>("BasicStaggerController");
     registry.RegisterComponent<Controllers::BasicStunController>("BasicStunController");
+    registry.RegisterComponent<Controllers::MeleeAttackController>("MeleeAttackController");
+    registry.RegisterComponent<Controllers::ProximityAttackController>("ProximityAttackController");
+    registry.RegisterComponent<Controllers::SlamAttackController>("SlamAttackController");
     registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
     registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
     registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");
