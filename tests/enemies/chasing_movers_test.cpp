@@ -118,7 +118,12 @@ protected:
         driver->state = nullptr;
         move.StateExit();
     }
-    void Step(int count = 1) { Frames(count, kStep); }
+    void Step(int count = 1) { Frames(count, stepLength); }
+    void UseStep(double seconds) {
+        stepLength = seconds;
+        Engine::Time::SetFixedDeltaTime(seconds);
+    }
+    double stepLength = kStep;
     // Steps until the condition holds; the steps taken, or -1 after `limit`.
     int StepUntil(const std::function<bool()>& done, int limit, std::vector<glm::vec3>* trail = nullptr,
                   const Engine::GameObject* walker = nullptr) {
@@ -173,25 +178,25 @@ TEST_F(ChaseRoom, TheChaserPathsAroundTheWallAndIsLeftInWeaponRange) {
 
 TEST_F(ChaseRoom, TheChaserReplansOnlyOnceItsTimerHasPassedThePeriod) {
     auto& chaser = MakeWalker<NavigationGridMoveController>({8, 0.5f, 13}, [](NavigationGridMoveController& c) {
-        c.Tuning().updatePathFrequencySeconds = 0.51f;
+        c.Tuning().updatePathFrequencySeconds = 0.5f;
     });
+    UseStep(0.125);  // exact in binary: the timer meets the period exactly at the fourth step
     Enter(chaser);
     ASSERT_TRUE(chaser.Mover()->HasPathToTarget);
     EXPECT_LT(GroundDistance(chaser.Mover()->PathWaypoints().back(), {3, 0, 14}), 0.1f);
     hero->GetTransform().SetPosition({3, 0, 19});
-    Step(25);  // 0.50 s: not past 0.51
+    Step(4);  // 0.5 s: not past the period
     EXPECT_LT(GroundDistance(chaser.Mover()->PathWaypoints().back(), {3, 0, 14}), 0.1f);
-    Step();  // 0.52 s
+    Step();  // 0.625 s
     EXPECT_LT(GroundDistance(chaser.Mover()->PathWaypoints().back(), {3, 0, 19}), 0.1f);
     EXPECT_FLOAT_EQ(chaser.UpdatePathTimer(), 0.0f);
 
     // The timer runs on across entries.
-    Step(10);
-    const float timer = chaser.UpdatePathTimer();
-    EXPECT_NEAR(timer, 0.2f, 1e-4f);
+    Step(2);
+    EXPECT_FLOAT_EQ(chaser.UpdatePathTimer(), 0.25f);
     Exit(chaser);
     Enter(chaser);
-    EXPECT_FLOAT_EQ(chaser.UpdatePathTimer(), timer);
+    EXPECT_FLOAT_EQ(chaser.UpdatePathTimer(), 0.25f);
 
     // Entered with the hero already in weapon range: a fresh follower and no path.
     Exit(chaser);

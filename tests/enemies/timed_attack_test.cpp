@@ -63,6 +63,7 @@ TEST_F(TimedAttack, ItRepeatsUntilTheTotalTimeHasRunOutAfterACooldown) {
     // ends the pattern when the total has run out (start delay included).
     const std::vector<PatternCase> cases = {
         {"total time 0: one shot", 0.0f, 4.0f, {4}, 1, 6},
+        {"total time 0.75: used up exactly at the first cooldown's end", 0.75f, 4.0f, {4}, 1, 6},
         {"total time 1: two cycles", 1.0f, 4.0f, {4, 8}, 2, 10},
         {"a second per attack: the second shot is lost", 1.0f, 1.0f, {4}, 2, 10},
     };

@@ -108,7 +108,9 @@ void RangedAttackController::AttackStart() {
     const glm::vec3 own = GetTransform().Position();
     if (LaserSight* sight = laserSight.Get()) {
         sight->StartPosition = own;
-        sight->Range = AttackRange();
+        Combat::Combatant* fighter = combatant.Get();
+        sight->Range =
+            fighter ? fighter->GetCombatAttributeWithCurrentWeapon(Combat::CombatantAttributes::WeaponRange) : 0.0f;
         sight->Target = goal;
     }
     const glm::vec3 toTarget = goal->GetTransform().Position() - own;
