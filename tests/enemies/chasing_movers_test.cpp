@@ -289,6 +289,22 @@ TEST_F(ChaseRoom, TheSightMoverInSightIsDoneAtOnceAndWithoutATileHeadsForTheHero
     EXPECT_TRUE(seeing.Mover().PathWaypoints().empty());
     Exit(seeing);
 
+    // Seeing the hero's capsule from beyond weapon range (the distance is
+    // measured between centres): done, yet it replans at its next check.
+    auto& edge = MakeWalker<LineOfSightMoveController>({3, 0.5f, 11.7f}, [](LineOfSightMoveController& m) {
+        m.Tuning().lineOfSightCheckTime = 0.1f;
+    });
+    weapon->IncreaseCombatAttribute(CombatantAttributes::WeaponRange, CombatantAttributeModType::Flat, 0.5f);
+    Step();
+    Enter(edge);
+    ASSERT_TRUE(edge.ShouldTransitionOut());
+    ASSERT_GT(glm::distance(Position(edge), hero->GetTransform().Position()), 2.0f);
+    EXPECT_FALSE(edge.Mover().HasPathToTarget);
+    Step(6);  // past one check period
+    EXPECT_TRUE(edge.ShouldTransitionOut());
+    EXPECT_TRUE(edge.Mover().HasPathToTarget);
+    Exit(edge);
+
     // No tile lies 3 to 1.5 from the hero: straight towards the hero instead.
     auto& blind = MakeWalker<LineOfSightMoveController>({3, 0.5f, 6}, [](LineOfSightMoveController& m) {
         m.Tuning().bestDistanceFromTarget = 3;
