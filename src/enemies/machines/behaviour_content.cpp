@@ -5,6 +5,10 @@
 #include "enemies/controllers/melee_attack_controller.h"
 #include "enemies/controllers/proximity_attack_controller.h"
 #include "enemies/controllers/slam_attack_controller.h"
+#include "enemies/controllers/line_of_sight_move_controller.h"
+#include "enemies/controllers/navigation_grid_move_controller.h"
+#include "enemies/controllers/ranged_attack_controller.h"
+#include "enemies/controllers/timed_attack_controller.h"
 #include "enemies/machines/no_attack_state_machine.h"
 #include "enemies/machines/pelgra_state_machine.h"
 #include "enemies/machines/simple_enemy_state_machine.h"
@@ -21,6 +25,10 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::MeleeAttackController>("MeleeAttackController");
     registry.RegisterComponent<Controllers::ProximityAttackController>("ProximityAttackController");
     registry.RegisterComponent<Controllers::SlamAttackController>("SlamAttackController");
+    registry.RegisterComponent<Controllers::NavigationGridMoveController>("NavigationGridMoveController");
+    registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
+    registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
+    registry.RegisterComponent<Controllers::TimedAttackController>("TimedAttackController");
     registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
     registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
     registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");
