@@ -1,7 +1,6 @@
 #include "enemies/controllers/basic_attack_controller.h"
 
 #include "enemies/controllers/controller_support.h"
-#include "enemies/controllers/i_attack_object.h"
 #include "engine/anim/animator.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"
@@ -10,6 +9,7 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 #include "hero/combatant.h"
+#include "weapons/colliders/combat_collider.h"
 #include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>
@@ -95,7 +95,8 @@ void BasicAttackController::SpawnAttackObject() {
         if (copy) {
             Combat::Combatant* fighter = combatant.Get();
             auto* current = fighter ? dynamic_cast<Weapons::Weapon*>(fighter->CurrentWeapon()) : nullptr;
-            if (auto* attackObject = copy->GetComponent<IAttackObject>()) {
+            // The copy initialised itself when it woke; again now that it sits under the enemy.
+            if (auto* attackObject = copy->GetComponent<Combat::CombatCollider>()) {
                 attackObject->Initialize();
                 attackObject->SetEffectAmount(current ? current->Damage() : 0);
             }
