@@ -19,6 +19,12 @@
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/player/player_controller.h"
+#include "engine/content/content.h"
+#include "engine/content/content_root.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_content.h"
+#include "weapons/colliders/colliders_content.h"
+#include "weapons/colliders/combat_collider.h"
 #include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>
@@ -122,6 +128,46 @@ TEST_F(BasicAttack, PreparesForTheTimePerAttackWhileFacingThenStrikes) {
         Frames(1);
     }
     EXPECT_FALSE(sink->Contains(Engine::Log::Level::Error, "Failed to find the PlayerController"));
+}
+
+// The strike's copy is set up under the enemy: initialised again there (its
+// owner the enemy, its volume off until the window opens), dealing the
+// current weapon's damage from the enemy's combat-effect layer, turned to the
+// hero and pushed forward by the attack range.
+TEST_F(BasicAttack, TheStrikeDealsTheCurrentWeaponsDamageFromTheEnemysEffectLayer) {
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    Engine::RegisterPhysicsContent(Engine::Content::Registry::Get());
+    Quor::Combat::RegisterCollidersContent(Engine::Content::Registry::Get());
+    BasicAttackController& attack = MakeAttacker();
+    Engine::GameObject& enemy = attack.GetGameObject();
+    auto* fighter = enemy.GetComponent<Quor::Combat::Combatant>();
+    auto* weapon = enemy.GetComponentInChildren<Quor::Weapons::Weapon>();
+    ASSERT_TRUE(fighter && weapon);
+    weapon->IncreaseCombatAttribute(CombatantAttributes::Damage, CombatantAttributeModType::Flat, 35.0f);
+    fighter->IncreaseCombatAttribute(CombatantAttributes::WeaponRange, CombatantAttributeModType::Flat, 1.5f);
+    fighter->SetCurrentWeapon(*weapon);
+    attack.SetCombatColliderPrefab(Engine::Content::LoadTemplate("colliders/melee_strike"));
+    Frames(2);
+    ASSERT_EQ(weapon->Damage(), 35);
+    ASSERT_GT(attack.AttackRange(), 1.0f);
+    Engine::Time::SetFixedDeltaTime(0.125);
+    attack.StateEnter();
+    for (int i = 0; i < 6 && !attack.HasFinishedAttack(); ++i) attack.StateUpdate();
+    ASSERT_TRUE(attack.HasFinishedAttack());
+    Quor::Combat::CombatCollider* strike = nullptr;
+    const Engine::Transform& below = enemy.GetTransform();
+    for (std::size_t i = 0; i < below.ChildCount() && !strike; ++i)
+        strike = below.GetChild(i)->GetGameObject().GetComponent<Quor::Combat::CombatCollider>();
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(strike->EffectAmount(), 35);  // not the template's 20
+    EXPECT_EQ(strike->Owner(), fighter);
+    EXPECT_EQ(strike->GetGameObject().Layer(), fighter->CombatEffectLayer());
+    ASSERT_NE(strike->DetectionCollider(), nullptr);
+    EXPECT_FALSE(strike->DetectionCollider()->Enabled());  // waits for its window
+    const glm::vec3 at = strike->GetTransform().Position();
+    EXPECT_NEAR(at.z, attack.AttackRange(), 1e-4f);  // towards the hero at (0, 0, 5)
+    EXPECT_NEAR(at.y, 0.1f, 1e-4f);
+    Engine::Time::SetFixedDeltaTime(0.02);
 }
 
 TEST_F(BasicAttack, TheChasePushesTheBodyOnlyBeyondWeaponRange) {

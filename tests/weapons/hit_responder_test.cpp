@@ -13,6 +13,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 namespace ShotTesting {
 namespace {
 
@@ -84,6 +86,30 @@ TEST_F(ResponderTest, BounceTurnsOffWallsAndEndsOnTheThirdStillTurned) {
     EXPECT_FALSE(shot.IsInFlight());
     EXPECT_EQ(turns, 3);  // the third bounce still turns the shot before it ends
     EXPECT_EQ(shot.Damage(), 13);  // 100 → 50 → round(50 × 0.25)
+}
+
+// Kept as the game has it: the bounce that ends the shot (the third, with
+// the default limit) still turns it and moves it along the reflected path.
+TEST_F(ResponderTest, TheThirdBounceStillTurnsAndMovesTheShotItEnds) {
+    Engine::GameObject& wall = MakeWall({0, 1, 3}, {6, 2, 0.2f});
+    Projectile& shot = Shot(100, {});
+    BounceHitResponder bounce;
+    ProjectileHitData hit = HitOn(wall);
+    hit.hitPoint = {0, 0.5f, 2.9f};
+    hit.hitNormal = {0, 0, -1};
+    hit.moveDistance = 0.2f;
+    for (int n = 1; n <= 3; ++n) {
+        Engine::Transform& trans = shot.GetTransform();
+        trans.SetPosition({0, 0.5f, 2.85f});  // 0.05 short of the hit point
+        const float heading = trans.Forward().z;
+        const HitResponseData answer = bounce.RespondToHit(hit, shot, {});
+        const float turned = trans.Forward().z;
+        EXPECT_NEAR(turned, -heading, 1e-5f) << n;
+        // The step's remaining 0.15 continues from the hit point along the reflection.
+        EXPECT_NEAR(trans.Position().z, 2.9f + turned * 0.15f, 1e-4f) << n;
+        EXPECT_FLOAT_EQ(answer.damageModifier, std::pow(0.5f, static_cast<float>(n))) << n;
+        EXPECT_EQ(answer.shouldBeDestroyed, n == 3) << n;
+    }
 }
 
 TEST_F(ResponderTest, BounceOnAWallLetsTheShotHitAnEnemyAgain) {

@@ -55,7 +55,9 @@ TEST_F(DetectorTest, SphereRadiusFollowsTheCurveOverTheShotsLifetime) {
     auto* sphere = shot.GetComponent<SphereProjectileHitDetector>();
     ASSERT_NE(sphere, nullptr);
     EXPECT_FLOAT_EQ(sphere->CurrentRadius(), 0.5f);
-    Steps(25);
+    Steps(12);  // authored as a straight line: a quarter of the way at about a quarter of the life
+    EXPECT_NEAR(sphere->CurrentRadius(), 0.5f + 1.5f * 0.24f, 1e-3f);
+    Steps(13);
     EXPECT_NEAR(sphere->CurrentRadius(), 1.25f, 1e-3f);
 }
 

@@ -114,5 +114,32 @@ TEST_F(SplashTest, ALandingSplashesAroundItsAimPoint) {
     EXPECT_EQ(HealthOf(far), 1000);
 }
 
+// Destructible pieces in reach take the plain splash damage when they are
+// tagged "Wall" and carry a Health; other destructible pieces and pieces out
+// of reach take nothing.
+TEST_F(SplashTest, TheSplashReachesDestructibleWallPiecesWithAHealth) {
+    auto piece = [this](const std::string& name, glm::vec3 at, const std::string& tag) -> Health& {
+        auto& object = MakeWall(at, {0.6f, 1, 0.6f}, Layer::Destructible, tag);
+        object.SetName(name);
+        object.SetActive(false);
+        object.AddComponent<PropHealthProvider>().SetHealthData(Data(1000));
+        auto& health = object.AddComponent<Health>();
+        object.SetActive(true);
+        return health;
+    };
+    auto& target = MakeEnemy("Target", {0, 1, 2});
+    Health& crate = piece("Crate", {-1.5f, 0.5f, 2}, "Wall");
+    Health& barrel = piece("Barrel", {1.5f, 0.5f, 2}, "Untagged");
+    Health& farCrate = piece("FarCrate", {0, 0.5f, 6}, "Wall");
+    Steps(1);
+    Projectile& shot = SplashShot(false);
+    Steps(15);
+    EXPECT_FALSE(shot.IsInFlight());
+    EXPECT_EQ(1000 - HealthOf(target), 100);
+    EXPECT_EQ(1000 - crate.CurrentHealth(), 40);
+    EXPECT_EQ(barrel.CurrentHealth(), 1000);
+    EXPECT_EQ(farCrate.CurrentHealth(), 1000);
+}
+
 }  // namespace
 }  // namespace ShotTesting

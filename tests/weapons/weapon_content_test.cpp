@@ -2,6 +2,9 @@
 // guns behave as authored: model copy hidden until equipped, the reload
 // flag of a gun with a reload animation, the swap values the hero reads.
 
+#include "core/gameplay/ability_config.h"
+#include "core/gameplay/crit_config.h"
+#include "core/gameplay/gameplay_controller.h"
 #include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -11,14 +14,20 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "enemies/enemy_controller.h"
+#include "engine/runtime/time.h"
+#include "hero/combat_layers.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/prop_health_provider.h"
+#include "weapons/weapon/shot_layout.h"
 #include "weapons/weapon/weapon.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +138,62 @@ TEST_F(WeaponContentTest, TheShotgunReloadsBetweenShotsAndTheRifleNever) {
         Frames(60, 0.02);
         EXPECT_FALSE(gun->IsReloading());
     }
+}
+
+// Every template of the guns, their models, the shots, the attack volumes
+// and the effects (with the ability configuration's power-shot effect)
+// copies, every gun fires once, and everything runs its course with nothing
+// logged as a warning or an error.
+TEST_F(WeaponContentTest, EveryWeaponShotColliderAndEffectTemplateCopiesAndEachGunFiresOnceWithoutAComplaint) {
+    Engine::Time::SetFixedDeltaTime(0.02);
+    auto& gameplay = Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
+    auto config = Engine::Content::LoadAsset<Quor::AbilityConfig>("combat/ability_config");
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(config->powerShotVfxPrefab);
+    gameplay.SetAbilityConfig(config);
+    gameplay.SetCritConfig(Engine::Content::LoadAsset<Quor::CritConfig>("combat/crit_config"));
+    fighter->SetCombatLayers(Engine::Content::LoadAsset<Quor::Combat::CombatLayers>("combat/combat_layers"),
+                             Quor::Combat::CombatLayerType::Player);
+    fighter->GetTransform().SetPosition({0, 0, -20});
+
+    std::vector<std::string> names;
+    for (const char* folder : {"weapons", "projectiles", "colliders", "effects"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(QUOR_CONTENT_DIR) + "/" + folder))
+            if (entry.path().extension() == ".json") {
+                std::string name = std::filesystem::relative(entry.path(), QUOR_CONTENT_DIR).replace_extension().string();
+                names.push_back(std::move(name));
+            }
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 20u);
+    int fired = 0;
+    float x = -30.0f;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // Attack volumes are copied under their fighter, as the attacks copy them.
+        Engine::Transform* parent = name.starts_with("colliders/") ? &fighter->GetTransform() : nullptr;
+        Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate(name), parent);
+        ASSERT_NE(copy, nullptr);
+        copy->GetTransform().SetPosition({x += 4.0f, 0, 10});
+        auto* gun = copy->GetComponent<Weapon>();
+        if (!gun) continue;
+        gun->Initialize(*fighter);
+        gun->IncreaseCombatAttribute(Quor::Combat::CombatantAttributes::AttackSpeed,
+                                     Quor::Combat::CombatantAttributeModType::Flat, 1);
+        gun->IncreaseCombatAttribute(Quor::Combat::CombatantAttributes::Damage,
+                                     Quor::Combat::CombatantAttributeModType::Flat, 1);
+        if (const Quor::Combat::ShotSector* front = gun->GetSectorOfType(Quor::Combat::ShotSectorType::Front))
+            gun->AddShotsOfTypeWithinSector(*front, gun->ProjectilesPerShot());
+        Frames(2, 0.02);
+        const std::size_t before = gameplay.ActiveProjectiles().Size();
+        gun->Trigger(copy->GetTransform().Position(), {0, 0, 1});
+        EXPECT_GT(gameplay.ActiveProjectiles().Size(), before);
+        ++fired;
+    }
+    EXPECT_GE(fired, 6);
+    Frames(400, 0.02);  // 8 s: every shot, window and effect has run its course
+    EXPECT_TRUE(gameplay.ActiveProjectiles().Empty());
+    for (const auto& line : sink.Lines()) EXPECT_LT(line.level, Engine::Log::Level::Warning) << line.message;
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/prop_health_provider.h"
+#include "presentation/audio/sfx_config.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/audio_data/audio_kvps_config.h"
 #include "server/data/entities.h"
 #include "weapons/kinds/grenade_weapon.h"
 #include "weapons/kinds/shot_layouts.h"
@@ -284,6 +287,123 @@ TEST_F(WeaponFireTest, AnAttackSpeedGainReadiesAWeaponThatDoesNotListIt) {
     ASSERT_FALSE(gun.IsCompatibleWithAbility(Quor::Combat::CombatAbilityType::AttackSpeedPlus));
     fighter->AddCombatAbility(Quor::Combat::CombatAbilityType::AttackSpeedPlus, 0.0f, false);
     EXPECT_TRUE(gun.ReadyToFire());
+}
+
+// Kept as the game has it: the Harvex's trigger plays the firing sound, then
+// its volley plays it once more; each multishot volley plays it once.
+TEST_F(WeaponFireTest, AHarvexTriggerStartsItsFiringSoundTwice) {
+    Quor::Audio::AudioKvpsConfig table;
+    table.clipKvps = {Quor::Audio::ClipKvp{"harvex_fire", std::make_shared<Quor::Audio::AudioClip>("fire", 10.0f),
+                                           false, 10, 0.0f}};
+    auto& sounds = Quor::Audio::SoundManager::Instance();
+    sounds.LoadAudioConfig(&table, false, false);
+    auto played = [&sounds] {
+        auto found = sounds.ConcurrentCountDictionary().find("harvex_fire");
+        return found == sounds.ConcurrentCountDictionary().end() ? 0u : found->second;
+    };
+    auto& gun = MakeWeapon<HarvexWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    Quor::Audio::SfxConfig firing;
+    firing.sfxName = "harvex_fire";
+    gun.SetSounds(firing, {}, {}, {});
+    gun.SetProjectilePrefab(Engine::Content::LoadTemplate("projectiles/linear_shot"));
+    gun.AddShotsOfTypeWithinSector(*gun.GetSectorOfType(ShotSectorType::Front), 1);
+    gun.SetCompatibleAbilities({Quor::Combat::CombatAbilityType::MultiShotAssaultRifle});
+    gun.IncreaseCombatAttribute(CombatantAttributes::AttackSpeed, CombatantAttributeModType::Flat, 1);
+    fighter->SetCurrentWeapon(gun);
+    Frames(2);
+    gun.Trigger({}, {0, 0, 1});
+    EXPECT_EQ(played(), 2u);
+    EXPECT_EQ(LiveShots(), 1);
+    fighter->AddCombatAbility(Quor::Combat::CombatAbilityType::MultiShotAssaultRifle, 0.0f, true);
+    Frames(60, kStep);  // ready again after 1 s
+    gun.Trigger({}, {0, 0, 1});
+    EXPECT_EQ(played(), 4u);
+    Frames(8, kStep);  // the multishot volley 0.15 s later
+    EXPECT_EQ(played(), 5u);
+}
+
+// The power-shot effect under the owner: made anew when the ability is
+// gained, at every shot while the owner has a power-shot boost and when the
+// weapon is taken in hand; gone when the weapon is put away or the ability lost.
+TEST_F(WeaponFireTest, ThePowerShotEffectFollowsTheAbilityTheShotsAndTheWeaponInHand) {
+    auto config = std::make_shared<Quor::AbilityConfig>();
+    config->powerShotVfxPrefab = Engine::Content::LoadTemplate("effects/auras/power_shot");
+    ASSERT_TRUE(config->powerShotVfxPrefab);
+    Quor::GameplayController::Instance()->SetAbilityConfig(config);
+    using Quor::Combat::CombatAbilityType;
+    auto& gun = MakeWeapon<AssaultRifleWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    gun.SetCompatibleAbilities({CombatAbilityType::PowerShot});
+    auto& other = MakeWeapon<AssaultRifleWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    gun.IncreaseCombatAttribute(CombatantAttributes::AttackSpeed, CombatantAttributeModType::Flat, 10);
+    fighter->GetTransform().SetPosition({2, 0, 3});
+    fighter->SetCurrentWeapon(gun);
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);  // in hand, but no power shot held
+
+    auto effectsUnderOwner = [this] {
+        int live = 0;
+        const Engine::Transform& owner = fighter->GetTransform();
+        for (std::size_t i = 0; i < owner.ChildCount(); ++i)
+            live += owner.GetChild(i)->GetGameObject().IsDestroyQueued() ? 0 : 1;
+        return live;
+    };
+    fighter->AddCombatAbility(CombatAbilityType::PowerShot, 0.0f, true);
+    Engine::GameObject* first = gun.PowerShotVfx();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(&first->GetTransform().Parent()->GetGameObject(), &fighter->GetGameObject());
+    EXPECT_EQ(first->GetTransform().Position(), glm::vec3(2, 0, 3));
+    EXPECT_EQ(other.PowerShotVfx(), nullptr);  // the other weapon does not list the power shot
+    fighter->AddCombatAbility(CombatAbilityType::PowerShot, 0.0f, true);  // a second tier: made anew
+    EXPECT_NE(gun.PowerShotVfx(), first);
+    EXPECT_EQ(effectsUnderOwner(), 1);
+
+    fighter->IncreaseCombatAttribute(CombatantAttributes::PowerShotBoost, CombatantAttributeModType::Flat, 1);
+    Frames(2);
+    Engine::GameObject* beforeShot = gun.PowerShotVfx();
+    gun.Trigger({}, {0, 0, 1});
+    EXPECT_NE(gun.PowerShotVfx(), beforeShot);
+    EXPECT_EQ(effectsUnderOwner(), 1);
+
+    fighter->SetCurrentWeapon(other);  // put away: its effect goes; the one taken up shows its own
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+    EXPECT_NE(other.PowerShotVfx(), nullptr);
+    EXPECT_EQ(effectsUnderOwner(), 1);
+    fighter->SetCurrentWeapon(gun);  // taken in hand again with the power shot held
+    EXPECT_NE(gun.PowerShotVfx(), nullptr);
+    EXPECT_EQ(other.PowerShotVfx(), nullptr);
+    EXPECT_EQ(effectsUnderOwner(), 1);
+    fighter->RemoveCombatAbility(CombatAbilityType::PowerShot);  // any loss of a tier takes it away
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+    fighter->RemoveCombatAbility(CombatAbilityType::PowerShot);
+    Frames(1);
+    EXPECT_EQ(fighter->GetTransform().ChildCount(), 0u);
+
+    // Without a template in the configuration nothing is shown.
+    config->powerShotVfxPrefab = nullptr;
+    fighter->AddCombatAbility(CombatAbilityType::PowerShot, 0.0f, true);
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+}
+
+// Kept as the game has it: a shot's damage is the rounded combined Damage,
+// so the power-shot charge reaches the shot only through its knockback.
+TEST_F(WeaponFireTest, ThePowerShotChargeReachesTheShotOnlyThroughItsKnockback) {
+    auto& gun = MakeWeapon<RocketLauncherWeapon>({Sector(ShotSectorType::Front, 60, 120, true)});
+    gun.SetProjectilePrefab(Engine::Content::LoadTemplate("projectiles/rocket_shot"));
+    gun.AddShotsOfTypeWithinSector(*gun.GetSectorOfType(ShotSectorType::Front), 1);
+    gun.IncreaseCombatAttribute(CombatantAttributes::Damage, CombatantAttributeModType::Flat, 10);
+    gun.IncreaseCombatAttribute(CombatantAttributes::WeaponKnockback, CombatantAttributeModType::Flat, 2);
+    gun.IncreaseCombatAttribute(CombatantAttributes::AttackSpeed, CombatantAttributeModType::Flat, 10);
+    fighter->IncreaseCombatAttribute(CombatantAttributes::PowerShotBoost, CombatantAttributeModType::Flat, 1);
+    fighter->SetCurrentWeapon(gun);
+    Frames(2);
+    gun.Trigger({}, {0, 0, 1});  // resets the charge
+    Frames(125, kStep);          // half of the 5 s charge
+    ASSERT_NEAR(gun.PowerShotFraction(), 0.5f, 0.01f);
+    ASSERT_EQ(gun.Damage(), 15);
+    gun.Trigger({}, {0, 0, 1});
+    ASSERT_EQ(gun.Volley().size(), 1u);
+    const Quor::Combat::Projectile& shot = *gun.Volley().front();
+    EXPECT_EQ(shot.Damage(), 10);
+    EXPECT_NEAR(shot.SplashKnockback(), 2.0f * 1.0f * 0.5f, 0.02f);
 }
 
 TEST_F(WeaponFireTest, AnAttackSpeedNotAboveZeroLeavesTheWeaponUnableToFireAndIsLoggedOnce) {

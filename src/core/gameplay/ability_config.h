@@ -27,6 +27,9 @@ public:
     float explosiveDeathKnockback = 1.0f;
     // Seconds from a shot to a full power-shot charge.
     float TimeToMaxPower = 5.0f;
+    // Shown on a fighter holding the power shot while its weapon is in hand,
+    // made anew at every shot (may be absent).
+    Engine::TemplateRef powerShotVfxPrefab;
     // Seconds of invulnerability after a revive.
     float reviveInvulnerableTime = 2.0f;
 

@@ -13,6 +13,7 @@ void AbilityConfig::Describe(Engine::Content::TypeBuilder<AbilityConfig>& type) 
         .Field("fireDamageVfxPrefab", &AbilityConfig::fireDamageVfxPrefab)
         .Field("explosiveDeathKnockback", &AbilityConfig::explosiveDeathKnockback)
         .Field("TimeToMaxPower", &AbilityConfig::TimeToMaxPower)
+        .Field("powerShotVfxPrefab", &AbilityConfig::powerShotVfxPrefab)
         .Field("reviveInvulnerableTime", &AbilityConfig::reviveInvulnerableTime);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 #include "hero/combatant.h"
+#include "weapons/colliders/combat_collider.h"
 #include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>

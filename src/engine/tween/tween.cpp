@@ -2,14 +2,17 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/object/transform.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,10 +21,70 @@ namespace Engine {
 
 namespace {
 
+// A Catmull-Rom curve through points, with mirrored end controls, and its
+// length table for stepping along it by distance.
+struct PathCurve {
+    std::vector<glm::vec3> points;   // the start, then the waypoints
+    std::vector<float> lengths;      // cumulative length at each sample, `resolution` per span
+    int resolution = 5;
+
+    static glm::vec3 CatmullRom(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float t) {
+        const float t2 = t * t;
+        const float t3 = t2 * t;
+        return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                       (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
+    }
+    std::size_t Spans() const { return points.size() > 1 ? points.size() - 1 : 0; }
+    glm::vec3 Control(std::ptrdiff_t i) const {
+        const auto last = static_cast<std::ptrdiff_t>(points.size()) - 1;
+        if (i < 0) return points[0] - (points[1] - points[0]);
+        if (i > last) return points[static_cast<std::size_t>(last)] +
+                             (points[static_cast<std::size_t>(last)] - points[static_cast<std::size_t>(last - 1)]);
+        return points[static_cast<std::size_t>(i)];
+    }
+    // The point at parameter u in [0, Spans()].
+    glm::vec3 At(float u) const {
+        if (Spans() == 0) return points.empty() ? glm::vec3(0.0f) : points[0];
+        const auto spans = static_cast<float>(Spans());
+        u = std::clamp(u, 0.0f, spans);
+        auto span = static_cast<std::ptrdiff_t>(u);
+        if (span >= static_cast<std::ptrdiff_t>(Spans())) span = static_cast<std::ptrdiff_t>(Spans()) - 1;
+        const float t = u - static_cast<float>(span);
+        return CatmullRom(Control(span - 1), Control(span), Control(span + 1), Control(span + 2), t);
+    }
+    void Build() {
+        lengths.assign(1, 0.0f);
+        const int samples = std::max(1, resolution) * static_cast<int>(Spans());
+        glm::vec3 previous = At(0.0f);
+        for (int i = 1; i <= samples; ++i) {
+            const glm::vec3 next = At(static_cast<float>(i) / static_cast<float>(std::max(1, resolution)));
+            lengths.push_back(lengths.back() + glm::distance(previous, next));
+            previous = next;
+        }
+    }
+    // The point at the share of the curve's length (clamped to [0, 1]).
+    glm::vec3 AtShare(float share) const {
+        if (Spans() == 0) return At(0.0f);
+        if (!(share < 1.0f)) return points.back();
+        if (!(share > 0.0f) || lengths.back() <= 0.0f) return points.front();
+        const float wanted = share * lengths.back();
+        auto above = std::upper_bound(lengths.begin(), lengths.end(), wanted);
+        const auto sample = static_cast<std::size_t>(above - lengths.begin()) - 1;
+        const float gap = lengths[sample + 1] - lengths[sample];
+        const float within = gap > 0.0f ? (wanted - lengths[sample]) / gap : 0.0f;
+        const float perSpan = static_cast<float>(std::max(1, resolution));
+        return At((static_cast<float>(sample) + within) / perSpan);
+    }
+};
+
 struct TweenSlot {
     std::uint32_t generation = 0;
     bool live = false;
     bool onBody = false;
+    bool inPhysicsStep = false;
+    bool onPath = false;
+    PathCurve path;
+    float lookAhead = 0.0f;
     Ref<GameObject> object;
     Ref<Rigidbody> body;
     TweenAxis axis = TweenAxis::X;
@@ -113,19 +176,19 @@ private:
         Compact();
     }
 
-    // The value of a tween after `elapsed` seconds, and whether it has ended.
-    static float ValueAt(const TweenSlot& slot, bool& ended) {
+    // The eased share of the way after `elapsed` seconds, and whether the tween has ended then.
+    static float ShareAt(const TweenSlot& slot, double elapsed, bool& ended) {
         const int loops = slot.options.loops;
         if (slot.duration <= 0.0f) {
             ended = loops >= 0;
             const bool backLeg = slot.options.loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;
-            return backLeg ? slot.from : slot.to;
+            return backLeg ? 0.0f : 1.0f;
         }
         // A frame-time sum misses the end by rounding (ten 0.02 s steps are
         // not quite 0.2 s); within a microsecond counts as there.
         constexpr double kEndTolerance = 1e-6;
-        double legs = slot.elapsed / slot.duration;
-        ended = loops >= 0 && slot.elapsed + kEndTolerance >= static_cast<double>(slot.duration) * loops;
+        double legs = elapsed / slot.duration;
+        ended = loops >= 0 && elapsed + kEndTolerance >= static_cast<double>(slot.duration) * loops;
         if (ended) legs = loops;
         int leg = static_cast<int>(legs);
         float p = static_cast<float>(legs - leg);
@@ -134,8 +197,29 @@ private:
             p = 1.0f;
         }
         const bool back = slot.options.loopType == LoopType::Yoyo && leg % 2 == 1;
-        const float share = Evaluate(slot.options.ease, back ? 1.0f - p : p);
-        return slot.from + (slot.to - slot.from) * share;
+        return Evaluate(slot.options.ease, back ? 1.0f - p : p);
+    }
+
+    // One step along a path: the transform (and its body) to the point of
+    // the share, turned to face the point lookAhead seconds further on.
+    static void MoveAlongPath(TweenSlot& slot, GameObject& object, float share) {
+        Transform& transform = object.GetTransform();
+        const glm::vec3 at = slot.path.AtShare(share);
+        transform.SetPosition(at);
+        if (slot.lookAhead > 0.0f) {
+            bool aheadEnded = false;
+            const float aheadShare = ShareAt(slot, slot.elapsed + slot.lookAhead, aheadEnded);
+            const glm::vec3 ahead = slot.path.AtShare(aheadShare);
+            const glm::vec3 along = ahead - at;
+            if (glm::length(along) > 1e-5f) {
+                const glm::vec3 forward = glm::normalize(along);
+                transform.LookAt(at + forward, std::abs(forward.y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
+            }
+        }
+        if (auto* body = object.GetComponent<Rigidbody>(); body && body->Enabled()) {
+            body->MovePosition(at);
+            body->MoveRotation(transform.Rotation());
+        }
     }
 
     void Advance(bool physicsStep, double delta) {
@@ -152,7 +236,7 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t index = order[i];
             TweenSlot& slot = slots[index];
-            if (!slot.live || slot.onBody != physicsStep) continue;
+            if (!slot.live || slot.inPhysicsStep != physicsStep) continue;
             GameObject* object = slot.object.Get();
             Rigidbody* body = slot.body.Get();
             if (!object || (slot.onBody && !body)) {  // the target is gone: end without a word
@@ -161,8 +245,11 @@ private:
             }
             slot.elapsed += delta;
             bool ended = false;
-            const float value = ValueAt(slot, ended);
-            if (slot.onBody) {
+            const float share = ShareAt(slot, slot.elapsed, ended);
+            const float value = slot.from + (slot.to - slot.from) * share;
+            if (slot.onPath) {
+                MoveAlongPath(slot, *object, share);
+            } else if (slot.onBody) {
                 auto move = std::find_if(moves.begin(), moves.end(), [&](const BodyMove& m) { return m.body == body; });
                 if (move == moves.end()) move = moves.insert(moves.end(), BodyMove{body, body->Position()});
                 AxisOf(move->position, slot.axis) = value;
@@ -210,6 +297,7 @@ TweenHandle Tweens::MoveAxis(GameObject& target, TweenAxis axis, float to, float
 TweenHandle Tweens::MoveAxis(Rigidbody& body, TweenAxis axis, float to, float duration, TweenOptions options) {
     TweenSlot slot;
     slot.onBody = true;
+    slot.inPhysicsStep = true;
     slot.object = body.GetGameObject().GetRef();
     slot.body = Ref<Rigidbody>(body);
     slot.axis = axis;
@@ -218,6 +306,25 @@ TweenHandle Tweens::MoveAxis(Rigidbody& body, TweenAxis axis, float to, float du
     slot.to = to;
     slot.duration = duration;
     slot.options = std::move(options);
+    return TweenRunner::Get().Add(std::move(slot));
+}
+
+TweenHandle Tweens::Path(GameObject& target, std::vector<glm::vec3> waypoints, float duration, PathOptions options) {
+    TweenSlot slot;
+    slot.onPath = true;
+    slot.inPhysicsStep = true;
+    slot.object = target.GetRef();
+    slot.path.points.reserve(waypoints.size() + 1);
+    slot.path.points.push_back(target.GetTransform().Position());
+    slot.path.points.insert(slot.path.points.end(), waypoints.begin(), waypoints.end());
+    slot.path.resolution = std::max(1, options.resolution);
+    slot.path.Build();
+    slot.from = 0.0f;
+    slot.to = 1.0f;
+    slot.duration = waypoints.empty() ? 0.0f : duration;
+    slot.lookAhead = options.lookAhead;
+    slot.options.ease = options.ease;
+    slot.options.onComplete = std::move(options.onComplete);
     return TweenRunner::Get().Add(std::move(slot));
 }
 

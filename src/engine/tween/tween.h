@@ -15,11 +15,19 @@
 //
 //   Engine::Tweens::MoveAxis(body, Engine::TweenAxis::Y, height, time * 0.5f,
 //                            {.ease = Engine::Ease::OutQuint, .loops = 2, .loopType = Engine::LoopType::Yoyo});
+//
+// A path tween moves an object from where it stands through waypoints along
+// a Catmull-Rom curve (one run, no loops), advanced in the physics step:
+//
+//   Engine::Tweens::Path(object, {bend, aim}, distance / speed, {.lookAhead = step, .onComplete = land});
 
 #include "engine/object/handle.h"
 #include "engine/tween/ease.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
+#include <vector>
 
 namespace Engine {
 
@@ -44,6 +52,18 @@ struct TweenOptions {
     std::function<void()> onComplete = {};
 };
 
+struct PathOptions {
+    Ease ease = Ease::Linear;
+    // Samples per span of the curve in its length table: the share of the way
+    // covered is measured along the curve, so more samples give a more even speed.
+    int resolution = 5;
+    // Seconds of the tween's own time ahead of it at which the object faces
+    // along the path; 0 leaves its rotation alone.
+    float lookAhead = 0.0f;
+    // Called once when the end is reached (not when killed).
+    std::function<void()> onComplete = {};
+};
+
 class Tweens {
 public:
     // Tweens the world position's axis of the object's transform to `to`
@@ -52,6 +72,14 @@ public:
                                 TweenOptions options = {});
     // As above, moving the body in the physics step by kinematic moves.
     static TweenHandle MoveAxis(Rigidbody& body, TweenAxis axis, float to, float duration, TweenOptions options = {});
+
+    // Moves the object's transform from its position through the waypoints
+    // along a Catmull-Rom curve over `duration` seconds, in the physics step by
+    // its length; an enabled Rigidbody on the object is moved with it. Ends
+    // exactly on the last waypoint (at once for a duration of 0 or less, or no
+    // waypoints).
+    static TweenHandle Path(GameObject& target, std::vector<glm::vec3> waypoints, float duration,
+                            PathOptions options = {});
 
     // True until the tween has ended, been killed or lost its target.
     static bool IsActive(TweenHandle handle);

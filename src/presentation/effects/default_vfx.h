@@ -27,6 +27,15 @@ public:
     const Engine::TemplateRef& HazardClearVfx() const { return hazardClearVfx; }
     const Engine::TemplateRef& MortarClearVfx() const { return mortarClearVfx; }
 
+    // For defaults set in code (tests build the game controller's set by hand).
+    void SetProjectileEffects(Engine::TemplateRef wallImpact, Engine::TemplateRef energyBarrierImpact,
+                              Engine::TemplateRef enemyImpact, Engine::TemplateRef clear) {
+        projectileWallImpactVfx = std::move(wallImpact);
+        projectileEnergyBarrierImpactVfx = std::move(energyBarrierImpact);
+        projectileEnemyImpactVfx = std::move(enemyImpact);
+        projectileClearVfx = std::move(clear);
+    }
+
     static void Describe(Engine::Content::TypeBuilder<DefaultVfx>& type);
 
 protected:

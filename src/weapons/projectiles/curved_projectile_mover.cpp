@@ -14,24 +14,9 @@ namespace Quor::Combat {
 
 namespace {
 
-constexpr float kLookAhead = 1.0f;
-
-float Ease(PathEase ease, float t) {
-    switch (ease) {
-        case PathEase::InQuad: return t * t;
-        case PathEase::OutQuad: return t * (2.0f - t);
-        case PathEase::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-        case PathEase::Linear: break;
-    }
-    return t;
-}
-
-glm::vec3 CatmullRom(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float t) {
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
-}
+// Path samples per span, and how far ahead the shot faces, in physics steps of flight.
+constexpr int kPathResolution = 5;
+constexpr float kLookAheadSteps = 1.0f;
 
 // A point uniformly inside the unit circle.
 glm::vec2 InsideUnitCircle() {
@@ -43,11 +28,10 @@ glm::vec2 InsideUnitCircle() {
 }  // namespace
 
 void CurvedProjectileMover::Init(Projectile& shot, int layers) {
+    Engine::Tweens::Kill(pathTween);
     ProjectileMover::Init(shot, layers);
-    onPath = false;
-    elapsed = 0.0f;
     Engine::Transform& trans = GetTransform();
-    startPos = trans.Position();
+    const glm::vec3 startPos = trans.Position();
     const Engine::Transform* target = shot.Target();
     if (!target) {
         targetPos = startPos;
@@ -74,39 +58,22 @@ void CurvedProjectileMover::Init(Projectile& shot, int layers) {
         HitGround();
         return;
     }
-    onPath = true;
+    pathTween = Engine::Tweens::Path(GetGameObject(), {bendPoint, targetPos}, duration,
+                                     {.ease = pathEase,
+                                      .resolution = kPathResolution,
+                                      .lookAhead = kLookAheadSteps * StepLength(),
+                                      .onComplete = [this] { HitGround(); }});
 }
 
-glm::vec3 CurvedProjectileMover::PathPoint(float t) const {
-    // Two spans, start → bend → target, with mirrored end points.
-    const glm::vec3 before = startPos - (bendPoint - startPos);
-    const glm::vec3 after = targetPos + (targetPos - bendPoint);
-    if (t < 0.5f) return CatmullRom(before, startPos, bendPoint, targetPos, t * 2.0f);
-    return CatmullRom(startPos, bendPoint, targetPos, after, std::min((t - 0.5f) * 2.0f, 1.0f));
-}
+void CurvedProjectileMover::OnDisable() { Engine::Tweens::Kill(pathTween); }
 
 void CurvedProjectileMover::MoveUpdate() {
-    Projectile* shot = projectile.Get();
-    if (!shot) return;
-    const float step = StepLength();
-    if (onPath) {
-        elapsed += step;
-        const float t = std::min(elapsed / duration, 1.0f);
-        const glm::vec3 at = PathPoint(Ease(pathEase, t));
-        const glm::vec3 ahead = PathPoint(Ease(pathEase, std::min(t + kLookAhead * step / duration, 1.0f)));
-        MoveTo(at);
-        if (glm::distance(ahead, at) > 1e-5f) GetTransform().LookAt(ahead);
-        if (t >= 1.0f) {
-            onPath = false;
-            HitGround();
-            return;
-        }
-    }
-    CheckHits(shot->Speed() * step, SafeNormalize(targetPos - GetTransform().Position()));
+    // The tween moves the shot; the detectors look along the coming step.
+    if (Projectile* shot = projectile.Get())
+        CheckHits(shot->Speed() * StepLength(), SafeNormalize(targetPos - GetTransform().Position()));
 }
 
 void CurvedProjectileMover::HitGround() {
-    onPath = false;
     if (Projectile* shot = projectile.Get())
         shot->OnProjectileHit({nullptr, GetTransform().Position(), glm::vec3(0.0f), 0.0f, true});
 }

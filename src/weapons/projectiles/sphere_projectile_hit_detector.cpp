@@ -9,12 +9,6 @@
 
 namespace Quor::Combat {
 
-void RadiusKey::Describe(Engine::Content::TypeBuilder<RadiusKey>& type) {
-    type.Field("time", &RadiusKey::time).Field("value", &RadiusKey::value);
-}
-
-void RadiusCurve::Describe(Engine::Content::TypeBuilder<RadiusCurve>& type) { type.Field("keys", &RadiusCurve::keys); }
-
 float SphereProjectileHitDetector::CurrentRadius() const {
     const Projectile* shot = projectile.Get();
     return radius.Evaluate(shot ? shot->NormalizedLifetime() : 0.0f);

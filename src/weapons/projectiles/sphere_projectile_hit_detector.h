@@ -2,8 +2,8 @@
 // A sphere swept along the step, its radius following the shot's age; the
 // floor never counts as a hit.
 
+#include "engine/anim/animation_curve.h"
 #include "weapons/projectiles/projectile_hit_detector.h"
-#include "weapons/projectiles/radius_curve.h"
 
 namespace Quor::Combat {
 
@@ -13,13 +13,14 @@ public:
     float CurrentHitDistance() const { return currentHitDistance; }
     // The radius the next cast uses.
     float CurrentRadius() const;
-    void SetRadius(RadiusCurve curve) { radius = std::move(curve); }
+    void SetRadius(Engine::AnimationCurve curve) { radius = std::move(curve); }
 
     static void Describe(Engine::Content::TypeBuilder<SphereProjectileHitDetector>& type);
 
 private:
     float currentHitDistance = 0.0f;
-    RadiusCurve radius;
+    // Radius over the shot's normalised age; 1 throughout unless authored.
+    Engine::AnimationCurve radius = Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
     glm::vec3 moveDirection{0.0f, 0.0f, 1.0f};
 };
 

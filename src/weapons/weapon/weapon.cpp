@@ -96,11 +96,16 @@ void Weapon::OnDisable() {
 }
 
 void Weapon::OnAbilityLost(CombatAbilityType type) {
-    if (IsCompatibleWithAbility(type)) RemoveAbility(type);
+    if (!IsCompatibleWithAbility(type)) return;
+    RemoveAbility(type);
+    if (type == CombatAbilityType::PowerShot) DestroyPowerShotVfx();
 }
 
 void Weapon::OnAbilityGained(const Combat::Combatant::AbilityGainedData& data) {
-    if (IsCompatibleWithAbility(data.abilityType)) AddAbility(data.abilityType);
+    if (IsCompatibleWithAbility(data.abilityType)) {
+        AddAbility(data.abilityType);
+        if (data.abilityType == CombatAbilityType::PowerShot) SpawnPowerShotVfx();
+    }
     // An attack-speed gain makes the weapon ready at once, whether or not it lists the kind.
     switch (data.abilityType) {
         case CombatAbilityType::AttackSpeedBoost:
@@ -385,7 +390,42 @@ void Weapon::Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) {
     PlaySound(firingSfx, GetGameObject());
     SpawnProjectiles(spawnPoint, forwardDirection);
     if (multishotTier > 0) StartRoutine(SpawnMultishotRounds());
-    if (Combined(CombatantAttributes::PowerShotBoost) > 0.0f) maxPowerShotTimer = 0.0f;
+    if (Combined(CombatantAttributes::PowerShotBoost) > 0.0f) {
+        maxPowerShotTimer = 0.0f;
+        SpawnPowerShotVfx();
+    }
+}
+
+void Weapon::Activate() {
+    if (isActive) return;
+    isActive = true;
+    if (Combat::Combatant* owner = combatant.Get())
+        for (CombatAbilityType type : owner->GetCurrentAbilities())
+            if (type == CombatAbilityType::PowerShot) SpawnPowerShotVfx();
+}
+
+void Weapon::Deactivate() {
+    if (!isActive) return;
+    isActive = false;
+    DestroyPowerShotVfx();
+}
+
+void Weapon::SpawnPowerShotVfx() {
+    DestroyPowerShotVfx();
+    Combat::Combatant* owner = combatant.Get();
+    auto* gameplay = GameplayController::Instance();
+    const AbilityConfig* config = gameplay ? gameplay->GetAbilityConfig() : nullptr;
+    if (!owner || !config || !config->powerShotVfxPrefab) return;
+    Engine::Transform& at = owner->GetTransform();
+    if (Engine::GameObject* effect = Engine::Instantiate(config->powerShotVfxPrefab, &at)) {
+        effect->GetTransform().SetPosition(at.Position());
+        powerShotVfx = *effect;
+    }
+}
+
+void Weapon::DestroyPowerShotVfx() {
+    if (Engine::GameObject* effect = powerShotVfx.Get()) Engine::Destroy(*effect);
+    powerShotVfx.Reset();
 }
 
 void Weapon::SpawnProjectiles(glm::vec3 /*spawnPoint*/, glm::vec3 /*forwardDirection*/) {}

@@ -69,8 +69,10 @@ public:
 
     // --- Fire cycle ---------------------------------------------------------
 
-    void Activate() override { isActive = true; }
-    void Deactivate() override { isActive = false; }
+    // Taking the weapon in hand shows the power-shot effect when the owner
+    // holds the power shot; putting it away removes the effect.
+    void Activate() override;
+    void Deactivate() override;
     bool IsActive() const { return isActive; }
     bool ReadyToFire() const override { return readyToFire; }
     // Not ready: nothing at all. Otherwise starts the shot timer of one
@@ -131,6 +133,8 @@ public:
     void OnEquipped();
     void OnStowed();
     Engine::GameObject* WeaponModel() const { return weaponModelInstance.Get(); }
+    // The live power-shot effect under the owner; nullptr when none.
+    Engine::GameObject* PowerShotVfx() const { return powerShotVfx.Get(); }
 
     // --- Authored values the hero reads --------------------------------------
 
@@ -153,6 +157,7 @@ public:
     void SetSounds(Audio::SfxConfig firing, Audio::SfxConfig stow, Audio::SfxConfig equip, Audio::SfxConfig reload);
     void SetProjectilePrefab(Engine::TemplateRef prefab) { projectilePrefab = std::move(prefab); }
     void SetShotSectors(std::vector<Combat::ShotSector> sectors) { shotSectors = std::move(sectors); }
+    void SetCompatibleAbilities(std::vector<Combat::CombatAbilityType> types) { compatibleAbilities = std::move(types); }
 
     static void Describe(Engine::Content::TypeBuilder<Weapon>& type);
 
@@ -182,6 +187,10 @@ private:
     // Adds n shots to the first sector of the type; nothing without one.
     void AddShotsToSector(Combat::ShotSectorType type, int numOfShots);
     Engine::Routine SpawnMultishotRounds();
+    // Replaces the live power-shot effect with a new copy of the ability
+    // configuration's template under the owner (none without a template).
+    void SpawnPowerShotVfx();
+    void DestroyPowerShotVfx();
     void PlaySound(const Audio::SfxConfig& config, Engine::GameObject& source);
 
     Engine::TemplateRef weaponModelPrefab;
@@ -201,6 +210,7 @@ private:
     float shotTimer = 0.0f;
     float timeToMaxPowerShot = 5.0f;
     float maxPowerShotTimer = 0.0f;
+    Engine::Ref<Engine::GameObject> powerShotVfx;
     std::vector<Combat::ShotSector> shotSectors;
     int multishotTier = 0;
     Engine::TemplateRef projectilePrefab;
