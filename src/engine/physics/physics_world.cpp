@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& record : colliders)
         if (record.object) world->removeCollisionObject(record.object.get());
     for (auto& body : bodies)
-        if (body.rigid) world->removeRigidBody(body.rigid.get());
+        if (body.rigid && body.inWorld) world->removeRigidBody(body.rigid.get());
 }
 
 void PhysicsWorld::Impl::BuildShape(ColliderRecord& record) {
@@ -164,8 +165,36 @@ void PhysicsWorld::Impl::RemoveStandaloneObject(ColliderRecord& record) {
     record.object.reset();
 }
 
-void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& body) {
+void PhysicsWorld::Impl::TakeOutOfWorld(BodyRecord& body) {
+    if (!body.inWorld) return;
     world->removeRigidBody(body.rigid.get());
+    body.inWorld = false;
+}
+
+void PhysicsWorld::Impl::PlaceInWorld(BodyRecord& body, bool hasSolidShape) {
+    TakeOutOfWorld(body);
+    if (!hasSolidShape && body.desc.isKinematic) return;
+    world->addRigidBody(body.rigid.get(), 1, -1);
+    body.inWorld = true;
+    if (!body.desc.useGravity) body.rigid->setGravity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Impl::MoveBodiesOutsideWorld(float timeStep) {
+    for (BodyRecord& body : bodies) {
+        if (!body.alive || body.inWorld) continue;
+        btRigidBody& rigid = *body.rigid;
+        const btTransform& target = body.motion->transform;
+        btVector3 linear(0, 0, 0), angular(0, 0, 0);
+        btTransformUtil::calculateVelocity(rigid.getWorldTransform(), target, timeStep, linear, angular);
+        rigid.setLinearVelocity(linear);
+        rigid.setAngularVelocity(angular);
+        rigid.setWorldTransform(target);
+        rigid.setInterpolationWorldTransform(target);
+    }
+}
+
+void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& body) {
+    TakeOutOfWorld(body);
     std::vector<ColliderRecord*> solid;
     for (ColliderId id : body.colliders)
         if (ColliderRecord* record = FindCollider(id); record && !record->desc.isTrigger) solid.push_back(record);
@@ -190,8 +219,7 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyRecord& body) {
         body.rigid->setRestitution(solid[0]->desc.material.restitution);
     }
     ApplyBodyDesc(body);
-    world->addRigidBody(body.rigid.get(), 1, -1);
-    if (!body.desc.useGravity) body.rigid->setGravity(btVector3(0, 0, 0));
+    PlaceInWorld(body, !solid.empty());
 }
 
 void PhysicsWorld::Impl::ApplyBodyDesc(BodyRecord& body) {
@@ -472,6 +500,7 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     for (BodyRecord& body : impl->bodies)
         if (body.alive) body.velocityBeforeStep = ToGlm(body.rigid->getLinearVelocity());
     impl->world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    impl->MoveBodiesOutsideWorld(fixedDeltaTime);
     for (BodyRecord& body : impl->bodies) {
         if (!body.alive) continue;
         impl->RefreshRiders(body);
@@ -485,7 +514,7 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
 void PhysicsWorld::Clear() {
     for (ColliderRecord& record : impl->colliders) impl->RemoveStandaloneObject(record);
     for (BodyRecord& body : impl->bodies)
-        if (body.rigid) impl->world->removeRigidBody(body.rigid.get());
+        if (body.rigid) impl->TakeOutOfWorld(body);
     // The slots keep their generations, so ids from before the clear read as gone.
     impl->colliders.Clear();
     impl->bodies.Clear();

@@ -23,7 +23,6 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc, const Pose& pose, Rigidbody* 
     body.rigid->setUserPointer(&body.info);
     body.rigid->setWorldTransform(start);
     body.rigid->setInterpolationWorldTransform(start);
-    impl->world->addRigidBody(body.rigid.get(), 1, -1);
     impl->RebuildBodyShape(body);
     return body.id;
 }
@@ -36,7 +35,7 @@ void PhysicsWorld::RemoveBody(BodyId id) {
     for (ColliderId collider : attached) DetachCollider(collider);
     body = impl->FindBody(id);
     if (!body) return;
-    impl->world->removeRigidBody(body->rigid.get());
+    impl->TakeOutOfWorld(*body);
     impl->bodies.Remove(*body);
 }
 
@@ -115,10 +114,7 @@ void PhysicsWorld::SetBodyDesc(BodyId id, const BodyDesc& desc) {
         body->rigid->setAngularVelocity(btVector3(0, 0, 0));
         body->motion->transform = body->rigid->getWorldTransform();
     }
-    impl->world->removeRigidBody(body->rigid.get());
-    impl->ApplyBodyDesc(*body);
-    impl->world->addRigidBody(body->rigid.get(), 1, -1);
-    if (!desc.useGravity) body->rigid->setGravity(btVector3(0, 0, 0));
+    impl->RebuildBodyShape(*body);
 }
 
 Pose PhysicsWorld::BodyPose(BodyId id) const {
@@ -135,7 +131,7 @@ void PhysicsWorld::SetBodyPose(BodyId id, const Pose& pose) {
     body->motion->transform = transform;
     body->hasMovePosition = false;
     body->hasMoveRotation = false;
-    impl->world->updateSingleAabb(body->rigid.get());
+    if (body->inWorld) impl->world->updateSingleAabb(body->rigid.get());
     impl->RefreshRiders(*body);
 }
 

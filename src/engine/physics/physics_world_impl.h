@@ -73,6 +73,10 @@ struct BodyRecord {
     glm::vec3 movePosition{0.0f};
     glm::quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float dampingStep = 0.0f;  // the step the damping was converted for
+    // A kinematic body with no solid collider touches nothing and nothing
+    // finds it, so it stays out of Bullet's world (no broadphase proxy to move
+    // or pair); the step carries it to its target itself.
+    bool inWorld = false;
     glm::vec3 velocityBeforeStep{0.0f};  // reported as the contact's relative velocity
 };
 
@@ -126,6 +130,11 @@ struct PhysicsWorld::Impl {
     void RemoveStandaloneObject(ColliderRecord& record);
     // Rebuilds the body's shape from its solid colliders and re-applies its settings.
     void RebuildBodyShape(BodyRecord& body);
+    // Puts the body into Bullet's world or takes it out, as its shape and kind ask.
+    void PlaceInWorld(BodyRecord& body, bool hasSolidShape);
+    void TakeOutOfWorld(BodyRecord& body);
+    // The kinematic moves of the bodies outside Bullet's world, as Bullet makes them for the others.
+    void MoveBodiesOutsideWorld(float timeStep);
     // Moves the triggers riding on the body to where it is now.
     void RefreshRiders(BodyRecord& body);
     // Where the collider's shape is in the world now.
