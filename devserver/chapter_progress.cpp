@@ -18,9 +18,10 @@ constexpr std::int32_t kMinInt32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kLastReviveType = 2;  // Paid
 
 // The 32-bit numbers of the record, after "state" and "stage".
-constexpr const char* kCounters[] = {"brakk_level",  "brakk_xp", "play_time",   "damage_dealt",      "damage_taken",
-                                     "kills",        "health",   "armor",       "fenwo_kills",       "fenwo_kill_points",
-                                     "ultimate_points"};
+constexpr const char* kCounters[] = {
+    "brakk_level", "brakk_xp", "play_time", "damage_dealt", "damage_taken", "kills",
+    "health",      "armor",    "fenwo_kills", "fenwo_kill_points", "ultimate_points",
+};
 
 // Optional integer members of a resource model, with whether they are 32-bit.
 constexpr std::pair<const char*, bool> kModelMembers[] = {

@@ -115,9 +115,11 @@ void EndChapter(RequestContext& context) {
     nlohmann::json granted = nlohmann::json::array();
     if (runState != RunState::Abandoned) {
         for (auto& resource : CapRunLoot(state.catalogue, ListMember(progress, "loot"), ListMember(run, "max_loot"))) {
-            const bool isGear = resource.contains("uid");
-            if (isGear && !player.AddGear(state.catalogue, resource)) continue;
-            if (!isGear) player.AddCurrency(static_cast<int>(IntMember(resource, "rid")), IntMember(resource, "amount"));
+            if (resource.contains("uid")) {
+                if (!player.AddGear(state.catalogue, resource)) continue;
+            } else {
+                player.AddCurrency(static_cast<int>(IntMember(resource, "rid")), IntMember(resource, "amount"));
+            }
             granted.push_back(std::move(resource));
         }
         CountFinishedRun(state.catalogue, player, chapterId, runState, IntMember(progress, "stage"));

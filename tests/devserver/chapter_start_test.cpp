@@ -3,6 +3,7 @@
 #include "devserver/chapter_fixture.h"
 
 #include "devserver/storage/database.h"
+#include "server/data/game_data.h"
 
 namespace Quor::DevServer::Testing {
 namespace {
@@ -206,6 +207,42 @@ TEST_F(ChapterStartTest, AbandonAndStartAgainFromTheRefusalsHandler) {
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(StoredEnergy().first, energyBefore - 5);
     EXPECT_EQ(User().ChapterProgression.CurrentRun->AttemptId, restarted->attempt.AttemptId);
+}
+
+}  // namespace
+}  // namespace Quor::DevServer::Testing
+
+namespace Quor::DevServer::Testing {
+namespace {
+
+using ShippedCatalogueChapterTest = QuorTest::E2e::ServerE2eTest;
+
+// The catalogue the game ships with: every chapter starts, its rolled loot is
+// all of kinds the client reads, and a revive has its price.
+TEST_F(ShippedCatalogueChapterTest, EveryChapterStartsWithReadableMaxLoot) {
+    Register();
+    const auto catalogue = DownloadCatalogue();
+    ASSERT_TRUE(catalogue);
+    ASSERT_FALSE(catalogue->ChapterMode.chapters.empty());
+    ASSERT_TRUE(catalogue->ChapterMode.reviveCostGems) << "the revive offer shows this price";
+    {
+        // Every chapter unlocked and enough energy for each start.
+        Database database(dbPath);
+        database.Execute(
+            "UPDATE players SET record = json_set(record, '$.chapter_progression.chapters', "
+            "json('[{\"chapter\":1,\"highest_stage\":10,\"attempts\":1,\"wins\":1,\"highest_reward\":0},"
+            "{\"chapter\":2,\"highest_stage\":10,\"attempts\":1,\"wins\":1,\"highest_reward\":0}]'), "
+            "'$.inventory.energies[0].amount', 100)");
+    }
+    for (const auto& chapter : catalogue->ChapterMode.chapters) {
+        SCOPED_TRACE(chapter.id);
+        const auto started = Call(GameApi::Methods::ChapterModeApi::StartChapter(chapter.id, {}, {kRifleUid}));
+        ASSERT_TRUE(started.reply) << static_cast<int>(started.Code());
+        EXPECT_FALSE(started.reply->attempt.MaxLoot.empty());
+        for (const auto& model : started.reply->attempt.MaxLoot) EXPECT_TRUE(model) << "a rid the client cannot type";
+        const auto ended = Call(GameApi::Methods::ChapterModeApi::EndChapter(ProgressOf(RunState::Abandoned)));
+        EXPECT_TRUE(ended.reply);
+    }
 }
 
 }  // namespace
