@@ -121,6 +121,19 @@ TEST_F(RunStatisticsTest, SwapsAndShotsCountPerWeapon) {
     EXPECT_EQ(analytics->weaponStats.primaryWeaponSwapCount, swapsToPrimary + 1);
 }
 
+TEST_F(RunStatisticsTest, AHeroHandedOverAgainFromInsideItsOwnShotNoticeCountsEachShotOnce) {
+    bool handedOver = false;
+    auto reenter = hero->FiredPrimaryWeapon.Subscribe([&] {
+        if (handedOver) return;
+        handedOver = true;
+        Quor::GameplayEvents::SpawnPlayer(hero);  // the statistics re-subscribe during this very raise
+    });
+    const int fired = analytics->weaponStats.primaryWeaponFiredCount;
+    hero->FiredPrimaryWeapon.Raise();
+    hero->FiredPrimaryWeapon.Raise();
+    EXPECT_EQ(analytics->weaponStats.primaryWeaponFiredCount, fired + 2);
+}
+
 TEST_F(RunStatisticsTest, RevivesAndFinisherKillsComeFromTheHub) {
     for (ReviveType type : {ReviveType::ExtraLife, ReviveType::None, ReviveType::Paid})
         Quor::GameplayEvents::PlayerRevived(type);
@@ -145,6 +158,10 @@ TEST_F(RunStatisticsTest, TheRunClockRunsFromTheFirstFightExceptWhilePausedUntil
     EXPECT_NEAR(analytics->runTime, 1.0f, 0.03f);
     GameplayController::Instance()->StartGameplayTransition(Quor::GameplayTransition::ToPaused);
     Frames(30, Engine::Time::FixedDeltaTime());
+    EXPECT_NEAR(analytics->runTime, 1.0f, 0.03f);
+    // Paused is paused, even while something runs the physics steps on.
+    Engine::Time::SetTimeScale(1.0);
+    RunFor(0.5);
     EXPECT_NEAR(analytics->runTime, 1.0f, 0.03f);
     GameplayController::Instance()->StartGameplayTransition(Quor::GameplayTransition::ToActive);
     RunFor(0.5);
