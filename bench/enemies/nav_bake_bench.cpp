@@ -17,6 +17,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
+#include "core/launch/core_content.h"
 #include "levels/levels_content.h"
 
 #include <benchmark/benchmark.h>
@@ -53,8 +54,8 @@ void BM_NavBake(benchmark::State& state, const std::string& room) {
     runtime.UseClock(clock);
     runtime.Reset();
     auto& registry = Engine::Content::Registry::Get();
-    Quor::RegisterLevelsContent(registry);
-    Quor::AI::RegisterEnemiesContent(registry);
+    // The rooms place spawn points naming enemies, which carry every area's components.
+    Quor::RegisterCoreContent(registry);
     const Engine::Log::Level logLevel = Engine::Log::MinLevel();
     Engine::Log::SetMinLevel(Engine::Log::Level::Warning);
     auto asset = Engine::Content::LoadAsset<Quor::Levels::LevelAsset>(room);

@@ -12,6 +12,7 @@
 #include "engine/runtime/runtime.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
+#include "core/launch/core_content.h"
 #include "levels/levels_content.h"
 
 #include <benchmark/benchmark.h>
@@ -35,9 +36,8 @@ void BM_LevelBuild(benchmark::State& state, const std::string& room) {
     Engine::Runtime& runtime = Engine::Runtime::Get();
     runtime.UseClock(clock);
     runtime.Reset();
-    Quor::RegisterLevelsContent(Engine::Content::Registry::Get());
-    // The boss room names enemy templates.
-    Engine::Content::Registry::Get().RegisterComponent<Quor::AI::EnemyController>("EnemyController");
+    // The rooms place spawn points naming enemies, which carry every area's components.
+    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     // The builder's info lines would measure the terminal.
     const Engine::Log::Level logLevel = Engine::Log::MinLevel();
     Engine::Log::SetMinLevel(Engine::Log::Level::Warning);
