@@ -1,8 +1,9 @@
 #pragma once
 // IChapterModeHost: what the chapter mode needs of the application controller,
 // which sits above the run: the request queue, the player's inventory and
-// settings, the chapter and energy registries, the tutorial rooms, the hub's
-// chapter statistics and the way back to the menu. The controller's side implements it and installs it once
+// settings, the chapter and energy registries, the tutorial rooms and the way
+// back to the menu (the hub's chapter statistics come through
+// UI::CurrentChapterUnlockModel). The controller's side implements it and installs it once
 // (ChapterMode::UseHost); without a host the mode runs its rooms and sends
 // nothing.
 
@@ -46,9 +47,6 @@ public:
     // The tutorial rooms due in front of the chapter's and the action that
     // completes them; none when no tutorial is due.
     virtual std::optional<std::pair<const Levels::LevelsInsert*, std::function<void()>>> LevelsToInsert() = 0;
-    // The hub's chapter statistics (UnlockDisplayData).
-    virtual int GetHighestStageCompleted(int chapterId) = 0;
-    virtual void UpdateChapterData(int chapterId, bool win, int highestStageReached) = 0;
     virtual void EnterMainMenu() = 0;
 };
 
