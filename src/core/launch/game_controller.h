@@ -60,6 +60,7 @@ class AttributeRegistry;
 }  // namespace Quor::Registries
 namespace Quor::UI {
 class LoadingScreen;
+class UnlockDisplayData;
 }
 namespace Quor::InAppPurchasing {
 class IapController;
@@ -181,6 +182,9 @@ public:
     const Registries::AttributeRegistry* GetAttributeRegistry() const { return attributeRegistry.get(); }
     const std::shared_ptr<GameApi::DataObjects::GameData>& CurrentGameData() const { return launchData.CurrentGameData(); }
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return launchData.Chapters(); }
+    // The chapter unlock and stage-reward model of this launch; none before
+    // the player record arrived. ChapterMode reaches it as UI::CurrentChapterUnlockModel().
+    UI::UnlockDisplayData* UnlockDisplayData() const { return launchData.GetUnlockDisplayData(); }
     int TutorialProgression() const { return launchData.TutorialProgression(); }
     bool IsFirstPlay() const { return launchData.IsFirstPlay(); }
     Levels::TutorialProgress& Tutorials() { return launchData.Tutorials(); }

@@ -1,11 +1,13 @@
 #include "core/launch/lower_layer_links.h"
 
 #include "core/launch/game_controller.h"
+#include "core/launch/unlock_display_data.h"
 #include "core/gameplay/gameplay_services.h"
 #include "core/gameplay/i_screen_transitions.h"
 #include "presentation/audio/i_sound_settings_source.h"
 #include "presentation/audio/sound_manager.h"
 #include "ui/framework/i_application_state_source.h"
+#include "ui/framework/i_chapter_unlock_model.h"
 #include "ui/framework/ui_controller.h"
 
 #include <utility>
@@ -52,15 +54,26 @@ public:
     }
 };
 
+// A chapter run reports its end to the launch's chapter unlock model.
+class GameControllerChapterUnlock final : public UI::IChapterUnlockModelSource {
+public:
+    UI::IChapterUnlockModel* CurrentModel() override {
+        GameController* game = GameController::Instance();
+        return game ? game->UnlockDisplayData() : nullptr;
+    }
+};
+
 }  // namespace
 
 void LinkLowerLayersToGameController() {
     static GameControllerSoundSettings soundSettings;
     static GameControllerStates states;
     static GameControllerFades fades;
+    static GameControllerChapterUnlock chapterUnlock;
     Audio::SoundManager::UseSettingsSource(&soundSettings);
     UI::UiController::UseApplicationStateSource(&states);
     GameplayServices::UseScreenTransitions(&fades);
+    UI::UseChapterUnlockModelSource(&chapterUnlock);
 }
 
 }  // namespace Quor

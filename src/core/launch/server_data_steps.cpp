@@ -191,6 +191,7 @@ void ServerDataSteps::ProcessUserData(GameApi::DataObjects::UserData& userData) 
     parts.data.Tutorials().SetProgress(static_cast<Levels::TutorialProgress::Progress>(userData.TutorialProgression),
                                        parts.data.GetInventory());
     parts.rewards.SetRecordedAccountAge(userData.AccountAge);
+    parts.data.BuildUnlockDisplayData(userData.ChapterProgression.Chapters);
     Analytics::FtueEvents::LoadProgress(parts.data.IsFirstPlay());
     Analytics::FtueEvents::SendFinishedLoadingEvent();
     Engine::Log::Info("Player record applied (tutorial progress {0})", parts.data.TutorialProgression());
