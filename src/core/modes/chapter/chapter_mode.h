@@ -188,6 +188,7 @@ private:
     // chapter_mode_telemetry.cpp
     void SendRoomInfo(int infoType) const;
     void SendFirstRoomsEvent() const;
+    void SendNewStageReached() const;
     void SendAttemptEnd(ChapterState state) const;
     void SendWeaponStatistics() const;
 
@@ -223,6 +224,8 @@ private:
     std::function<void()> insertedLevelsCompleteAction;
     int furthestStageReached = 0;
     bool hasCombatStartLine = false;
+    bool leavingRoom = false;
+    bool introPlaying = false;
     bool runStarted = false;
 
     std::vector<Engine::Subscription> subscriptions;
