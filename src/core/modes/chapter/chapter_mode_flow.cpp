@@ -5,7 +5,6 @@
 #include "core/gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
 #include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/chapter/chapter_run_statistics.h"
 #include "core/modes/chapter/i_chapter_mode_host.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"

@@ -4,7 +4,7 @@
 #include "core/gameplay/gameplay_services.h"
 #include "core/gameplay/i_starting_ability_screen.h"
 #include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/chapter/chapter_run_statistics.h"
+#include "core/modes/chapter/i_chapter_mode_host.h"
 #include "engine/anim/animator.h"
 #include "engine/cutscene/cutscene_player.h"
 #include "engine/log/log.h"
@@ -54,7 +54,8 @@ void ChapterMode::IntroFinished() {
     introCutscene = nullptr;
     if (currentChapter) stageScale = currentChapter->info.stageScaling * static_cast<float>(currentStage);
     if (PlayerController* player = hero.Get()) player->EndIntro();
-    if (ChapterRunStatistics::StartingAbilityTalentLevel() <= 0) {
+    IChapterModeHost* host = Host();
+    if (!host || host->GetTalentLevel(Talents::TalentType::StartingAbility) <= 0) {
         BeginFight();
         return;
     }

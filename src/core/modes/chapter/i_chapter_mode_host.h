@@ -7,6 +7,8 @@
 // (ChapterMode::UseHost); without a host the mode runs its rooms and sends
 // nothing.
 
+#include "server/local_config/talent_type.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,8 +40,6 @@ public:
     virtual Inventory* GetInventory() = 0;
     // The local settings (the newly received gear list lives there); nullptr without.
     virtual LocalConfig* Settings() = 0;
-    // Writes the local settings file.
-    virtual void SaveSettings() = 0;
     virtual const Registries::ChapterRegistry* Chapters() = 0;
     virtual const Registries::EnergyRegistry* Energies() = 0;
     // The player has not finished the first-play tutorial.
@@ -47,6 +47,8 @@ public:
     // The tutorial rooms due in front of the chapter's and the action that
     // completes them; none when no tutorial is due.
     virtual std::optional<std::pair<const Levels::LevelsInsert*, std::function<void()>>> LevelsToInsert() = 0;
+    // The player's level of a talent; 0 while the talents are unknown.
+    virtual int GetTalentLevel(Talents::TalentType type) = 0;
     virtual void EnterMainMenu() = 0;
 };
 
