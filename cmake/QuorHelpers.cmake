@@ -13,12 +13,6 @@ target_compile_options(quor_options INTERFACE -Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(quor_options INTERFACE -Wno-restrict)
 endif()
-# Debug information goes into one .dwo file beside each object instead of
-# being copied into every test binary that links it: the test trees stay a
-# few gigabytes and linking is quicker.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  target_compile_options(quor_options INTERFACE -gsplit-dwarf)
-endif()
 if(QUOR_WERROR)
   target_compile_options(quor_options INTERFACE -Werror)
 endif()
@@ -28,11 +22,20 @@ if(QUOR_SANITIZE)
   target_link_options(quor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# quor_add_library(NAME [SOURCES...] [DEPS...]): a static library of our own code
+# Debug and sanitizer trees link our libraries as shared objects: every test
+# binary would otherwise carry its own copy of nearly the whole game (with the
+# sanitizers' metadata that is half a gigabyte each). Release stays static.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(QUOR_LIBRARY_KIND SHARED)
+else()
+  set(QUOR_LIBRARY_KIND STATIC)
+endif()
+
+# quor_add_library(NAME [SOURCES...] [DEPS...]): a library of our own code
 # with src/ as its include root.
 function(quor_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${QUOR_LIBRARY_KIND} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC quor_options ${ARG_DEPS})
 endfunction()
