@@ -4,6 +4,7 @@
 #include "core/gameplay/i_curse_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "core/gameplay/i_fixed_updatable.h"
+#include "core/gameplay/i_ability_selector_factory.h"
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay/i_player_access.h"
 #include "core/gameplay_events.h"
@@ -124,6 +125,9 @@ Engine::GameObject* GameplayController::PlayerObject() const {
 }
 
 void GameplayController::UsePlayerAccess(const IPlayerAccess* access) { playerAccess = access; }
+void GameplayController::UseAbilitySelectorFactory(const IAbilitySelectorFactory* factory) {
+    abilitySelectorFactory = factory;
+}
 
 void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero, bool isRevivable) {
     PlayerController* target = hero.Get();
@@ -132,6 +136,7 @@ void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero, 
         throw Engine::ProgrammingError("GameplayController sets a hero before the hero's content registered its access");
     player = hero;
     playerAccess->SetRevivable(*target, isRevivable);
+    abilitySelector = abilitySelectorFactory ? abilitySelectorFactory->Create(*target) : nullptr;
     GameplayEvents::SpawnPlayer(target);
 }
 
