@@ -72,6 +72,10 @@ class IdleRewardsController;
 namespace Quor::Levels {
 class InsertedLevelsAsset;
 }
+namespace Quor::Combat {
+class AbilityDataTable;
+class CombatAbilityData;
+}  // namespace Quor::Combat
 
 namespace Quor {
 
@@ -185,6 +189,8 @@ public:
     // The chapter unlock and stage-reward model of this launch; none before
     // the player record arrived. ChapterMode reaches it as UI::CurrentChapterUnlockModel().
     UI::UnlockDisplayData* UnlockDisplayData() const { return launchData.GetUnlockDisplayData(); }
+    // The chapter a run plays; none before one is chosen.
+    const std::shared_ptr<const Registries::Chapter>& SelectedChapter() const { return selectedChapter; }
     int TutorialProgression() const { return launchData.TutorialProgression(); }
     bool IsFirstPlay() const { return launchData.IsFirstPlay(); }
     Levels::TutorialProgress& Tutorials() { return launchData.Tutorials(); }
@@ -315,6 +321,10 @@ private:
     std::shared_ptr<Registries::RarityListAsset> rarityListAsset;
     std::shared_ptr<Registries::AttributeListAsset> attributeListAsset;
     std::shared_ptr<Registries::ChapterListAsset> chapterListAsset;
+    // The run abilities' table; the data built from it at creation is the
+    // game's CombatAbilityData (its static Instance, as the combat model sits below).
+    std::shared_ptr<Combat::AbilityDataTable> abilityConfig;
+    std::unique_ptr<Combat::CombatAbilityData> combatAbilityData;
 
     std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
     std::unique_ptr<Quor::LocalConfig> localConfig;
