@@ -208,8 +208,6 @@ public:
     // The chapter unlock and stage-reward model of this launch; none before
     // the player record arrived. ChapterMode reaches it as UI::CurrentChapterUnlockModel().
     UI::UnlockDisplayData* UnlockDisplayData() const { return launchData.GetUnlockDisplayData(); }
-    // The chapter a run plays; none before one is chosen.
-    const std::shared_ptr<const Registries::Chapter>& SelectedChapter() const { return selectedChapter; }
     int TutorialProgression() const { return launchData.TutorialProgression(); }
     bool IsFirstPlay() const { return launchData.IsFirstPlay(); }
     Levels::TutorialProgress& Tutorials() { return launchData.Tutorials(); }
