@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/storage/data_folder.h"
 #include "levels/level_builder.h"
+#include "services/analytics/gameplay_analytics.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ void ChapterFixture::SetUp() {
     Quor::ChapterMode::UseHost(&host);
 
     Engine::GameObject::Create("LevelBuilder").AddComponent<Quor::Levels::LevelBuilder>().SetBuildOnAwake(false);
-    controller = &Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
+    Engine::GameObject& root = Engine::GameObject::Create("GameplayController");
+    controller = &root.AddComponent<Quor::GameplayController>();
+    statistics = &root.AddComponent<Quor::Analytics::GameplayAnalytics>();
     controller->SetModeTemplates(Engine::Content::LoadTemplate("templates/modes/chapter_mode"), nullptr);
     subscriptions.push_back(Quor::GameplayController::EnteredState.Subscribe(
         [this](Quor::GameplayState s) { states.push_back("+" + std::string(Quor::GameplayStateName(s))); }));

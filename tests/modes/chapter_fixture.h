@@ -24,6 +24,10 @@
 #include <utility>
 #include <vector>
 
+namespace Quor::Analytics {
+class GameplayAnalytics;
+}
+
 namespace ModesTesting {
 
 class RecordingHost final : public Quor::IChapterModeHost {
@@ -87,6 +91,7 @@ protected:
     RecordingHost host;
     Quor::GameplayController* controller = nullptr;
     Quor::ChapterMode* mode = nullptr;
+    Quor::Analytics::GameplayAnalytics* statistics = nullptr;
     std::vector<std::string> states;
     int levelUpScreens = 0;
     std::filesystem::path dataFolder;

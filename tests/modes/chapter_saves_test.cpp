@@ -146,7 +146,15 @@ TEST_F(ChapterSavesTest, AResumedRunSkipsItsCompletedRoomsAndGivesTheHeroItsSave
     saved.Progress.PlayTime = 40;
     saved.Progress.Abilities = {{8, 4}, {0, 1}, {999, 0}, {12, 0}};
     saved.Progress.StatModifiers = {{3, 1, 2.5f}, {4, 2, 10.0f}};
+    saved.Progress.DamageDealt = 300;
+    saved.Progress.DamageTaken = 45;
+    saved.Progress.Kills = 12;
+    saved.Progress.Revives = {1};
     Resume(MakeChapter(rooms), saved);
+    EXPECT_EQ(statistics->damageDealt, 300);
+    EXPECT_EQ(statistics->damageTaken, 45);
+    EXPECT_EQ(statistics->enemyKills, 12);
+    EXPECT_EQ(statistics->revives, std::vector<Quor::Analytics::ReviveType>{Quor::Analytics::ReviveType::ExtraLife});
     ASSERT_TRUE(RunUntilEntered(GameplayState::PreCombat));
     EXPECT_EQ(mode->LevelIndex(), 2);
     EXPECT_EQ(mode->CurrentStage(), 3);
@@ -164,6 +172,7 @@ TEST_F(ChapterSavesTest, AResumedRunSkipsItsCompletedRoomsAndGivesTheHeroItsSave
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Invalid ability id '0' in save state"));
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Invalid ability id '999' in save state"));
     EXPECT_TRUE(hero->IsIntro() == false) << "no intro in a resumed run's first room";
+    EXPECT_GE(statistics->runTime, 40.0f) << "the run clock goes on from the save";
     EXPECT_TRUE(host.requests.Count() == 0) << "a resume sends nothing at its start";
 }
 
