@@ -15,7 +15,9 @@
 #include "levels/level_sequence.h"
 #include "server/local_config/local_config.h"
 #include "server/registries/entity_list_assets.h"
-#include "services/recording_request_handler.h"
+#include "server/api/i_request_handler.h"
+#include "server/api/parameters.h"
+#include "server/api/pending_request.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +31,25 @@ class GameplayAnalytics;
 }
 
 namespace ModesTesting {
+
+// Keeps what is queued; a test answers by hand (DispatchReply).
+class RecordingRequests final : public Quor::GameApi::IRequestHandler {
+public:
+    void Enqueue(std::shared_ptr<Quor::GameApi::PendingRequestBase> pending) override { queued.push_back(std::move(pending)); }
+    void SetDefaultCallback(Quor::GameApi::ApiCallback<Quor::GameApi::Response> callback) override {
+        defaultCallback = std::move(callback);
+    }
+    void SetDefaultErrorHandler(Quor::GameApi::ErrorHandler handler) override { defaultErrorHandler = std::move(handler); }
+    std::size_t Count() const { return queued.size(); }
+    const std::string& Address(std::size_t index) const { return queued.at(index)->GetRequest().Address(); }
+    std::string Body(std::size_t index) const {
+        return Quor::GameApi::Parameters::ParameterWriter::Write(queued.at(index)->GetRequest().GetParameters());
+    }
+
+    std::vector<std::shared_ptr<Quor::GameApi::PendingRequestBase>> queued;
+    Quor::GameApi::ApiCallback<Quor::GameApi::Response> defaultCallback;
+    Quor::GameApi::ErrorHandler defaultErrorHandler;
+};
 
 class RecordingHost final : public Quor::IChapterModeHost {
 public:
@@ -48,7 +69,7 @@ public:
     // The addresses of the requests sent so far, in order.
     std::vector<std::string> Addresses() const;
 
-    QuorTest::Services::RecordingRequestHandler requests;
+    RecordingRequests requests;
     Quor::Inventory* inventory = nullptr;
     std::unique_ptr<Quor::LocalConfig> settings;
     bool firstPlay = false;

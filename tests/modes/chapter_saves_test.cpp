@@ -10,7 +10,9 @@
 #include "server/api/request_dispatch.h"
 #include "server/data/resource_models.h"
 #include "server/local_config/local_data.h"
+#include "server/data/server_fixture.h"
 #include "services/analytics/gameplay_analytics.h"
+#include "weapons/gear/player_weapon_item.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -78,6 +80,9 @@ TEST_F(ChapterSavesTest, RoomLootMergesCurrenciesByIdAndAppendsGearAsItIs) {
 }
 
 TEST_F(ChapterSavesTest, TheEndReplyFlagsEachGearItemAsNewAndKeepsTheFlagsOnDisk) {
+    QuorTest::Services services(QuorTest::ParseSmallCatalogue());
+    std::unique_ptr<Quor::Inventory> inventory = services.MakeInventory();
+    host.inventory = inventory.get();
     Start(MakeChapter(Rooms(1)));
     mode->EndChapter(Quor::ChapterMode::ChapterState::Won);
     mode->EndChapter(Quor::ChapterMode::ChapterState::Lost);  // a run ends once
@@ -94,6 +99,10 @@ TEST_F(ChapterSavesTest, TheEndReplyFlagsEachGearItemAsNewAndKeepsTheFlagsOnDisk
     EXPECT_THAT(host.settings->Data().newEquipmentFlagged, ElementsAre(901, 902));
     Quor::LocalConfig reread;
     EXPECT_THAT(reread.Data().newEquipmentFlagged, ElementsAre(901, 902));
+    std::vector<std::int64_t> owned;
+    for (const auto& weapon : inventory->GetAllWeapons()) owned.push_back(weapon->Id());
+    EXPECT_THAT(owned, ElementsAre(901)) << "the loot joins the inventory";
+    host.inventory = nullptr;
 }
 
 TEST_F(ChapterSavesTest, TheHerosFinalDeathEndsTheRunAsLostAndTheTeardownSendsNoOther) {
@@ -174,6 +183,32 @@ TEST_F(ChapterSavesTest, AResumedRunSkipsItsCompletedRoomsAndGivesTheHeroItsSave
     EXPECT_TRUE(hero->IsIntro() == false) << "no intro in a resumed run's first room";
     EXPECT_GE(statistics->runTime, 40.0f) << "the run clock goes on from the save";
     EXPECT_TRUE(host.requests.Count() == 0) << "a resume sends nothing at its start";
+}
+
+// The run's first weapon uid becomes the primary, its second the secondary;
+// owned weapons the run did not take stay where they are.
+TEST_F(ChapterSavesTest, AResumedRunHandsTheHeroTheWeaponsItTook) {
+    QuorTest::Services services(QuorTest::ParseSmallCatalogue());
+    std::unique_ptr<Quor::Inventory> inventory = services.MakeInventory();
+    inventory->AddResource(QuorTest::Gear<DataObjects::WeaponResourceModel>(4, 900, 1, 1));
+    inventory->AddResource(QuorTest::Gear<DataObjects::WeaponResourceModel>(5, 901, 1, 1));
+    inventory->AddResource(QuorTest::Gear<DataObjects::WeaponResourceModel>(6, 902, 1, 1));
+    host.inventory = inventory.get();
+    Quor::ChapterMode::ChapterRun saved;
+    saved.Weapons = {902, 901};
+    saved.Progress.StageCompleted = 1;
+    saved.Progress.PlayTime = 5;
+    Resume(MakeChapter(Rooms(3)), saved);
+    ASSERT_TRUE(RunUntilEntered(GameplayState::PreCombat));
+    Quor::PlayerController* hero = mode->Player();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->PrimaryWeapon(), nullptr);
+    EXPECT_EQ(hero->PrimaryWeapon()->Id(), 902);
+    ASSERT_NE(hero->SecondaryWeapon(), nullptr);
+    EXPECT_EQ(hero->SecondaryWeapon()->Id(), 901);
+    controller->AbortGameMode();
+    Frames(2);
+    host.inventory = nullptr;
 }
 
 struct ReviveCase {
