@@ -5,6 +5,7 @@
 
 #include "hero/combat_ability_type.h"
 #include "hero/combatant.h"
+#include "hero/health.h"
 #include "hero/player/player_controller.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/api/request_dispatch.h"
@@ -114,6 +115,26 @@ TEST_F(ChapterSavesTest, TheHerosFinalDeathEndsTheRunAsLostAndTheTeardownSendsNo
     Frames(2);
     ASSERT_EQ(Progresses("game/chapters/end").size(), 1u);
     EXPECT_EQ(Progresses("game/chapters/end")[0]["state"], 2);
+}
+
+TEST_F(ChapterSavesTest, TheHealthSaveWritesHealthAndStatisticsButLeavesTheStageAndAbilities) {
+    Start(MakeChapter(Rooms(2)));
+    ClearFirstRoom();
+    Quor::PlayerController* hero = mode->Player();
+    ASSERT_NE(hero, nullptr);
+    hero->GainAbility(Quor::Combat::CombatAbilityType::Haste);
+    statistics->damageDealt = 77;
+    statistics->runTime = 12.9f;
+    controller->StartGameplayTransition(Quor::GameplayTransition::GoToNextLevel);
+    ASSERT_TRUE(RunUntilEntered(GameplayState::LevelConstruction));
+    mode->UpdateSavedHealthData();
+    const auto progress = Progresses("game/chapters/update").back();
+    EXPECT_EQ(progress["stage"], 1) << "as the last full save left it";
+    EXPECT_EQ(progress["abilities"], nlohmann::json::array());
+    EXPECT_EQ(progress["health"], hero->GetHealth()->CurrentHealth());
+    EXPECT_GT(progress["health"].get<int>(), 0);
+    EXPECT_EQ(progress["damage_dealt"], 77);
+    EXPECT_EQ(progress["play_time"], 12) << "whole seconds, truncated";
 }
 
 // Each gained ability takes one tier the fighter still holds; its reward
