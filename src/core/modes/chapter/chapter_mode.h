@@ -159,6 +159,7 @@ private:
     void ClearRoom();
     Engine::Routine RoomChangeRoutine();
     Engine::Routine CompletionCheckRoutine();
+    Engine::Routine EmptyCombatCheckRoutine();
     void StartCompletionCheck();
     void BeginFight();
     void DeferChangeState(GameplayState state);
