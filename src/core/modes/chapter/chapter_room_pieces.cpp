@@ -1,5 +1,7 @@
 #include "core/modes/chapter/chapter_room_pieces.h"
 
+#include "core/modes/chapter/enemy_audio_swap.h"
+
 #include "levels/level.h"
 #include "levels/spawning/boss_spawn_point.h"
 #include "levels/spawning/combat_start_line.h"
@@ -45,6 +47,19 @@ Engine::Subscription SubscribeStartLine(const Levels::Level& level, std::functio
     LevelPieces::CombatStartLine* line = level.GetPiece<LevelPieces::CombatStartLine>();
     if (!line) return {};
     return line->Crossed.Subscribe(std::move(crossed));
+}
+
+EnemyAudioSwap SwapEnemyAudio(const std::vector<const Audio::AudioKvpsConfig*>& loaded,
+                              const std::vector<const Audio::AudioKvpsConfig*>& needed) {
+    auto has = [](const std::vector<const Audio::AudioKvpsConfig*>& sets, const Audio::AudioKvpsConfig* set) {
+        return std::find(sets.begin(), sets.end(), set) != sets.end();
+    };
+    EnemyAudioSwap swap;
+    for (const Audio::AudioKvpsConfig* set : loaded)
+        if (set && !has(needed, set) && !has(swap.unload, set)) swap.unload.push_back(set);
+    for (const Audio::AudioKvpsConfig* set : needed)
+        if (set && !has(loaded, set) && !has(swap.load, set)) swap.load.push_back(set);
+    return swap;
 }
 
 }  // namespace Quor::ChapterRoom
