@@ -4,6 +4,7 @@
 #include "core/mb_singleton.h"
 #include "core/launch/startup_options.h"
 #include "engine/content/type_builder.h"
+#include "hero/combat_ability_data.h"
 #include "levels/level_sequence.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -95,7 +96,8 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
         .Field("energyListAsset", &GameController::energyListAsset)
         .Field("rarityListAsset", &GameController::rarityListAsset)
         .Field("attributeListAsset", &GameController::attributeListAsset)
-        .Field("chapterListAsset", &GameController::chapterListAsset);
+        .Field("chapterListAsset", &GameController::chapterListAsset)
+        .Field("abilityConfig", &GameController::abilityConfig);
 }
 
 void GameController::Awake() {
@@ -104,6 +106,8 @@ void GameController::Awake() {
     brakkAttributes->AttachToFrameLoop();
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();
+    combatAbilityData = std::make_unique<Combat::CombatAbilityData>(abilityConfig.get());
+    Combat::CombatAbilityData::Install(combatAbilityData.get());
     AppsFlyerController::AppOpen();
     launch.MarkAppOpen();
     CreateRequestHandler();

@@ -73,6 +73,10 @@ class IdleRewardsController;
 namespace Quor::Levels {
 class InsertedLevelsAsset;
 }
+namespace Quor::Combat {
+class AbilityDataTable;
+class CombatAbilityData;
+}  // namespace Quor::Combat
 
 namespace Quor {
 
@@ -334,6 +338,10 @@ private:
     std::shared_ptr<Registries::RarityListAsset> rarityListAsset;
     std::shared_ptr<Registries::AttributeListAsset> attributeListAsset;
     std::shared_ptr<Registries::ChapterListAsset> chapterListAsset;
+    // The run abilities' table; the data built from it at creation is the
+    // game's CombatAbilityData (its static Instance, as the combat model sits below).
+    std::shared_ptr<Combat::AbilityDataTable> abilityConfig;
+    std::unique_ptr<Combat::CombatAbilityData> combatAbilityData;
 
     std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
     std::unique_ptr<Quor::LocalConfig> localConfig;

@@ -83,7 +83,8 @@ void CutscenePlayer::Update() {
         const std::string name = signals[nextSignal].name;
         ++nextSignal;
         Signalled.Raise(name);
-        if (!self || generation != play) return;
+        // Stopped, restarted or destroyed by a handler: that raise is over.
+        if (!self || generation != play || GetGameObject().IsDestroyQueued()) return;
     }
     if (time >= duration) Stop();
 }

@@ -124,9 +124,12 @@ void ChapterMode::PostGainedXp() { StartCompletionCheck(); }
 
 void ChapterMode::EnemySpawned(AI::EnemyController*) { remainingEnemySpawns -= 1; }
 
-// Combat ends once nothing in the room is still to spawn and nothing is
-// alive. The count of expected enemies alone cannot say so: enemies made by
-// other enemies lower it below zero, so the room's own pieces are asked.
+// Combat ends once nothing in the room is still to start and nothing is
+// alive. The expected count alone cannot say so: enemies made by other
+// enemies lower it below zero. The spawn points alone cannot either: a point
+// counts its enemy as started while the enemy's spawn effect still plays.
+// So both must be done: no point pending, and no expected enemy that has not
+// started (a count at or below zero).
 void ChapterMode::EnemyDied(AI::EnemyController*) {
     GameplayController* gameplay = Gameplay();
     if (!gameplay || gameplay->CurrentState() != GameplayState::InCombat) return;
@@ -138,8 +141,8 @@ bool ChapterMode::CombatCleared() const {
     if (gameplay)
         for (const auto& enemy : gameplay->Enemies())
             if (enemy.Get()) return false;
-    if (!currentLevel) return remainingEnemySpawns <= 0;
-    return ChapterRoom::PendingSpawns(*currentLevel) <= 0;
+    if (remainingEnemySpawns > 0) return false;
+    return !currentLevel || ChapterRoom::PendingSpawns(*currentLevel) <= 0;
 }
 
 ChapterMode::ResourceList ChapterMode::GetCurrentLoot() const { return chapterRun.Progress.Loot; }

@@ -18,6 +18,7 @@
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
+#include "hero/player/i_run_health_saver.h"
 #include "presentation/audio_data/music_track_marker.h"
 #include "server/data/chapter_run.h"
 
@@ -54,7 +55,7 @@ class IChapterModeHost;
 class PlayerController;
 enum class GameplayState : int;
 
-class ChapterMode : public Engine::Component, public IGameMode {
+class ChapterMode : public Engine::Component, public IGameMode, public IRunHealthSaver {
 public:
     using ChapterRun = GameApi::DataObjects::Chapters::ChapterRun;
     using ChapterProgress = GameApi::DataObjects::Chapters::ChapterProgress;
@@ -107,7 +108,7 @@ public:
     // The full save of the progress, uploaded (entering LevelComplete, after a revive).
     void SaveChapterProgress();
     // Health, armor, charges and statistics only, uploaded (the revive offer).
-    void UpdateSavedHealthData();
+    void UpdateSavedHealthData() override;
     // Joins a room's loot to the run's: currencies merge by id, gear is appended.
     void ClaimStageLoot(const ResourceList& foundLoot);
     // Ends the run on the server once (won, lost or abandoned).
@@ -158,6 +159,7 @@ private:
     void ClearRoom();
     Engine::Routine RoomChangeRoutine();
     Engine::Routine CompletionCheckRoutine();
+    Engine::Routine EmptyCombatCheckRoutine();
     void StartCompletionCheck();
     void BeginFight();
     void DeferChangeState(GameplayState state);

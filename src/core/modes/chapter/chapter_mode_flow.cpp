@@ -39,6 +39,12 @@ void ChapterMode::OnEnteredState(GameplayState state) {
     case GameplayState::PreCombat:
         if (levelIndex == 0) StartHeroIntro();
         break;
+    case GameplayState::InCombat:
+        // The spawn points start their enemies now; a room left with nothing
+        // to fight (a boss that could not appear, a line crossed in an empty
+        // room) must not wait for a death that never comes.
+        StartRoutine(EmptyCombatCheckRoutine());
+        break;
     case GameplayState::PostCombat:
         gameplay->ClearAllProjectiles();
         gameplay->ClearAllHazards();
@@ -159,6 +165,15 @@ void ChapterMode::BeginFight() {
     if (gameplay->CurrentState() != GameplayState::PreCombat) return;
     if (CombatCleared()) gameplay->ChangeState(GameplayState::PostCombat);
     else if (!hasCombatStartLine) gameplay->ChangeState(GameplayState::InCombat);
+}
+
+Engine::Routine ChapterMode::EmptyCombatCheckRoutine() {
+    Engine::Ref<ChapterMode> self(this);
+    co_await Engine::NextFrame{};
+    ChapterMode* mode = self.Get();
+    GameplayController* gameplay = mode ? mode->Gameplay() : nullptr;
+    if (!gameplay || gameplay->CurrentState() != GameplayState::InCombat) co_return;
+    if (mode->CombatCleared()) gameplay->ChangeState(GameplayState::PostCombat);
 }
 
 void ChapterMode::StartCompletionCheck() { StartRoutine(CompletionCheckRoutine()); }

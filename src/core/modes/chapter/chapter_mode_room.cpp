@@ -5,6 +5,7 @@
 #include "core/gameplay/gameplay_state.h"
 #include "core/modes/chapter/chapter_mode.h"
 #include "core/modes/chapter/chapter_room_pieces.h"
+#include "core/modes/chapter/enemy_audio_swap.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
 #include "levels/room_boundaries.h"
@@ -68,18 +69,11 @@ void ChapterMode::OnConstructedLevel(const std::shared_ptr<Levels::Level>& level
     }
 }
 
-// Sets the previous room loaded and this one does not need go; those it
-// needs and were not loaded come.
 void ChapterMode::LoadEnemyAudio(const std::vector<const Audio::AudioKvpsConfig*>& needed) {
+    ChapterRoom::EnemyAudioSwap swap = ChapterRoom::SwapEnemyAudio(loadedEnemyAudio, needed);
     Audio::SoundManager& sound = Audio::SoundManager::Instance();
-    std::vector<const Audio::AudioKvpsConfig*> unload;
-    for (const Audio::AudioKvpsConfig* set : loadedEnemyAudio)
-        if (std::find(needed.begin(), needed.end(), set) == needed.end()) unload.push_back(set);
-    std::vector<const Audio::AudioKvpsConfig*> load;
-    for (const Audio::AudioKvpsConfig* set : needed)
-        if (std::find(loadedEnemyAudio.begin(), loadedEnemyAudio.end(), set) == loadedEnemyAudio.end()) load.push_back(set);
-    sound.UnloadAudioConfigs(&unload);
-    sound.LoadAudioConfigs(&load, false, false);
+    sound.UnloadAudioConfigs(&swap.unload);
+    sound.LoadAudioConfigs(&swap.load, false, false);
     loadedEnemyAudio = needed;
 }
 

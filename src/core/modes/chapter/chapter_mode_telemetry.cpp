@@ -7,6 +7,7 @@
 #include "hero/health.h"
 #include "hero/player/player_controller.h"
 #include "server/equipment/gear_types.h"
+#include "server/equipment/i_equippable.h"
 #include "server/inventory/inventory.h"
 #include "server/registries/entity_list_assets.h"
 #include "services/analytics/attempt_event_data.h"
