@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <memory>
@@ -35,6 +36,18 @@ inline void UseTestDataFolder() {
     static const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quor_core_tests_" + std::to_string(::getpid()));
     Engine::Storage::SetDataFolder(folder);
+}
+
+// Records in the data folder that this installation has played its first
+// chapter's intro, so a fresh player's launch ends in the main menu instead
+// of the first play (which starts a chapter run). Tests of the first play
+// leave it out.
+inline void MarkFirstPlayIntroDone() {
+    const std::filesystem::path folder = Engine::Storage::DataFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / Quor::Analytics::FtueEvents::FileName)
+        << R"({"finishedLoading":true,"completedTosPopup":true,"completedIntro":true,"startedTutorialLevels":true,)"
+        << R"("startedFirstChapter":true,"endedFirstAttempt":true,"enteredMainMenu":true})";
 }
 
 class CoreFixture : public EngineTesting::EngineFixture {
@@ -58,6 +71,8 @@ protected:
     }
 
     bool Logged(Engine::Log::Level level, std::string_view text) const { return sink->Contains(level, text); }
+    // Whether a launch against a server of this fixture skips the first play.
+    bool markFirstPlayDone = true;
 
     // A local game server in this process for tests whose launch must reach
     // one; its address. The data and key folders become this test's own, so
@@ -75,6 +90,7 @@ protected:
         std::filesystem::create_directories(serverRoot);
         localServer = std::make_unique<Quor::DevServer::DevServer>(std::move(options));
         EXPECT_TRUE(localServer->Start());
+        if (markFirstPlayDone) MarkFirstPlayIntroDone();
         return localServer->BaseUrl();
     }
     // Runs 60 Hz frames with a millisecond of real time between them, so

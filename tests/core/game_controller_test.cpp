@@ -350,8 +350,8 @@ TEST_F(GameControllerTest, RelaunchFromALevelAbortsReturnsToTheMenuThenLaunchesS
 
     events.clear();
     FinishLaunch();
-    // A new player's first play passes through the level state on its way to the menu.
-    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changed InLevel", "changing InMenu", "changed InMenu"}));
+    // A player past the first play ends the launch in the menu.
+    EXPECT_EQ(events, (std::vector<std::string>{"changing InMenu", "changed InMenu"}));
     EXPECT_EQ(controller.CurrentGameState(), GameState::InMenu);
 }
 
@@ -363,7 +363,7 @@ TEST_F(GameControllerTest, RelaunchFromTheMenuSkipsTheChangeEvents) {
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(controller.CurrentGameState(), GameState::Launching);
     FinishLaunch();
-    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changed InLevel", "changing InMenu", "changed InMenu"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"changing InMenu", "changed InMenu"}));
 }
 
 // A relaunch while a change still waits for its fade drops that change: its
@@ -386,9 +386,8 @@ TEST_F(GameControllerTest, RelaunchClearsAChangeStillWaitingForItsFade) {
 
     FinishLaunch();
     EXPECT_EQ(controller.CurrentGameState(), GameState::InMenu);
-    // The abandoned change, then a new player's first play on its way to the menu.
-    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changing InLevel", "changed InLevel",
-                                                "changing InMenu", "changed InMenu"}));
+    // The abandoned change, then the menu of a player past the first play.
+    EXPECT_EQ(events, (std::vector<std::string>{"changing InLevel", "changing InMenu", "changed InMenu"}));
     EXPECT_FALSE(Logged(Level::Warning, "Game is currently transitioning"));
     EXPECT_EQ(ui.CurrentTransitionState(), UI::UiController::TransitionState::TransitionedIn);
 }

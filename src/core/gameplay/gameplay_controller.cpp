@@ -107,7 +107,10 @@ void GameplayController::Awake() { instance.Claim(*this); }
 void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayController>& type) {
     type.Field("abilityConfig", &GameplayController::abilityConfig)
         .Field("critConfig", &GameplayController::critConfig)
-        .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData);
+        .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData)
+        .Field("chapterMode", &GameplayController::chapterMode)
+        .Field("infiniteWavesPvpMode", &GameplayController::infiniteWavesPvpMode)
+        .Field("curseControllerTemplate", &GameplayController::curseControllerTemplate);
 }
 
 void GameplayController::Start() {

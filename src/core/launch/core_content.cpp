@@ -21,6 +21,7 @@
 #include "engine/physics/physics_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
 #include "hero/hero_content.h"
 #include "hero/input/hero_input_content.h"
 #include "hero/player/hero_player_content.h"
@@ -42,6 +43,7 @@
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/menus/menus_content.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
@@ -131,6 +133,8 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Weapons::Launchers::RegisterLauncherContent(registry);
     Weapons::Ultimates::RegisterUltimateContent(registry);
     RegisterModesContent(registry);
+    Engine::UI::RegisterUiContent(registry);
+    UI::RegisterMenusContent(registry);
     static GameControllerLoadout loadout;
     if (!IPlayerLoadout::Installed()) IPlayerLoadout::Install(&loadout);
     static GameControllerAbilityOffering abilityOffering;

@@ -50,11 +50,22 @@ GameController::GameController()
       rewards(*this, launchData,
               {.raiseDailyRewardsUpdated = [] { DailyRewardsUpdated.Raise(); },
                .raiseIdleRewardsUpdated = [] { IdleRewardsUpdated.Raise(); }}),
+      modeEntry(*this, {.currentState = [this] { return CurrentGameState(); },
+                        .changeGameState = [this](GameState state, Callback done) { ChangeGameState(state, std::move(done)); },
+                        .inventory = [this] { return GetInventory(); },
+                        .chapters = [this]() -> const std::vector<std::shared_ptr<const Registries::Chapter>>& {
+                            return Chapters();
+                        },
+                        .isFirstPlay = [this] { return IsFirstPlay(); },
+                        .chapterModeSceneIndex = [this] { return chapterModeSceneIndex; }}),
       launch(*this, {.appState = appState, .state = {session, launchData, legal, store, rewards, inbox, *brakkAttributes}},
              {.loadProgressStepsTotal = [this] { return loadProgressStepsTotal; },
               .listAssets = [this] { return AuthoredListAssets(); },
               .localConfig = [this]() -> LocalConfig& { return GetLocalConfig(); },
-              .enterFirstScreen = [this] { EnterFtueOrMainMenu(); }}),
+              .enterFirstScreen = [this] { EnterFtueOrMainMenu(); },
+              .promptToResume = [this](std::shared_ptr<const Registries::Chapter> chapter, ModeEntry::ChapterRun run) {
+                  PromptToResumeChapter(std::move(chapter), std::move(run));
+              }}),
       networkErrorPopup([self = Engine::Ref<GameController>(this)] {
           if (GameController* controller = self.Get()) controller->Relaunch();
       }) {
@@ -135,6 +146,7 @@ void GameController::CreateRequestHandler() {
     legal.Init(&queue);
     store.Init(&queue);
     rewards.Init(&queue);
+    modeEntry.Init(&queue);
 }
 
 Quor::LocalConfig& GameController::GetLocalConfig() {
@@ -223,15 +235,9 @@ void GameController::StartFtue() {
         ChangeGameState(GameState::InMenu);
         return;
     }
-    selectedChapter = chapters.front();
-    Engine::Log::Info("First play: starting chapter {0}", selectedChapter->id);
+    modeEntry.SelectFirstChapter(chapters.front());
+    Engine::Log::Info("First play: starting chapter {0}", chapters.front()->id);
     ChangeGameState(GameState::InLevel, [this] { StartChapterMode(); });
-}
-
-void GameController::StartChapterMode() {
-    // The chapter run is not part of this build yet.
-    Engine::Log::Warning("The chapter is not available yet; entering the main menu instead");
-    ChangeGameState(GameState::InMenu);
 }
 
 }  // namespace Quor

@@ -35,6 +35,7 @@ protected:
         fs::create_directories(root / "data");
         Engine::Storage::SetDataFolder(root / "data");
         Quor::CredentialCipher::SetKeyFolder(root / "config");
+        if (markFirstPlayDone) CoreTesting::MarkFirstPlayIntroDone();
         StartServer();
     }
     void TearDown() override {
