@@ -73,23 +73,30 @@ std::vector<std::string> Expected(std::vector<std::string> head, const std::vect
 }
 
 TEST_F(QuorBinaryLaunchTest, AFirstRunRegistersAndASecondRunAuthenticatesAndKeepsItsSessionAlive) {
+    // The first play goes from the launch straight into the first chapter's run.
     RunResult first = RunQuor(8.0);
     EXPECT_EQ(first.exitCode, 0) << first.log;
-    EXPECT_EQ(NewRequests(), Expected({"game/auth/register", "game/auth/game-data-token", "game-data",
-                                         "game/auth/user-data", "game/auth/update-legal"}))
-        << first.log;
+    const std::vector<std::string> launch = Expected({"game/auth/register", "game/auth/game-data-token", "game-data",
+                                                      "game/auth/user-data", "game/auth/update-legal"},
+                                                     Expected(kDataSteps, {"game/chapters/start"}));
+    std::vector<std::string> firstRequests = NewRequests();
+    ASSERT_GE(firstRequests.size(), launch.size()) << first.log;
+    // What the run sends after its start depends on how far it got in the time given.
+    firstRequests.resize(launch.size());
+    EXPECT_EQ(firstRequests, launch) << first.log;
     EXPECT_NE(first.log.find("Launch progress 13/13"), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("First play: starting chapter"), std::string::npos) << first.log;
-    EXPECT_NE(first.log.find("Game state changed to InMenu"), std::string::npos) << first.log;
+    EXPECT_EQ(first.log.find("Game state changed to InMenu"), std::string::npos) << first.log;
     EXPECT_TRUE(fs::exists(root / "data" / "credentials.json"));
     EXPECT_TRUE(fs::exists(root / "config" / "quor" / "credentials.key"));
 
     // Long enough for the first heartbeat, 60 s after the connect step.
     RunResult second = RunQuor(64.0);
     EXPECT_EQ(second.exitCode, 0) << second.log;
+    // The run the first play left open is ended without asking, since the first play is not over.
     EXPECT_EQ(NewRequests(), Expected({"game/auth/authenticate", "game/auth/game-data-token", "game-data",
                                          "game/auth/user-data"},
-                                        Expected(kDataSteps, {"game/auth/heartbeat"})))
+                                        Expected(kDataSteps, {"game/chapters/end", "game/auth/heartbeat"})))
         << second.log;
     EXPECT_EQ(second.log.find("First play"), std::string::npos) << "the intro step was recorded by the first run";
     EXPECT_NE(second.log.find("Game state changed to InMenu"), std::string::npos) << second.log;
