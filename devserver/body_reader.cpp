@@ -14,16 +14,7 @@ namespace {
     throw ApiError(ResultCode::ParameterError, "Parameter '" + std::string(key) + "' " + std::string(what));
 }
 
-}  // namespace
-
-const nlohmann::json& BodyReader::Value(std::string_view key) const {
-    const auto it = body.find(key);
-    if (it == body.end()) Refuse(key, "is missing");
-    return *it;
-}
-
-std::int64_t BodyReader::Int64(std::string_view key) const {
-    const auto& value = Value(key);
+std::int64_t Int64Of(const nlohmann::json& value, std::string_view key) {
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             Refuse(key, "is out of range");
@@ -32,6 +23,16 @@ std::int64_t BodyReader::Int64(std::string_view key) const {
     if (!value.is_number_integer()) Refuse(key, "must be an integer");
     return value.get<std::int64_t>();
 }
+
+}  // namespace
+
+const nlohmann::json& BodyReader::Value(std::string_view key) const {
+    const auto it = body.find(key);
+    if (it == body.end()) Refuse(key, "is missing");
+    return *it;
+}
+
+std::int64_t BodyReader::Int64(std::string_view key) const { return Int64Of(Value(key), key); }
 
 std::int32_t BodyReader::Int32(std::string_view key) const {
     const std::int64_t value = Int64(key);
@@ -50,6 +51,33 @@ std::string BodyReader::String(std::string_view key) const {
     const auto& value = Value(key);
     if (!value.is_string()) Refuse(key, "must be a text");
     return value.get<std::string>();
+}
+
+double BodyReader::Number(std::string_view key) const {
+    const auto& value = Value(key);
+    if (!value.is_number()) Refuse(key, "must be a number");
+    return value.get<double>();
+}
+
+std::vector<std::int64_t> BodyReader::Int64List(std::string_view key, std::size_t maxSize) const {
+    const auto& list = List(key);
+    if (list.size() > maxSize) Refuse(key, "has too many entries");
+    std::vector<std::int64_t> values;
+    values.reserve(list.size());
+    for (const auto& value : list) values.push_back(Int64Of(value, key));
+    return values;
+}
+
+const nlohmann::json& BodyReader::Object(std::string_view key) const {
+    const auto& value = Value(key);
+    if (!value.is_object()) Refuse(key, "must be an object");
+    return value;
+}
+
+const nlohmann::json& BodyReader::List(std::string_view key) const {
+    const auto& value = Value(key);
+    if (!value.is_array()) Refuse(key, "must be a list");
+    return value;
 }
 
 bool BodyReader::Bool(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quor::DevServer {
 
@@ -19,6 +20,12 @@ public:
     std::int64_t Int64(std::string_view key) const;
     std::string String(std::string_view key) const;
     bool Bool(std::string_view key) const;
+    // An integer or a floating-point number.
+    double Number(std::string_view key) const;
+    // A list of at most maxSize 64-bit integers.
+    std::vector<std::int64_t> Int64List(std::string_view key, std::size_t maxSize) const;
+    const nlohmann::json& Object(std::string_view key) const;
+    const nlohmann::json& List(std::string_view key) const;
 
 private:
     const nlohmann::json& Value(std::string_view key) const;

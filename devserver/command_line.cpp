@@ -1,6 +1,7 @@
 #include "devserver/command_line.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace Quor::DevServer {
 
@@ -32,6 +33,14 @@ std::optional<ServerOptions> ParseCommandLine(const std::vector<std::string>& ar
             options.apiKey = value;
         } else if (name == "--min-client-version") {
             options.minimumClientVersion = value;
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size()) {
+                error = "invalid seed '" + value + "'";
+                return std::nullopt;
+            }
+            options.randomSeed = seed;
         } else {
             error = "unknown option '" + name + "'";
             return std::nullopt;

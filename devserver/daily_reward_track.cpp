@@ -1,7 +1,7 @@
 #include "devserver/daily_reward_track.h"
 
 #include "devserver/catalogue.h"
-#include "devserver/secrets.h"
+#include "devserver/draw_source.h"
 #include "devserver/time_format.h"
 
 #include <nlohmann/json.hpp>
@@ -16,12 +16,12 @@ const nlohmann::json& TrackEntries(const Catalogue& catalogue) {
     return tracks.empty() ? none : ListMember(tracks[0], "entries");
 }
 
-nlohmann::json DrawFromPool(const Catalogue& catalogue, std::int64_t poolId) {
+nlohmann::json DrawFromPool(const Catalogue& catalogue, std::int64_t poolId, DrawSource& draws) {
     for (const auto& pool : ListMember(catalogue.Section("daily_reward"), "pools")) {
         if (IntMember(pool, "id", -1) != poolId) continue;
         const auto& entries = ListMember(pool, "entries");
         if (entries.empty()) break;
-        return entries[RandomBelow(static_cast<unsigned>(entries.size()))];
+        return entries[static_cast<std::size_t>(draws.Below(entries.size()))];
     }
     return nlohmann::json::object();
 }
@@ -34,7 +34,8 @@ nlohmann::json Member(const nlohmann::json& record, const char* key) {
 
 void DailyRewardTrack::StartWeek() {
     nlohmann::json week = nlohmann::json::array();
-    for (const auto& entry : TrackEntries(catalogue)) week.push_back(DrawFromPool(catalogue, IntMember(entry, "pool")));
+    for (const auto& entry : TrackEntries(catalogue))
+        week.push_back(DrawFromPool(catalogue, IntMember(entry, "pool"), draws));
     state["day"] = week.empty() ? 0 : 1;
     state["last_claim"] = 0;
     state["week"] = std::move(week);

@@ -11,11 +11,14 @@
 namespace Quor::DevServer {
 
 class Catalogue;
+class DrawSource;
 
 class DailyRewardTrack {
 public:
     // state is the stored record ({} for a player who never had one); it is updated in place.
-    DailyRewardTrack(const Catalogue& catalogue, nlohmann::json& state) : catalogue(catalogue), state(state) {}
+    // A new week draws its rewards from draws.
+    DailyRewardTrack(const Catalogue& catalogue, nlohmann::json& state, DrawSource& draws)
+        : catalogue(catalogue), state(state), draws(draws) {}
 
     // Moves the week to the reward day that contains now.
     void Refresh(std::int64_t now);
@@ -35,6 +38,7 @@ private:
 
     const Catalogue& catalogue;
     nlohmann::json& state;
+    DrawSource& draws;
 };
 
 }  // namespace Quor::DevServer

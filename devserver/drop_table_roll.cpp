@@ -1,7 +1,7 @@
 #include "devserver/drop_table_roll.h"
 
 #include "devserver/catalogue.h"
-#include "devserver/secrets.h"
+#include "devserver/draw_source.h"
 
 #include "engine/log/log.h"
 
@@ -20,11 +20,11 @@ const nlohmann::json* FindTable(const Catalogue& catalogue, std::int64_t id) {
     return nullptr;
 }
 
-const nlohmann::json* PickEntry(const nlohmann::json& table) {
+const nlohmann::json* PickEntry(const nlohmann::json& table, DrawSource& draws) {
     std::int64_t total = 0;
     for (const auto& entry : ListMember(table, "entries")) total += std::max<std::int64_t>(0, IntMember(entry, "weight"));
     if (total <= 0 || total > std::numeric_limits<unsigned>::max()) return nullptr;
-    std::int64_t pick = RandomBelow(static_cast<unsigned>(total));
+    auto pick = static_cast<std::int64_t>(draws.Below(static_cast<std::uint64_t>(total)));
     for (const auto& entry : ListMember(table, "entries")) {
         pick -= std::max<std::int64_t>(0, IntMember(entry, "weight"));
         if (pick < 0) return &entry;
@@ -34,7 +34,7 @@ const nlohmann::json* PickEntry(const nlohmann::json& table) {
 
 }  // namespace
 
-nlohmann::json RollDropTables(const Catalogue& catalogue, const nlohmann::json& rolls) {
+nlohmann::json RollDropTables(const Catalogue& catalogue, const nlohmann::json& rolls, DrawSource& draws) {
     nlohmann::json picked = nlohmann::json::array();
     if (!rolls.is_array()) return picked;
     for (const auto& roll : rolls) {
@@ -44,7 +44,7 @@ nlohmann::json RollDropTables(const Catalogue& catalogue, const nlohmann::json& 
             continue;
         }
         for (std::int64_t i = 0; i < IntMember(roll, "rolls"); ++i) {
-            const nlohmann::json* entry = PickEntry(*table);
+            const nlohmann::json* entry = PickEntry(*table, draws);
             if (entry != nullptr && entry->contains("resource")) picked.push_back((*entry)["resource"]);
         }
     }

@@ -7,10 +7,11 @@
 namespace Quor::DevServer {
 
 class Catalogue;
+class DrawSource;
 
 // rolls is a list of {table, rolls}; the result lists the picked entries'
 // resource models (gear with uid 0, to be granted). Unknown tables and
 // tables without weight give nothing.
-nlohmann::json RollDropTables(const Catalogue& catalogue, const nlohmann::json& rolls);
+nlohmann::json RollDropTables(const Catalogue& catalogue, const nlohmann::json& rolls, DrawSource& draws);
 
 }  // namespace Quor::DevServer

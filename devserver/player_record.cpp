@@ -85,6 +85,14 @@ int PlayerRecord::Level() const {
     return static_cast<int>(IntMember((*player)["level"], "current", 1));
 }
 
+bool PlayerRecord::AddGear(const Catalogue& catalogue, const nlohmann::json& gear) {
+    const std::int64_t uid = IntMember(gear, "uid");
+    const char* list = GearList(catalogue.Category(static_cast<int>(IntMember(gear, "rid", -1))));
+    if (list == nullptr || uid <= 0 || uid >= nextUid || FindGear(uid) != nullptr) return false;
+    InventoryList(*record, list).push_back(gear);
+    return true;
+}
+
 nlohmann::json PlayerRecord::Grant(const Catalogue& catalogue, const nlohmann::json& resources, std::int64_t now,
                                    bool currenciesAndGearOnly) {
     nlohmann::json granted = nlohmann::json::array();

@@ -36,6 +36,9 @@ public:
     // currenciesAndGearOnly is set (the account level-up grants only those).
     nlohmann::json Grant(const Catalogue& catalogue, const nlohmann::json& resources, std::int64_t now,
                          bool currenciesAndGearOnly = false);
+    // Adds a gear model that keeps the uid it was given earlier from TakeUid;
+    // false, adding nothing, when that uid is owned already or rid is no gear.
+    bool AddGear(const Catalogue& catalogue, const nlohmann::json& gear);
 
 private:
     std::unique_ptr<nlohmann::json> record;

@@ -39,6 +39,12 @@ std::string RandomGuid() {
            hex.substr(20);
 }
 
+std::uint64_t RandomSeed() {
+    std::uint64_t seed = 0;
+    randombytes_buf(&seed, sizeof(seed));
+    return seed;
+}
+
 bool IsGuid(std::string_view text) {
     if (text.size() != 36) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -69,8 +75,4 @@ bool VerifyPassword(const std::string& storedHash, std::string_view password) {
     return crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
 }
 
-}  // namespace Quor::DevServer
-
-namespace Quor::DevServer {
-unsigned RandomBelow(unsigned bound) { return bound == 0 ? 0 : randombytes_uniform(bound); }
 }  // namespace Quor::DevServer

@@ -3,6 +3,7 @@
 // Argon2id (crypto_pwhash_str); tokens, being 128-bit random, are stored as
 // a plain BLAKE2b digest, which is enough for values that cannot be guessed.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ std::string RandomToken();
 // A random version-4 GUID, lowercase 8-4-4-4-12.
 std::string RandomGuid();
 bool IsGuid(std::string_view text);
+// 64 random bits, to seed the game draws when no seed is given.
+std::uint64_t RandomSeed();
 // Lowercase hex BLAKE2b-256 of the text.
 std::string TokenDigest(std::string_view token);
 
@@ -28,9 +31,4 @@ std::string TokenDigest(std::string_view token);
 std::string HashPassword(std::string_view password, PasswordHashStrength strength);
 bool VerifyPassword(const std::string& storedHash, std::string_view password);
 
-}  // namespace Quor::DevServer
-
-namespace Quor::DevServer {
-// A uniform random number in [0, bound); 0 when bound is 0.
-unsigned RandomBelow(unsigned bound);
 }  // namespace Quor::DevServer

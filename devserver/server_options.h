@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Quor::DevServer {
@@ -41,6 +42,8 @@ struct ServerOptions {
     std::int64_t sessionIdleSeconds = 900;
     std::int64_t catalogueTokenSeconds = 3600;
     std::int64_t adTokenSeconds = 300;
+    // Seeds the game draws (drop tables, daily pools, run seeds); unset draws a seed at start.
+    std::optional<std::uint64_t> randomSeed;
     ConnectionLimits connections;
     // Keeps the path of every request served, in arrival order (tests read
     // it through DevServer::RequestLog).

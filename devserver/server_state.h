@@ -2,9 +2,11 @@
 // Everything a handler may use: the catalogue, the stores and the options.
 
 #include "devserver/catalogue.h"
+#include "devserver/draw_source.h"
 #include "devserver/server_options.h"
 #include "devserver/storage/account_store.h"
 #include "devserver/storage/ad_token_store.h"
+#include "devserver/storage/attempt_store.h"
 #include "devserver/storage/database.h"
 #include "devserver/storage/inbox_store.h"
 #include "devserver/storage/player_store.h"
@@ -23,7 +25,9 @@ struct ServerState {
           accounts(database, options.passwordStrength),
           players(database),
           inbox(database),
-          adTokens(database) {}
+          adTokens(database),
+          attempts(database),
+          draws(options.randomSeed ? *options.randomSeed : RandomSeed()) {}
 
     const ServerOptions& options;
     const Catalogue catalogue;
@@ -33,6 +37,8 @@ struct ServerState {
     PlayerStore players;
     InboxStore inbox;
     AdTokenStore adTokens;
+    AttemptStore attempts;
+    DrawSource draws;  // one request at a time draws, so no lock
     std::string baseUrl;  // "http://host:port/", known once the port is bound
 };
 

@@ -80,7 +80,7 @@ void UserData(RequestContext& context) {
     PlayerRecord player = state.players.Load(userId);
 
     nlohmann::json daily = state.players.LoadDailyState(userId);
-    DailyRewardTrack track(state.catalogue, daily);
+    DailyRewardTrack track(state.catalogue, daily, state.draws);
     track.Refresh(context.now);
     state.players.SaveDailyState(userId, daily);
 

@@ -17,13 +17,13 @@ namespace Quor::DevServer::Handlers {
 void ClaimDailyReward(RequestContext& context) {
     ServerState& state = context.state;
     nlohmann::json daily = state.players.LoadDailyState(context.UserId());
-    DailyRewardTrack track(state.catalogue, daily);
+    DailyRewardTrack track(state.catalogue, daily, state.draws);
     track.Refresh(context.now);
     const nlohmann::json* today = track.UnclaimedToday();
     if (today == nullptr) throw ApiError(ResultCode::InsufficientTimePassed, "Today's reward is already claimed");
 
     nlohmann::json rewards = ListMember(*today, "resources");
-    for (auto& rolled : RollDropTables(state.catalogue, ListMember(*today, "drop_table_rolls")))
+    for (auto& rolled : RollDropTables(state.catalogue, ListMember(*today, "drop_table_rolls"), state.draws))
         rewards.push_back(std::move(rolled));
     // The catalogue names no concrete reward behind a mystery resource.
     if (!ListMember(*today, "mystery_resources").empty())

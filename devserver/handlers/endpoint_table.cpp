@@ -35,6 +35,12 @@ constexpr Endpoint kEndpoints[] = {
     {"game/ads/get-state", GetAdState, kSession},
     {"game/ads/begin-watch", BeginAdWatch, kSession},
     {"game/ads/cancel-watch", CancelAdWatch, kSession},
+    {"game/chapters/start", StartChapter, kSession},
+    {"game/chapters/update", UpdateChapter, kSession},
+    {"game/chapters/revive", ReviveChapter, kSession},
+    {"game/chapters/ad-revive", AdReviveChapter, kSession},
+    {"game/chapters/end", EndChapter, kSession},
+    {"game/chapters/claim-stage-reward", ClaimStageReward, kSession},
 };
 
 }  // namespace

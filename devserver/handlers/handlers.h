@@ -55,5 +55,17 @@ void AdBoostIdleRewards(RequestContext& context);
 // daily_reward_handlers.cpp
 void ClaimDailyReward(RequestContext& context);
 
+// chapter_run_handlers.cpp
+void StartChapter(RequestContext& context);
+void UpdateChapter(RequestContext& context);
+void EndChapter(RequestContext& context);
+
+// chapter_revive_handlers.cpp
+void ReviveChapter(RequestContext& context);
+void AdReviveChapter(RequestContext& context);
+
+// stage_reward_handlers.cpp
+void ClaimStageReward(RequestContext& context);
+
 }  // namespace Handlers
 }  // namespace Quor::DevServer

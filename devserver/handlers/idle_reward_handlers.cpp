@@ -3,6 +3,7 @@
 #include "devserver/handlers/handlers.h"
 
 #include "devserver/api_error.h"
+#include "devserver/handlers/ad_redeem.h"
 #include "devserver/idle_reward_rules.h"
 #include "devserver/player_record.h"
 #include "devserver/server_state.h"
@@ -72,17 +73,9 @@ void BoostIdleRewards(RequestContext& context) {
 }
 
 void AdBoostIdleRewards(RequestContext& context) {
-    const std::string tokenId = context.Body().String("token");
-    const auto token = context.state.adTokens.Find(tokenId);
-    if (!token || token->userId != context.UserId())
-        throw ApiError(ResultCode::ResourceNotOwned, "Advert token not owned");
-    if (token->status != AdTokenStatus::Open || token->reward != kIdleBoostAdReward)
-        throw ApiError(ResultCode::StateError, "Advert token cannot pay for an idle boost");
-    if (token->expiresAt <= context.now) throw ApiError(ResultCode::Expired, "Advert token has expired");
-
+    RedeemAdToken(context, context.Body().String("token"), kIdleBoostAdReward);
     IdleClock clock = DueBoostClock(context);
     PlayerRecord player = context.state.players.Load(context.UserId());
-    context.state.adTokens.Close(tokenId, AdTokenStatus::Redeemed, context.now);
     GrantBoost(context, player, clock);
 }
 

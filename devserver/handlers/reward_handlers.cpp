@@ -16,7 +16,7 @@ namespace Quor::DevServer::Handlers {
 void GetDailyRewardState(RequestContext& context) {
     ServerState& state = context.state;
     nlohmann::json daily = state.players.LoadDailyState(context.UserId());
-    DailyRewardTrack track(state.catalogue, daily);
+    DailyRewardTrack track(state.catalogue, daily, state.draws);
     track.Refresh(context.now);
     state.players.SaveDailyState(context.UserId(), daily);
     context.reply["state"] = track.StateRecord();

@@ -61,6 +61,15 @@ CREATE TABLE IF NOT EXISTS ad_tokens (
     status INTEGER NOT NULL DEFAULT 0,
     closed_at INTEGER
 );
+CREATE TABLE IF NOT EXISTS chapter_attempts (
+    attempt_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+    chapter INTEGER NOT NULL,
+    started_at INTEGER NOT NULL,
+    revived INTEGER NOT NULL DEFAULT 0,
+    ended_at INTEGER,
+    end_state INTEGER
+);
 )sql";
 
 bool MeansUnreadable(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }

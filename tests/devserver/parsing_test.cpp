@@ -4,6 +4,7 @@
 #include "devserver/body_reader.h"
 #include "devserver/client_version.h"
 #include "devserver/command_line.h"
+#include "devserver/draw_source.h"
 #include "devserver/time_format.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,29 @@ TEST(ClientVersion, ComparesNumberByNumber) {
         EXPECT_EQ(ClientVersionAtLeast(version, minimum), expected) << version << " vs " << minimum;
 }
 
+TEST(DrawSource, ReplaysItsSeedAndStaysBelowTheBound) {
+    DrawSource first(42), again(42), other(43);
+    std::vector<std::uint64_t> drawn, replayed, reseeded;
+    for (int i = 0; i < 8; ++i) {
+        drawn.push_back(first.Below(1'000'000));
+        replayed.push_back(again.Below(1'000'000));
+        reseeded.push_back(other.Below(1'000'000));
+    }
+    EXPECT_EQ(drawn, replayed);
+    EXPECT_NE(drawn, reseeded);
+
+    EXPECT_EQ(first.Below(0), 0u);
+    EXPECT_EQ(first.Below(1), 0u);
+    std::vector<int> seen(3, 0);
+    for (int i = 0; i < 300; ++i) {
+        const std::uint64_t value = first.Below(3);
+        ASSERT_LT(value, 3u);
+        ++seen[value];
+    }
+    for (int count : seen) EXPECT_GT(count, 50) << "every value comes up";
+    for (int i = 0; i < 100; ++i) EXPECT_GE(first.NonNegative(), 0);
+}
+
 TEST(CommandLine, ReadsOptionsAndRejectsBadOnes) {
     std::string error;
     const auto options = ParseCommandLine({"--port", "0", "--db", "x.db", "--catalogue", "c.json"}, error);
@@ -76,8 +100,13 @@ TEST(CommandLine, ReadsOptionsAndRejectsBadOnes) {
     EXPECT_EQ(options->databasePath, "x.db");
     EXPECT_EQ(options->cataloguePath, "c.json");
     EXPECT_EQ(options->host, "127.0.0.1");
+    EXPECT_FALSE(options->randomSeed) << "unseeded unless asked";
+    const auto seeded = ParseCommandLine({"--seed", "18446744073709551615"}, error);
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(seeded->randomSeed, 18446744073709551615ull);
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--port"}, {"--port", "70000"}, {"--port", "12a"}, {"--verbose", "1"}}) {
+             {"--port"}, {"--port", "70000"}, {"--port", "12a"}, {"--verbose", "1"}, {"--seed", "-1"},
+             {"--seed", "7x"}, {"--seed", "18446744073709551616"}}) {
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }

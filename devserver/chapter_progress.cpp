@@ -1,0 +1,112 @@
+#include "devserver/chapter_progress.h"
+
+#include "devserver/api_error.h"
+#include "devserver/body_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace Quor::DevServer {
+
+namespace {
+
+constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMinInt32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kLastReviveType = 2;  // Paid
+
+// The 32-bit numbers of the record, after "state" and "stage".
+constexpr const char* kCounters[] = {
+    "brakk_level", "brakk_xp", "play_time", "damage_dealt", "damage_taken", "kills",
+    "health",      "armor",    "fenwo_kills", "fenwo_kill_points", "ultimate_points",
+};
+
+// Optional integer members of a resource model, with whether they are 32-bit.
+constexpr std::pair<const char*, bool> kModelMembers[] = {
+    {"amount", false}, {"uid", false}, {"tier", true}, {"level", true}, {"regen_epoch", false}};
+
+[[noreturn]] void Refuse(const std::string& what) { throw ApiError(ResultCode::ParameterError, what); }
+
+const nlohmann::json& ObjectAt(const nlohmann::json& list, std::size_t index, const char* key) {
+    const auto& entry = list[index];
+    if (!entry.is_object()) Refuse("Parameter '" + std::string(key) + "' must list objects");
+    return entry;
+}
+
+// A number the client can read back as a single-precision float, kept as sent.
+double FloatOf(const BodyReader& reader, const char* key) {
+    const double value = reader.Number(key);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        Refuse("Parameter '" + std::string(key) + "' is out of range");
+    return value;
+}
+
+nlohmann::json ReadModel(const nlohmann::json& model) {
+    const BodyReader reader(model);
+    nlohmann::json kept = {{"rid", reader.Int32("rid")}};
+    for (const auto& [member, is32] : kModelMembers) {
+        if (!model.contains(member)) continue;
+        kept[member] = is32 ? nlohmann::json(reader.Int32(member)) : nlohmann::json(reader.Int64(member));
+    }
+    return kept;
+}
+
+nlohmann::json ReadInt32List(const nlohmann::json& list, const char* key, std::int32_t min, std::int32_t max) {
+    nlohmann::json kept = nlohmann::json::array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json wrapped = {{key, list[i]}};
+        kept.push_back(BodyReader(wrapped).Int32InRange(key, min, max));
+    }
+    return kept;
+}
+
+}  // namespace
+
+nlohmann::json ReadChapterProgress(const nlohmann::json& progress) {
+    if (!progress.is_object()) Refuse("Parameter 'progress' must be an object");
+    const BodyReader reader(progress);
+    nlohmann::json kept = {{"state", reader.Int32InRange("state", 0, static_cast<int>(RunState::Abandoned))},
+                           {"stage", reader.Int32InRange("stage", 0, kMaxInt32)}};
+
+    nlohmann::json loot = nlohmann::json::array();
+    const auto& claimed = reader.List("loot");
+    for (std::size_t i = 0; i < claimed.size(); ++i) loot.push_back(ReadModel(ObjectAt(claimed, i, "loot")));
+    kept["loot"] = std::move(loot);
+
+    for (const char* counter : kCounters) kept[counter] = reader.Int32(counter);
+
+    nlohmann::json abilities = nlohmann::json::array();
+    const auto& held = reader.List("abilities");
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const BodyReader ability(ObjectAt(held, i, "abilities"));
+        abilities.push_back({{"id", ability.Int32("id")}, {"bonus", ability.Int32("bonus")}});
+    }
+    kept["abilities"] = std::move(abilities);
+
+    kept["rest_choices"] = ReadInt32List(reader.List("rest_choices"), "rest_choices", kMinInt32, kMaxInt32);
+    kept["revives"] = ReadInt32List(reader.List("revives"), "revives", 0, kLastReviveType);
+
+    nlohmann::json modifiers = nlohmann::json::array();
+    const auto& gained = reader.List("stat_mods");
+    for (std::size_t i = 0; i < gained.size(); ++i) {
+        const BodyReader modifier(ObjectAt(gained, i, "stat_mods"));
+        modifiers.push_back({{"stat_type", modifier.Int32("stat_type")},
+                             {"mod_type", modifier.Int32("mod_type")},
+                             {"amount", FloatOf(modifier, "amount")}});
+    }
+    kept["stat_mods"] = std::move(modifiers);
+    return kept;
+}
+
+nlohmann::json DefaultChapterProgress() {
+    const nlohmann::json empty = nlohmann::json::array();
+    nlohmann::json progress = {{"state", static_cast<int>(RunState::InProgress)}, {"stage", 0}, {"loot", empty}};
+    for (const char* counter : kCounters) progress[counter] = 0;
+    progress["brakk_level"] = 1;
+    for (const char* list : {"abilities", "rest_choices", "revives", "stat_mods"}) progress[list] = empty;
+    return progress;
+}
+
+}  // namespace Quor::DevServer
