@@ -131,7 +131,7 @@ public:
     const Registries::Chapter* CurrentChapter() const { return currentChapter.get(); }
     Levels::LevelSequence* GetLevelSequence() const { return levelSequence; }
     const std::vector<Audio::MusicTrackMarker>& MusicTrackMarkers() const { return musicTrackMarkers; }
-    const std::vector<const Audio::AudioKvpsConfig*>& LoadedEnemyAudio() const { return loadedEnemyAudio; }
+    const std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>& LoadedEnemyAudio() const { return loadedEnemyAudio; }
     PlayerController* Player() const;
     // The intro cut-scene's object while it plays, or nullptr.
     Engine::GameObject* IntroCutscene() const { return introCutscene.Get(); }
@@ -167,7 +167,7 @@ private:
 
     // chapter_mode_room.cpp: the constructed room, its sound sets and music.
     void OnConstructedLevel(const std::shared_ptr<Levels::Level>& level);
-    void LoadEnemyAudio(const std::vector<const Audio::AudioKvpsConfig*>& needed);
+    void LoadEnemyAudio(const std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>& needed);
     void PlayMusicForLevel(int index);
 
     // chapter_mode_intro.cpp: the hero's intro in the first room.
@@ -211,7 +211,8 @@ private:
     std::shared_ptr<Levels::Level> currentLevel;
     std::shared_ptr<Levels::LevelAsset> currentLevelAsset;
     std::shared_ptr<const Registries::Chapter> currentChapter;
-    std::vector<const Audio::AudioKvpsConfig*> loadedEnemyAudio;  // held by the content cache
+    // Held here: a set must outlive its unloading, whoever else lets go of it.
+    std::vector<std::shared_ptr<Audio::AudioKvpsConfig>> loadedEnemyAudio;
     const Audio::AudioKvpsConfig* chapterAudio = nullptr;         // held by the chapter asset
     int remainingEnemySpawns = 0;
     int npcCount = 0;

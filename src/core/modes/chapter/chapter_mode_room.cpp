@@ -17,8 +17,16 @@
 namespace Quor {
 
 namespace {
-void AddOnce(std::vector<const Audio::AudioKvpsConfig*>& sets, const Audio::AudioKvpsConfig* set) {
+using SoundSets = std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>;
+
+void AddOnce(SoundSets& sets, const std::shared_ptr<Audio::AudioKvpsConfig>& set) {
     if (set && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+}
+
+std::vector<const Audio::AudioKvpsConfig*> Raw(const SoundSets& sets) {
+    std::vector<const Audio::AudioKvpsConfig*> raw;
+    for (const auto& set : sets) raw.push_back(set.get());
+    return raw;
 }
 }  // namespace
 
@@ -35,11 +43,11 @@ void ChapterMode::OnConstructedLevel(const std::shared_ptr<Levels::Level>& level
 
     const ChapterRoom::CombatPieces pieces = ChapterRoom::Read(*level);
     remainingEnemySpawns += pieces.pendingEnemies;
-    std::vector<const Audio::AudioKvpsConfig*> needed;
-    for (const Audio::AudioKvpsConfig* set : pieces.soundSets) AddOnce(needed, set);
+    SoundSets needed;
+    for (const auto& set : pieces.soundSets) AddOnce(needed, set);
 
     if (pieces.hasBoss) {
-        for (const Audio::AudioKvpsConfig* set : pieces.bossSoundSets) AddOnce(needed, set);
+        for (const auto& set : pieces.bossSoundSets) AddOnce(needed, set);
         // A boss that cannot be started would hold the room for good.
         if (pieces.bossCanSpawn) remainingEnemySpawns += 1;
         LoadEnemyAudio(needed);
@@ -69,8 +77,8 @@ void ChapterMode::OnConstructedLevel(const std::shared_ptr<Levels::Level>& level
     }
 }
 
-void ChapterMode::LoadEnemyAudio(const std::vector<const Audio::AudioKvpsConfig*>& needed) {
-    ChapterRoom::EnemyAudioSwap swap = ChapterRoom::SwapEnemyAudio(loadedEnemyAudio, needed);
+void ChapterMode::LoadEnemyAudio(const std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>& needed) {
+    ChapterRoom::EnemyAudioSwap swap = ChapterRoom::SwapEnemyAudio(Raw(loadedEnemyAudio), Raw(needed));
     Audio::SoundManager& sound = Audio::SoundManager::Instance();
     sound.UnloadAudioConfigs(&swap.unload);
     sound.LoadAudioConfigs(&swap.load, false, false);

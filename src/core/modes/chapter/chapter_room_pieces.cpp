@@ -14,10 +14,10 @@
 namespace Quor::ChapterRoom {
 
 namespace {
-void AddOnce(std::vector<const Audio::AudioKvpsConfig*>& sets,
+void AddOnce(std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>& sets,
              const std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>& added) {
     for (const auto& set : added)
-        if (set && std::find(sets.begin(), sets.end(), set.get()) == sets.end()) sets.push_back(set.get());
+        if (set && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
 }
 }  // namespace
 

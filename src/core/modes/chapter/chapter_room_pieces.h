@@ -6,6 +6,7 @@
 #include "engine/event/subscription.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Quor::Levels {
@@ -21,11 +22,11 @@ struct CombatPieces {
     // Enemies of the spawn points still to start (only those that can).
     int pendingEnemies = 0;
     // The sound sets of the spawn points' enemies, each once, in room order.
-    std::vector<const Audio::AudioKvpsConfig*> soundSets;
+    std::vector<std::shared_ptr<Audio::AudioKvpsConfig>> soundSets;
     bool hasBoss = false;
     // The boss spawn point has a boss it can start.
     bool bossCanSpawn = false;
-    std::vector<const Audio::AudioKvpsConfig*> bossSoundSets;
+    std::vector<std::shared_ptr<Audio::AudioKvpsConfig>> bossSoundSets;
     bool hasStartLine = false;
 };
 
