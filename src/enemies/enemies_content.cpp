@@ -8,6 +8,7 @@
 #include "enemies/body/body_content.h"
 #include "enemies/navigation/navigation_content.h"
 #include "engine/content/registry.h"
+#include "presentation/boss/boss.h"
 
 namespace Quor::AI {
 
@@ -32,6 +33,8 @@ void RegisterEnemiesContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<EnemyFx>("EnemyFx");
     registry.RegisterComponent<EnemySfx>("EnemySfx");
     registry.RegisterAsset<FenwoKill>("FenwoKill");
+    // The boss marker: holds a boss's machine until its intro ends.
+    registry.RegisterComponent<Boss>("Boss");
     RegisterNavigationContent(registry);
     RegisterEnemyBodyContent(registry);
 }

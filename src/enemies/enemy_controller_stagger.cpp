@@ -2,11 +2,14 @@
 
 #include "enemies/enemy_controller.h"
 
+#include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_effects.h"
 #include "enemies/fenwo_kill.h"
+#include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
+#include "engine/object/transform.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
@@ -42,6 +45,12 @@ void EnemyController::SetStunTuning(bool stunnable, float chance, int stuns, flo
 
 void EnemyController::Stun() {
     if (stunsRemaining <= 0 || !canBeStunned || isStunned) return;
+    const GameplayController* gameplay = GameplayController::Instance();
+    const AbilityConfig* config = gameplay ? gameplay->GetAbilityConfig() : nullptr;
+    if (Combat::Combatant* own = combatant.Get(); own && config && config->stunVfxPrefab) {
+        Engine::Transform& holder = own->GetTransform();
+        stunVfx = Engine::Instantiate(config->stunVfxPrefab, holder.Position(), holder.Rotation(), &holder);
+    }
     canBeStunned = false;
     isStunned = true;
     --stunsRemaining;

@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"
+#include "presentation/effects/default_sfx.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,7 +36,10 @@ void EnemyFx::Play(const Engine::TemplateRef& effect) {
 }
 
 void EnemySfx::Describe(Engine::Content::TypeBuilder<EnemySfx>& type) {
-    type.Field("audioConfigs", &EnemySfx::audioConfigs);
+    type.Field("audioConfigs", &EnemySfx::audioConfigs)
+        .Field("hitSfx", &EnemySfx::hitSfx)
+        .Field("deathSfx", &EnemySfx::deathSfx)
+        .Field("spawnSfx", &EnemySfx::spawnSfx);
 }
 
 void EnemySfx::SetSounds(Audio::SfxConfig hit, Audio::SfxConfig death, Audio::SfxConfig spawn) {

@@ -46,7 +46,7 @@ public:
     // The enemy's sound tables, preloaded by rooms that spawn it.
     const std::vector<std::shared_ptr<Audio::AudioKvpsConfig>>& AudioConfigs() const { return audioConfigs; }
     const Audio::SfxConfig& SpawnSfx() const { return spawnSfx; }
-    // The sound configs are not authorable yet; set in code.
+    // The sounds for enemies built in code.
     void SetSounds(Audio::SfxConfig hit, Audio::SfxConfig death, Audio::SfxConfig spawn);
     void PlayHitSound();
     void PlayDeathSound();

@@ -27,7 +27,7 @@ TEST_F(AttackWeapon, TheTagPicksAmongTheSpawnedEnemysWeaponInstances) {
     auto claw = Engine::Content::LoadTemplate("enemies/weapons/claw");
     auto slam = Engine::Content::LoadTemplate("enemies/weapons/slam");
     ASSERT_TRUE(claw && slam);
-    EnemyController& enemy = Spawn(Record(100, 3), {5, 0, 5}, "enemies/grunt", {claw, slam, slam});
+    EnemyController& enemy = Spawn(Record(100, 3), {5, 0, 5}, kShellEnemy, {claw, slam, slam});
     ASSERT_EQ(enemy.WeaponInstances().size(), 3u);
     auto& attack = enemy.GetGameObject().AddComponent<ProbeAttack>();
     attack.SetAttackTag("attack2");  // the record names its attacks attack1, attack2, attack3

@@ -75,7 +75,7 @@ TEST_F(EnemyLife, ANegativeRunScaleLeavesHealthAndDamageUnscaled) {
 TEST_F(EnemyLife, EachAttackArmsItsWeaponAndAMissingTemplateIsLoggedWithItsNumber) {
     auto rifle = Engine::Content::LoadTemplate("weapons/assault_rifle");
     ASSERT_TRUE(rifle);
-    EnemyController& enemy = Spawn(Record(50, 3, 4), {5, 0, 5}, "enemies/grunt", {rifle, rifle});
+    EnemyController& enemy = Spawn(Record(50, 3, 4), {5, 0, 5}, kShellEnemy, {rifle, rifle});
     ASSERT_EQ(enemy.WeaponInstances().size(), 2u);
     EXPECT_TRUE(Logged(Level::Error, "Missing Weapon for attack 3"));
     EXPECT_FALSE(Logged(Level::Error, "Missing Weapon for attack 2"));

@@ -26,6 +26,11 @@
 #include "server/data/entities.h"
 #include "server/registries/entity_list_assets.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +54,45 @@ public:
 class NoReviveAccess final : public Quor::IPlayerAccess {
 public:
     void SetRevivable(Quor::PlayerController&, bool) const override {}
+};
+
+// The plain enemy the life tests copy: a root, fighter, health, effects and
+// sounds, and no body, machine or controllers (the authored kinds bring
+// behaviour that moves them and keeps them in the room).
+inline constexpr const char* kShellEnemy = "testing/enemy_shell";
+inline constexpr const char* kShellEnemyJson = R"({"name": "shell", "tag": "Enemy", "layer": 8, "components": [
+    {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.45, "height": 1.8},
+    {"type": "Health"},
+    {"type": "Combatant", "combatLayers": {"asset": "combat/combat_layers"}, "layerType": 2},
+    {"type": "EnemyFx", "bloodFx": {"template": "enemies/fx/enemy_blood"}, "deathFx": {"template": "enemies/fx/enemy_death"}},
+    {"type": "EnemySfx"},
+    {"type": "EnemyController", "targetIndicator": {"object": "TargetIndicator"},
+     "fenwoKillIndicator": {"object": "FenwoKillIndicator"}, "weapons": [{"template": "enemies/weapons/claw"}]}],
+  "children": [{"name": "TargetIndicator", "position": [0, 0.05, 0]},
+               {"name": "FenwoKillIndicator", "position": [0, 2.2, 0]}]})";
+
+// A content root that shows the real content and, beside it, the shell: a
+// folder of links to the real entries, made afresh for each test.
+class ContentWithShell {
+public:
+    ContentWithShell() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::temp_directory_path() /
+               ("quor-enemies-" + std::to_string(::getpid()) + "-" + (test ? test->name() : "shell"));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "testing");
+        for (const auto& entry : std::filesystem::directory_iterator(QUOR_CONTENT_DIR))
+            std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+        std::ofstream(root / "testing" / "enemy_shell.json") << kShellEnemyJson;
+    }
+    ~ContentWithShell() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);  // the links go, never what they point at
+    }
+    const std::filesystem::path& Root() const { return root; }
+
+private:
+    std::filesystem::path root;
 };
 
 // A catalogue record: health, attack tags, point value.
@@ -76,7 +120,8 @@ class EnemyFixture : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+        content = std::make_unique<ContentWithShell>();
+        Engine::Content::SetRoot(content->Root());
         Quor::RegisterCoreContent(Engine::Content::Registry::Get());
         static const NoReviveAccess access;
         Quor::GameplayController::UsePlayerAccess(&access);
@@ -95,6 +140,8 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Engine::Content::ClearCache();
+        Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+        content.reset();
         sink.reset();
     }
 
@@ -110,7 +157,7 @@ protected:
         return *controller;
     }
     EnemyController& Spawn(Quor::GameApi::DataObjects::Entities::EnemyEntity record, glm::vec3 position = {5, 0, 5},
-                           const std::string& path = "enemies/grunt", std::vector<Engine::TemplateRef> weapons = {}) {
+                           const std::string& path = kShellEnemy, std::vector<Engine::TemplateRef> weapons = {}) {
         Quor::Registries::Enemy enemy{record.id, Engine::Content::LoadTemplate(path), record};
         return Spawn(enemy, position, std::move(weapons));
     }
@@ -134,6 +181,7 @@ protected:
 
     bool Logged(Level level, std::string_view text) const { return sink->Contains(level, text); }
 
+    std::unique_ptr<ContentWithShell> content;
     std::unique_ptr<Engine::Log::CaptureSink> sink;
     Quor::GameplayController* controller = nullptr;
     ScaledMode* mode = nullptr;

@@ -30,6 +30,8 @@ public:
     // Shown on a fighter holding the power shot while its weapon is in hand,
     // made anew at every shot (may be absent).
     Engine::TemplateRef powerShotVfxPrefab;
+    // Shown on an enemy while it is stunned (may be absent).
+    Engine::TemplateRef stunVfxPrefab;
     // Seconds of invulnerability after a revive.
     float reviveInvulnerableTime = 2.0f;
 

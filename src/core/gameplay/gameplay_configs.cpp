@@ -14,6 +14,7 @@ void AbilityConfig::Describe(Engine::Content::TypeBuilder<AbilityConfig>& type) 
         .Field("explosiveDeathKnockback", &AbilityConfig::explosiveDeathKnockback)
         .Field("TimeToMaxPower", &AbilityConfig::TimeToMaxPower)
         .Field("powerShotVfxPrefab", &AbilityConfig::powerShotVfxPrefab)
+        .Field("stunVfxPrefab", &AbilityConfig::stunVfxPrefab)
         .Field("reviveInvulnerableTime", &AbilityConfig::reviveInvulnerableTime);
 }
 
