@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
+#include "pickups/pickup_toucher.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 
@@ -16,7 +17,7 @@ void ArmorPickup::Start() {
 }
 
 bool ArmorPickup::ApplyEffect(Engine::Collider& other) {
-    Engine::GameObject& toucher = other.GetGameObject();
+    Engine::GameObject& toucher = ToucherOf(other);
     int amount = armorAmount;
     if (auto* combatant = toucher.GetComponent<Combat::Combatant>())
         amount += Utils::QuorMath::RoundToInt(

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
+#include "pickups/pickup_toucher.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 
@@ -15,7 +16,7 @@ void HealthPickup::Start() {
 }
 
 bool HealthPickup::ApplyEffect(Engine::Collider& other) {
-    Engine::GameObject& toucher = other.GetGameObject();
+    Engine::GameObject& toucher = ToucherOf(other);
     float amount = normalizedHealAmount;
     if (auto* combatant = toucher.GetComponent<Combat::Combatant>())
         amount += amount * combatant->GetCombatAttributeWithCurrentWeapon(Combat::CombatantAttributes::HealingBoostPercent) / 100.0f;

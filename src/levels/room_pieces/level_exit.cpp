@@ -13,6 +13,8 @@
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 
+#include <algorithm>
+
 namespace Quor::LevelPieces {
 
 const int LevelExit::OpenAnimTrigger = Engine::Animator::StringToHash("Open");
@@ -55,8 +57,9 @@ void LevelExit::OnPlayerInside(Engine::Collider& other) {
 
 void LevelExit::OnPlayerEnter(GameplayController& gameplay) {
     PlayerOutroConfig config;
-    if (!outroConfigs.empty())
-        config = outroConfigs[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(outroConfigs.size())))];
+    const int count = static_cast<int>(outroConfigs.size());
+    if (count == 1) config = outroConfigs[0];
+    else if (count > 1) config = outroConfigs[static_cast<std::size_t>(std::clamp(Engine::Random::Range(0, count), 0, count - 1))];
     StartRoutine(EnterBehavior(Engine::Ref<GameplayController>(&gameplay), config));
 }
 

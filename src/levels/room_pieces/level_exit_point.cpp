@@ -20,6 +20,12 @@ void LevelExitPoint::Start() {
     (UseAlternative() ? alternative : main)->GetGameObject().SetActive(true);
 }
 
+void LevelExitPoint::SetExits(LevelExit* main, LevelExit* alternative, Condition condition) {
+    defaultExit = main;
+    alternativeExit = alternative;
+    alternateCondition = condition;
+}
+
 bool LevelExitPoint::UseAlternative() const {
     if (alternateCondition != Condition::IsLastLevel) return false;
     const GameplayController* gameplay = GameplayController::Instance();

@@ -21,6 +21,8 @@ public:
     LevelExit* DefaultExit() const { return defaultExit.Get(); }
     LevelExit* AlternativeExit() const { return alternativeExit.Get(); }
     Condition AlternateCondition() const { return alternateCondition; }
+    // For exit points made in code, before their first frame.
+    void SetExits(LevelExit* main, LevelExit* alternative, Condition condition);
 
     static void Describe(Engine::Content::TypeBuilder<LevelExitPoint>& type);
 
