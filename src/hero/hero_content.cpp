@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "core/gameplay/ability_config.h"
+#include "hero/combat_ability_data.h"
 #include "hero/combat_layers.h"
 #include "hero/combatant.h"
 #include "core/gameplay/crit_config.h"
@@ -21,6 +22,7 @@ void RegisterHeroContent(Engine::Content::Registry& registry) {
     registry.RegisterAsset<Combat::CombatLayers>("CombatLayers");
     registry.RegisterAsset<CritConfig>("CritConfig");
     registry.RegisterAsset<AbilityConfig>("AbilityConfig");
+    registry.RegisterAsset<Combat::AbilityDataTable>("AbilityDataTable");
 }
 
 }  // namespace Quor

@@ -3,6 +3,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_services.h"
 #include "core/gameplay_events.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
 
@@ -22,6 +23,15 @@ void GameplayUi::OnDisable() {
 void GameplayUi::OnEnteredGameplayState(GameplayState state) {
     // An aborted run leaves for the menu as well: no popup of the run may stay open.
     if (state == GameplayState::Teardown || state == GameplayState::Aborting) GameplayServices::CloseAllPopups();
+}
+
+void GameplayUi::OpenStartingAbilityScreen() {
+    if (startingAbilityScreen) {
+        OpenMenu(startingAbilityScreen);
+        return;
+    }
+    Engine::Log::Warning("No starting-ability screen is set; the fight begins without the choice");
+    if (GameplayController* gameplay = GameplayController::Instance()) gameplay->SelectAbilityFinished();
 }
 
 void GameplayUi::OpenLevelUpScreen() { StartRoutine(OpenLevelUpScreenAfterDelay()); }

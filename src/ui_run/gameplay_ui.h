@@ -6,6 +6,7 @@
 
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "core/gameplay/i_starting_ability_screen.h"
 #include "engine/object/ref.h"
 #include "ui/framework/i_gameplay_ui_root.h"
 
@@ -22,7 +23,7 @@ enum class GameplayState : int;
 
 namespace Quor::UI {
 
-class GameplayUi : public Engine::Component, public IGameplayUiRoot {
+class GameplayUi : public Engine::Component, public IGameplayUiRoot, public IStartingAbilityScreen {
 public:
     GameplayUi& Root() override { return *this; }
 
@@ -31,6 +32,11 @@ public:
 
     // Waits the level-up delay in scaled time, then opens the level-up screen.
     void OpenLevelUpScreen();
+    void SetStartingAbilityScreen(Engine::TemplateRef screen) { startingAbilityScreen = std::move(screen); }
+    // Opens the starting-ability choice, whose closing calls
+    // GameplayController::SelectAbilityFinished; without a screen template
+    // the choice is skipped (warned) and the fight begins at once.
+    void OpenStartingAbilityScreen() override;
     // Screens opened so far (each copied from its template).
     int OpenedScreens() const { return openedScreens; }
     // The canvas of world-space health bars when the UI root has none, or nullptr.
@@ -47,6 +53,7 @@ private:
     void OnEnteredGameplayState(GameplayState state);
 
     Engine::TemplateRef levelUpScreen;
+    Engine::TemplateRef startingAbilityScreen;
     float levelUpScreenDelay = 0.8f;
     int openedScreens = 0;
     Engine::Ref<Engine::GameObject> enemyHpCanvas;

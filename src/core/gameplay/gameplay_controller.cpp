@@ -4,6 +4,7 @@
 #include "core/gameplay/i_curse_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "core/gameplay/i_fixed_updatable.h"
+#include "core/gameplay/i_ability_selector_factory.h"
 #include "core/gameplay/i_game_mode.h"
 #include "core/gameplay/i_player_access.h"
 #include "core/gameplay_events.h"
@@ -106,7 +107,10 @@ void GameplayController::Awake() { instance.Claim(*this); }
 void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayController>& type) {
     type.Field("abilityConfig", &GameplayController::abilityConfig)
         .Field("critConfig", &GameplayController::critConfig)
-        .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData);
+        .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData)
+        .Field("chapterMode", &GameplayController::chapterMode)
+        .Field("infiniteWavesPvpMode", &GameplayController::infiniteWavesPvpMode)
+        .Field("curseControllerTemplate", &GameplayController::curseControllerTemplate);
 }
 
 void GameplayController::Start() {
@@ -124,6 +128,9 @@ Engine::GameObject* GameplayController::PlayerObject() const {
 }
 
 void GameplayController::UsePlayerAccess(const IPlayerAccess* access) { playerAccess = access; }
+void GameplayController::UseAbilitySelectorFactory(const IAbilitySelectorFactory* factory) {
+    abilitySelectorFactory = factory;
+}
 
 void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero, bool isRevivable) {
     PlayerController* target = hero.Get();
@@ -132,6 +139,7 @@ void GameplayController::SetPlayer(Engine::InterfaceRef<PlayerController> hero, 
         throw Engine::ProgrammingError("GameplayController sets a hero before the hero's content registered its access");
     player = hero;
     playerAccess->SetRevivable(*target, isRevivable);
+    abilitySelector = abilitySelectorFactory ? abilitySelectorFactory->Create(*target) : nullptr;
     GameplayEvents::SpawnPlayer(target);
 }
 

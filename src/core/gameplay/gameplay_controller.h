@@ -33,10 +33,12 @@ using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 namespace Quor {
 class AbilityConfig;
+class AbilitySelector;
 class CritConfig;
 class IClearable;
 class IEnemyReader;
 class IFixedUpdatable;
+class IAbilitySelectorFactory;
 class IGameMode;
 class ILiveProjectile;
 class IPlayerAccess;
@@ -100,6 +102,10 @@ public:
     // content registers. SetPlayer throws Engine::ProgrammingError while none
     // is set. The access must outlive its use.
     static void UsePlayerAccess(const IPlayerAccess* access);
+    // How SetPlayer makes the run's ability offering; set once when the
+    // offering's content registers. Without one a hero gets no offering.
+    // The factory must outlive its use.
+    static void UseAbilitySelectorFactory(const IAbilitySelectorFactory* factory);
 
     // Test switch: every enemy that may stagger does. Nothing in the game sets it.
     static bool DebugGuaranteedStagger() { return debugGuaranteedStagger; }
@@ -203,9 +209,12 @@ public:
     PlayerController* Player() const;
     // The hero's object while it lives, for areas below the hero's own.
     Engine::GameObject* PlayerObject() const;
-    // Stores the hero, sets whether its next death may be revived, and
-    // raises GameplayEvents::SpawnPlayer. A null hero is a programming error.
+    // Stores the hero, sets whether its next death may be revived,
+    // makes a new ability offering over the hero's fighter, and raises
+    // GameplayEvents::SpawnPlayer. A null hero is a programming error.
     void SetPlayer(Engine::InterfaceRef<PlayerController> hero, bool isRevivable);
+    // The run's ability offering for the in-run screens; nullptr before SetPlayer.
+    AbilitySelector* GetAbilitySelector() const { return abilitySelector.get(); }
     // Destroys the hero component when there is one (its object goes with
     // the scene) and forgets it.
     void DestroyPlayer();
@@ -295,10 +304,12 @@ private:
     static inline bool debugGuaranteedStagger = false;
     static inline const IEnemyReader* enemyReader = nullptr;
     static inline const IPlayerAccess* playerAccess = nullptr;
+    static inline const IAbilitySelectorFactory* abilitySelectorFactory = nullptr;
 
     Engine::Ref<Engine::Component> currentGameMode;
     std::shared_ptr<AbilityConfig> abilityConfig;
     Engine::InterfaceRef<PlayerController> player;
+    std::shared_ptr<AbilitySelector> abilitySelector;
     std::shared_ptr<CritConfig> critConfig;
     Engine::TemplateRef chapterMode;
     Engine::TemplateRef infiniteWavesPvpMode;

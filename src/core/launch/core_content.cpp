@@ -1,6 +1,8 @@
 #include "core/launch/core_content.h"
 
 #include "core/launch/game_controller.h"
+#include "core/ability_offering/ability_offering_content.h"
+#include "core/ability_offering/ability_offering_source.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/launch/build_config.h"
 #include "core/launch/build_variant.h"
@@ -11,12 +13,14 @@
 #include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/modes/modes_content.h"
 #include "core/pool_manager.h"
+#include "core/run_statistics/run_statistics_content.h"
 #include "enemies/enemies_content.h"
 #include "enemies/machines/behaviour_content.h"
 #include "engine/content/registry.h"
 #include "engine/physics/physics_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
 #include "hero/hero_content.h"
 #include "hero/input/hero_input_content.h"
 #include "hero/player/hero_player_content.h"
@@ -30,10 +34,13 @@
 #include "server/registries/display_list_assets.h"
 #include "server/registries/entity_list_assets.h"
 #include "server/registries/gear_list_assets.h"
+#include "server/inventory/inventory.h"
+#include "server/talents/talent_controller.h"
 #include "services/services_content.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/menus/menus_content.h"
 #include "ui_run/gameplay_ui.h"
 #include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
@@ -64,6 +71,30 @@ public:
     }
 };
 
+// The run's ability offering reads the selected chapter, the chapter list and
+// the equipped weapons of the running game controller.
+class GameControllerAbilityOffering final : public IAbilityOfferingSource {
+public:
+    std::optional<int> SelectedChapterId() const override {
+        const GameController* game = GameController::Instance();
+        const auto* chapter = game ? game->SelectedChapter().get() : nullptr;
+        if (!chapter) return std::nullopt;
+        return chapter->id;
+    }
+    std::vector<int> ChapterIds() const override {
+        std::vector<int> ids;
+        if (const GameController* game = GameController::Instance())
+            for (const auto& chapter : game->Chapters())
+                if (chapter) ids.push_back(chapter->id);
+        return ids;
+    }
+    std::vector<std::shared_ptr<Weapons::PlayerWeaponItem>> EquippedWeapons() const override {
+        const GameController* game = GameController::Instance();
+        const Inventory* inventory = game ? game->GetInventory() : nullptr;
+        return inventory ? inventory->EquippedWeapons() : std::vector<std::shared_ptr<Weapons::PlayerWeaponItem>>{};
+    }
+};
+
 }  // namespace
 
 void RegisterCoreContent(Engine::Content::Registry& registry) {
@@ -86,8 +117,15 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Weapons::Launchers::RegisterLauncherContent(registry);
     Weapons::Ultimates::RegisterUltimateContent(registry);
     RegisterModesContent(registry);
+    Engine::UI::RegisterUiContent(registry);
+    UI::RegisterMenusContent(registry);
     static GameControllerLoadout loadout;
     if (!IPlayerLoadout::Installed()) IPlayerLoadout::Install(&loadout);
+    static GameControllerAbilityOffering abilityOffering;
+    if (!IAbilityOfferingSource::Installed()) IAbilityOfferingSource::Install(&abilityOffering);
+    RegisterAbilityOfferingContent();
+    RegisterRunStatisticsContent(registry);
+    registry.RegisterAsset<Talents::TalentConfig>("TalentConfig");
     registry.RegisterComponent<GameLauncher>("GameLauncher");
     registry.RegisterComponent<GameController>("GameController");
     registry.RegisterComponent<BuildConfig>("BuildConfig");

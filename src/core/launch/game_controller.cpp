@@ -4,6 +4,7 @@
 #include "core/mb_singleton.h"
 #include "core/launch/startup_options.h"
 #include "engine/content/type_builder.h"
+#include "hero/combat_ability_data.h"
 #include "levels/level_sequence.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -49,11 +50,22 @@ GameController::GameController()
       rewards(*this, launchData,
               {.raiseDailyRewardsUpdated = [] { DailyRewardsUpdated.Raise(); },
                .raiseIdleRewardsUpdated = [] { IdleRewardsUpdated.Raise(); }}),
+      modeEntry(*this, {.currentState = [this] { return CurrentGameState(); },
+                        .changeGameState = [this](GameState state, Callback done) { ChangeGameState(state, std::move(done)); },
+                        .inventory = [this] { return GetInventory(); },
+                        .chapters = [this]() -> const std::vector<std::shared_ptr<const Registries::Chapter>>& {
+                            return Chapters();
+                        },
+                        .isFirstPlay = [this] { return IsFirstPlay(); },
+                        .chapterModeSceneIndex = [this] { return chapterModeSceneIndex; }}),
       launch(*this, {.appState = appState, .state = {session, launchData, legal, store, rewards, inbox, *brakkAttributes}},
              {.loadProgressStepsTotal = [this] { return loadProgressStepsTotal; },
               .listAssets = [this] { return AuthoredListAssets(); },
               .localConfig = [this]() -> LocalConfig& { return GetLocalConfig(); },
-              .enterFirstScreen = [this] { EnterFtueOrMainMenu(); }}),
+              .enterFirstScreen = [this] { EnterFtueOrMainMenu(); },
+              .promptToResume = [this](std::shared_ptr<const Registries::Chapter> chapter, ModeEntry::ChapterRun run) {
+                  PromptToResumeChapter(std::move(chapter), std::move(run));
+              }}),
       networkErrorPopup([self = Engine::Ref<GameController>(this)] {
           if (GameController* controller = self.Get()) controller->Relaunch();
       }) {
@@ -84,7 +96,8 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
         .Field("energyListAsset", &GameController::energyListAsset)
         .Field("rarityListAsset", &GameController::rarityListAsset)
         .Field("attributeListAsset", &GameController::attributeListAsset)
-        .Field("chapterListAsset", &GameController::chapterListAsset);
+        .Field("chapterListAsset", &GameController::chapterListAsset)
+        .Field("abilityConfig", &GameController::abilityConfig);
 }
 
 void GameController::Awake() {
@@ -93,6 +106,8 @@ void GameController::Awake() {
     brakkAttributes->AttachToFrameLoop();
     SetPerformanceMode(GetLocalConfig().Data().performanceMode);
     BuildDisplayRegistries();
+    combatAbilityData = std::make_unique<Combat::CombatAbilityData>(abilityConfig.get());
+    Combat::CombatAbilityData::Install(combatAbilityData.get());
     AppsFlyerController::AppOpen();
     launch.MarkAppOpen();
     CreateRequestHandler();
@@ -131,6 +146,7 @@ void GameController::CreateRequestHandler() {
     legal.Init(&queue);
     store.Init(&queue);
     rewards.Init(&queue);
+    modeEntry.Init(&queue);
 }
 
 Quor::LocalConfig& GameController::GetLocalConfig() {
@@ -219,15 +235,9 @@ void GameController::StartFtue() {
         ChangeGameState(GameState::InMenu);
         return;
     }
-    selectedChapter = chapters.front();
-    Engine::Log::Info("First play: starting chapter {0}", selectedChapter->id);
+    modeEntry.SelectFirstChapter(chapters.front());
+    Engine::Log::Info("First play: starting chapter {0}", chapters.front()->id);
     ChangeGameState(GameState::InLevel, [this] { StartChapterMode(); });
-}
-
-void GameController::StartChapterMode() {
-    // The chapter run is not part of this build yet.
-    Engine::Log::Warning("The chapter is not available yet; entering the main menu instead");
-    ChangeGameState(GameState::InMenu);
 }
 
 }  // namespace Quor

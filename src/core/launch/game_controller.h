@@ -19,6 +19,7 @@
 #include "core/launch/launch_data.h"
 #include "core/launch/launch_sequence.h"
 #include "core/launch/legal_consent.h"
+#include "core/launch/mode_entry.h"
 #include "core/launch/network_error_popup.h"
 #include "core/launch/reward_state.h"
 #include "core/launch/server_session.h"
@@ -60,6 +61,7 @@ class AttributeRegistry;
 }  // namespace Quor::Registries
 namespace Quor::UI {
 class LoadingScreen;
+class UnlockDisplayData;
 }
 namespace Quor::InAppPurchasing {
 class IapController;
@@ -71,6 +73,10 @@ class IdleRewardsController;
 namespace Quor::Levels {
 class InsertedLevelsAsset;
 }
+namespace Quor::Combat {
+class AbilityDataTable;
+class CombatAbilityData;
+}  // namespace Quor::Combat
 
 namespace Quor {
 
@@ -151,7 +157,25 @@ public:
     static constexpr double HeartbeatIntervalSeconds = ServerSession::HeartbeatIntervalSeconds;
     // Selects the first chapter and enters the level state with StartChapterMode.
     void StartFtue();
-    void StartChapterMode();
+
+    // --- Mode entry (ModeEntry) ---
+    // From the menu or while launching; see ModeEntry.
+    void EnterMode(ModeType target) { modeEntry.EnterMode(target); }
+    const std::shared_ptr<const Registries::Chapter>& SelectedChapter() const { return modeEntry.SelectedChapter(); }
+    // Refused with a warning outside the menu.
+    void SetSelectedChapter(std::shared_ptr<const Registries::Chapter> chapter) {
+        modeEntry.SetSelectedChapter(std::move(chapter));
+    }
+    void StartChapterMode() { modeEntry.StartChapterMode(); }
+    void LoadChapterModeScene(Callback callback) { modeEntry.LoadChapterModeScene(std::move(callback)); }
+    void ResumeChapterMode(std::shared_ptr<const Registries::Chapter> chapter, ModeEntry::ChapterRun run) {
+        modeEntry.ResumeChapterMode(std::move(chapter), std::move(run));
+    }
+    void PromptToResumeChapter(std::shared_ptr<const Registries::Chapter> chapter, ModeEntry::ChapterRun run) {
+        modeEntry.PromptToResumeChapter(std::move(chapter), std::move(run));
+    }
+    void AbandonChapterInProgress(ModeEntry::ChapterRun run) { modeEntry.AbandonChapterInProgress(std::move(run)); }
+    int ChapterModeSceneIndex() const { return chapterModeSceneIndex; }
     void StartSession(std::string token, std::int64_t sessionId) { session.StartSession(std::move(token), sessionId); }
     // Parses and applies a downloaded catalogue; false when it is none.
     bool ProcessGameData(std::string_view json) { return launch.ServerData().ProcessGameData(json); }
@@ -181,6 +205,9 @@ public:
     const Registries::AttributeRegistry* GetAttributeRegistry() const { return attributeRegistry.get(); }
     const std::shared_ptr<GameApi::DataObjects::GameData>& CurrentGameData() const { return launchData.CurrentGameData(); }
     const std::vector<std::shared_ptr<const Registries::Chapter>>& Chapters() const { return launchData.Chapters(); }
+    // The chapter unlock and stage-reward model of this launch; none before
+    // the player record arrived. ChapterMode reaches it as UI::CurrentChapterUnlockModel().
+    UI::UnlockDisplayData* UnlockDisplayData() const { return launchData.GetUnlockDisplayData(); }
     int TutorialProgression() const { return launchData.TutorialProgression(); }
     bool IsFirstPlay() const { return launchData.IsFirstPlay(); }
     Levels::TutorialProgress& Tutorials() { return launchData.Tutorials(); }
@@ -311,6 +338,10 @@ private:
     std::shared_ptr<Registries::RarityListAsset> rarityListAsset;
     std::shared_ptr<Registries::AttributeListAsset> attributeListAsset;
     std::shared_ptr<Registries::ChapterListAsset> chapterListAsset;
+    // The run abilities' table; the data built from it at creation is the
+    // game's CombatAbilityData (its static Instance, as the combat model sits below).
+    std::shared_ptr<Combat::AbilityDataTable> abilityConfig;
+    std::unique_ptr<Combat::CombatAbilityData> combatAbilityData;
 
     std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
     std::unique_ptr<Quor::LocalConfig> localConfig;
@@ -318,7 +349,6 @@ private:
     std::unique_ptr<const Registries::AttributeRegistry> attributeRegistry;
     std::unique_ptr<NetworkRequestHandler> networkRequestHandler;
     Engine::RoutineHandle requestQueueRoutine;
-    std::shared_ptr<const Registries::Chapter> selectedChapter;
 
     // The parts, in the order they are built: each is handed the ones above it.
     AppStateMachine appState;
@@ -328,6 +358,7 @@ private:
     LegalConsent legal;
     StoreState store;
     RewardState rewards;
+    ModeEntry modeEntry;
     LaunchSequence launch;
     NetworkErrorPopup networkErrorPopup;
 };

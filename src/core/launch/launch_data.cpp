@@ -1,5 +1,6 @@
 #include "core/launch/launch_data.h"
 
+#include "core/launch/unlock_display_data.h"
 #include "engine/log/log.h"
 #include "server/data/game_data.h"
 #include "server/equipment/i_gear_inventory.h"
@@ -34,6 +35,11 @@ bool LaunchData::ApplyCatalogue(std::string_view json, const GameListAssets& lis
     for (const auto& info : gameData->ChapterMode.chapters)
         if (auto chapter = registries->Chapters().GetChapter(info.id)) chapters.push_back(std::move(chapter));
     return true;
+}
+
+void LaunchData::BuildUnlockDisplayData(
+    const std::vector<GameApi::DataObjects::Chapters::ChapterStats>& chapterStats) {
+    unlockDisplayData = std::make_unique<UI::UnlockDisplayData>(chapters, chapterStats);
 }
 
 void LaunchData::SetAnalyticsId(const std::string& id) {

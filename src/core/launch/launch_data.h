@@ -18,6 +18,12 @@ class GameData;
 namespace Quor::Registries {
 struct Chapter;
 }
+namespace Quor::GameApi::DataObjects::Chapters {
+struct ChapterStats;
+}
+namespace Quor::UI {
+class UnlockDisplayData;
+}
 
 namespace Quor {
 
@@ -50,6 +56,10 @@ public:
     // A player with no tutorial flag at all.
     bool IsFirstPlay() const { return tutorials.IsFirstPlay(); }
     const std::string& AnalyticsId() const { return analyticsId; }
+    // The chapter unlock model of this launch, from the catalogue's chapters
+    // and the record's statistics; replaces the last one.
+    void BuildUnlockDisplayData(const std::vector<GameApi::DataObjects::Chapters::ChapterStats>& chapterStats);
+    UI::UnlockDisplayData* GetUnlockDisplayData() const { return unlockDisplayData.get(); }
 
 private:
     std::shared_ptr<GameApi::DataObjects::GameData> gameData;
@@ -58,6 +68,7 @@ private:
     std::vector<std::shared_ptr<const Registries::Chapter>> chapters;
     Levels::TutorialProgress tutorials;
     std::string analyticsId;
+    std::unique_ptr<UI::UnlockDisplayData> unlockDisplayData;
 };
 
 }  // namespace Quor

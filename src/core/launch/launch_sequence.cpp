@@ -58,7 +58,8 @@ LaunchSequence::LaunchSequence(Engine::Component& owner, Parts parts, Hooks hook
                   .countStep = [this] { IncrementLoadProgress(); },
                   .restartLaunch = [this](const GameApi::Request& request, const GameApi::Response& reply) {
                       return RestartConnectionHandler(request, reply);
-                  }}) {}
+                  },
+                  .promptToResume = this->hooks.promptToResume}) {}
 
 void LaunchSequence::Init(NetworkRequestHandler* requestQueue, std::string updateUrl) {
     queue = requestQueue;

@@ -45,6 +45,8 @@ public:
         std::function<LocalConfig&()> localConfig;
         // Where a restarted launch or a relaunch goes once complete.
         Callback enterFirstScreen;
+        // Starts the resume prompt of a run the player record holds open.
+        ServerDataSteps::ResumePrompt promptToResume;
     };
 
     // owner: the component the launch runs on, so it stops with it.

@@ -20,6 +20,7 @@
 #include "server/data/game_data.h"
 #include "server/data/user_data.h"
 #include "server/inventory/inventory.h"
+#include "server/registries/entity_list_assets.h"
 #include "server/local_config/local_config.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/ftue_events.h"
@@ -181,10 +182,12 @@ bool ServerDataSteps::ProcessGameData(std::string_view json) {
     return true;
 }
 
-// Talents, the chapter unlock model, the resume prompt and the account kit
-// come with their own areas; this applies what the launch needs of the record.
+// Talents and the account kit come with their own areas; this applies what
+// the launch needs of the record.
 void ServerDataSteps::ProcessUserData(GameApi::DataObjects::UserData& userData) {
     if (Inventory* inventory = parts.data.GetInventory()) inventory->PopulateUserData(userData.Inventory);
+    parts.data.BuildUnlockDisplayData(userData.ChapterProgression.Chapters);
+    OfferToResumeOpenRun(userData.ChapterProgression);
     parts.rewards.SetPlayerLevelData(userData.Player.level);
     parts.data.SetAnalyticsId(userData.Vosk.AnalyticsId);
     parts.legal.ApplyLegalGate(userData.Legal);
@@ -194,6 +197,18 @@ void ServerDataSteps::ProcessUserData(GameApi::DataObjects::UserData& userData) 
     Analytics::FtueEvents::LoadProgress(parts.data.IsFirstPlay());
     Analytics::FtueEvents::SendFinishedLoadingEvent();
     Engine::Log::Info("Player record applied (tutorial progress {0})", parts.data.TutorialProgression());
+}
+
+void ServerDataSteps::OfferToResumeOpenRun(const GameApi::DataObjects::Chapters::ChapterModeProgression& progression) {
+    using ChapterState = GameApi::DataObjects::Chapters::ChapterProgress::ChapterState;
+    const auto& run = progression.CurrentRun;
+    if (!run || run->Progress.State != ChapterState::InProgress) return;
+    for (const auto& chapter : parts.data.Chapters()) {
+        if (!chapter || chapter->id != run->ChapterId) continue;
+        if (hooks.promptToResume) hooks.promptToResume(chapter, *run);
+        return;
+    }
+    Engine::Log::Warning("The open run's chapter {0} is not in the catalogue; it is not offered", run->ChapterId);
 }
 
 Ads::AdController& ServerDataSteps::EnsureAdController() {

@@ -9,8 +9,10 @@
 #include "core/launch/game_registries.h"
 #include "engine/routine/routine.h"
 #include "server/api/api_callbacks.h"
+#include "server/data/chapter_run.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,9 @@ class UserData;
 }
 namespace Quor::Ads {
 class AdController;
+}
+namespace Quor::Registries {
+struct Chapter;
 }
 
 namespace Quor {
@@ -38,6 +43,8 @@ class StoreState;
 
 class ServerDataSteps {
 public:
+    using ResumePrompt = std::function<void(std::shared_ptr<const Registries::Chapter>,
+                                            GameApi::DataObjects::Chapters::ChapterRun)>;
     // What the steps fill.
     struct Parts {
         ServerSession& session;
@@ -57,6 +64,8 @@ public:
         std::function<void()> countStep;
         // Restarts the launch after a failed catalogue or player-record step.
         GameApi::ErrorHandler restartLaunch;
+        // Starts the resume prompt of a run the record holds open.
+        ResumePrompt promptToResume;
     };
 
     // owner: the component the steps run on, whose BuildConfig and
@@ -74,6 +83,7 @@ public:
 
 private:
     Engine::Routine DownloadGameData(std::string url, std::string authorization);
+    void OfferToResumeOpenRun(const GameApi::DataObjects::Chapters::ChapterModeProgression& progression);
     // The advert service on the owner's object, added when the scene has none.
     Ads::AdController& EnsureAdController();
 

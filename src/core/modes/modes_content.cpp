@@ -1,10 +1,19 @@
 #include "core/modes/modes_content.h"
 
+#include "core/modes/chapter/chapter_mode.h"
 #include "core/modes/testbed_mode.h"
 #include "engine/content/registry.h"
+#include "engine/cutscene/cutscene_content.h"
+#include "hero/player/player_intro.h"
 
 namespace Quor {
 
-void RegisterModesContent(Engine::Content::Registry& registry) { registry.RegisterComponent<TestbedMode>("TestbedMode"); }
+void RegisterModesContent(Engine::Content::Registry& registry) {
+    registry.RegisterComponent<TestbedMode>("TestbedMode");
+    registry.RegisterComponent<ChapterMode>("ChapterMode");
+    // The chapter mode's intro: its timeline and the hero's signals on it.
+    Engine::RegisterCutsceneContent(registry);
+    registry.RegisterComponent<PlayerIntro>("PlayerIntro");
+}
 
 }  // namespace Quor

@@ -22,6 +22,7 @@
 #include "engine/object/ref.h"
 #include "hero/health_data.h"
 #include "hero/player/player_animation.h"
+#include "server/data/chapter_run.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -46,6 +47,7 @@ template <class T>
 class TypeBuilder;
 }
 namespace Quor::Combat {
+enum class CombatAbilityType : int;
 class Combatant;
 class CombatDamageResult;
 class Health;
@@ -175,6 +177,8 @@ public:
     void SetRevivable(bool value) { isRevivable = value; }
     // A resumed run's saved health, armor and ultimate charge.
     void ApplySavedProgress(int health, int armor, int ultimatePoints);
+    // A resumed chapter run's saved health, armor and ultimate charge.
+    void ApplyChapterSaveState(const GameApi::DataObjects::Chapters::ChapterRun& run);
     void StartIntro();
     void StartIntroDrop();
     void EndIntro();
@@ -182,6 +186,23 @@ public:
     void AnimateOutro(LevelExitStyle style, int variant);
     void HideGun();
     void ShowGun();
+
+    // --- Run abilities and stat modifiers (player_controller_save_state.cpp) ------
+
+    // One ability granted in the run, with its reward count (what the run save keeps as its bonus).
+    struct GainedAbility {
+        Combat::CombatAbilityType type{};
+        int rewardCount = 0;
+    };
+    // Adds the ability for good (notices shown) and records it; gives the
+    // index of its record. None is refused by the fighter and recorded nowhere (-1).
+    int GainAbility(Combat::CombatAbilityType type);
+    // Sets the reward count of a recorded ability; an index outside the records is ignored.
+    void SetGainedAbilityRewardCount(int index, int rewardCount);
+    // Records the modifier and adds its amount to the fighter's attribute.
+    void GainStatModifier(const GameApi::DataObjects::StatModifier& modifier);
+    const std::vector<GainedAbility>& GainedAbilities() const { return gainedAbilities; }
+    const std::vector<GameApi::DataObjects::StatModifier>& GainedModifiers() const { return gainedModifiers; }
 
     // The launcher and ultimate copied for this level, or nullptr.
     Weapons::Launchers::Launcher* GetLauncher() const;
@@ -345,6 +366,10 @@ private:
 
     Engine::Ref<GameplayController> gameplayController;
     std::vector<Engine::Subscription> subscriptions;
+
+    // The run's grants, in order.
+    std::vector<GainedAbility> gainedAbilities;
+    std::vector<GameApi::DataObjects::StatModifier> gainedModifiers;
 };
 
 }  // namespace Quor

@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/programming_error.h"
+#include "engine/object/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/routine/routine.h"
@@ -19,6 +20,7 @@
 #include "hero/damage_source.h"
 #include "hero/health.h"
 #include "hero/player/hero_life_link.h"
+#include "hero/player/i_run_health_saver.h"
 #include "hero/player/player_easing.h"
 #include "hero/player/player_loadout.h"
 #include "hero/player/player_skin_list.h"
@@ -136,7 +138,7 @@ Engine::Routine PlayerController::DeathRoutine() {
     }
     if (!HeroLife::HasUiRoot()) co_return;  // no one to ask: the hero stays dead
     if (GameplayController* gameplay = Gameplay()) gameplay->StartGameplayTransition(GameplayTransition::ToPaused);
-    // The chapter run's health is saved here once the chapter mode exists.
+    if (auto* saver = Engine::FindObjectOfType<IRunHealthSaver>()) saver->UpdateSavedHealthData();
     HeroLife::OfferRevive(*this, [ref = Engine::Ref<PlayerController>(this)](bool revive) {
         if (PlayerController* hero = ref.Get()) hero->OnReviveAnswer(revive);
     });

@@ -1,5 +1,7 @@
 #include "ui/framework/ui_controller.h"
 
+#include "ui/framework/warning_popup.h"
+
 #include "core/mb_singleton.h"
 #include "core/mode_type.h"
 #include "engine/content/type_builder.h"
@@ -238,8 +240,40 @@ void UiController::AddRevivePopup(std::function<void(bool)> callback) {
         return;
     }
     RegisterPopup(*popup);
+    // The cost of the chapter registry, through the revive services.
     popup->Init(std::move(callback));
 }
+
+WarningPopup& UiController::SpawnGlobalPopup(std::string header, std::string body,
+                                            std::vector<PopupButtonConfig> buttons, bool showCloseButton,
+                                            Engine::GameObject* popupLayer) {
+    Engine::GameObject& layer = popupLayer ? *popupLayer : GetAvailablePopupLayer();
+    return WarningPopup::SpawnOn(&layer.GetTransform(), std::move(header), std::move(body), std::move(buttons),
+                                 showCloseButton);
+}
+
+WarningPopup& UiController::SpawnGlobalPopupWarning(std::string header, std::string body,
+                                                   std::vector<PopupButtonConfig> buttons, bool showCloseButton) {
+    Engine::GameObject* layer = notificationLayer.Get();
+    return SpawnGlobalPopup(std::move(header), std::move(body), std::move(buttons), showCloseButton,
+                            layer ? layer : &GetGameObject());
+}
+
+WarningPopup& UiController::SpawnGlobalPopupAnywhere(std::string header, std::string body,
+                                                    std::vector<PopupButtonConfig> buttons, bool showCloseButton) {
+    if (UiController* ui = Instance())
+        return ui->SpawnGlobalPopup(std::move(header), std::move(body), std::move(buttons), showCloseButton);
+    return WarningPopup::SpawnOn(nullptr, std::move(header), std::move(body), std::move(buttons), showCloseButton);
+}
+
+void UiController::AddGlobalTextCallout(std::string text) {
+    Engine::Log::Info("Callout: {0}", text);
+    lastTextCallout = std::move(text);
+}
+
+void UiController::AddConnectingOverlay(float) { connectingOverlayShown = true; }
+
+void UiController::RemoveConnectingOverlay() { connectingOverlayShown = false; }
 
 void UiController::CloseAllPopups() {
     // Newest first; a popup's Close removes it through ClosePopup, and an

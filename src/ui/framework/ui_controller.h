@@ -14,6 +14,8 @@
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 
+#include "ui/framework/popup_button_config.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ class IGameplayUiRoot;
 class ILoadProgressProvider;
 class IPopup;
 class LoadingScreen;
+class WarningPopup;
 
 class UiController : public Engine::Component {
 public:
@@ -78,6 +81,27 @@ public:
     // The first of the three popup layers holding no child; the last one
     // when all are taken; this root's own object without authored layers.
     Engine::GameObject& GetAvailablePopupLayer() const;
+    // The global popup with its buttons in list order, on the given layer or
+    // the first free popup layer; registered among the active popups. With
+    // no UI root it opens at the scene root (SpawnGlobalPopupAnywhere).
+    WarningPopup& SpawnGlobalPopup(std::string header, std::string body, std::vector<PopupButtonConfig> buttons,
+                                   bool showCloseButton, Engine::GameObject* popupLayer = nullptr);
+    // The same on the notification layer, for warnings.
+    WarningPopup& SpawnGlobalPopupWarning(std::string header, std::string body, std::vector<PopupButtonConfig> buttons,
+                                          bool showCloseButton);
+    // SpawnGlobalPopup of the UI root when there is one, else at the scene root.
+    static WarningPopup& SpawnGlobalPopupAnywhere(std::string header, std::string body,
+                                                  std::vector<PopupButtonConfig> buttons, bool showCloseButton);
+    // A short text shown on the notification layer; headless, it is logged
+    // and kept as the last callout.
+    void AddGlobalTextCallout(std::string text);
+    const std::string& LastTextCallout() const { return lastTextCallout; }
+    // The connecting overlay, shown after delay seconds while a request or an
+    // advert is pending; headless, only whether it shows is kept.
+    void AddConnectingOverlay(float delay);
+    void RemoveConnectingOverlay();
+    bool ConnectingOverlayShown() const { return connectingOverlayShown; }
+
     // Opens the revive offer on a free popup layer; it later calls back true
     // (revive) or false (decline). Without the revive template the error is
     // logged and the callback answers false at once, so a dead hero never
@@ -146,6 +170,8 @@ private:
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;
     Engine::Subscription gameStateSubscription;
+    std::string lastTextCallout;
+    bool connectingOverlayShown = false;
     static inline IApplicationStateSource* stateSource = nullptr;
 };
 

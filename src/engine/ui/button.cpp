@@ -1,0 +1,36 @@
+#include "engine/ui/button.h"
+
+#include "engine/content/registry.h"
+#include "engine/content/type_builder.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+
+namespace Engine::UI {
+
+bool Button::Clickable() const { return interactable && IsActiveAndEnabled(); }
+
+bool Button::Click() {
+    if (!Clickable()) return false;
+    OnClick.Raise();
+    return true;
+}
+
+Button* Button::FindByPath(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    GameObject* root = GameObject::Find(path.substr(0, slash));
+    if (!root) return nullptr;
+    if (slash == std::string_view::npos) return root->GetComponent<Button>();
+    Transform* target = root->GetTransform().Find(path.substr(slash + 1));
+    return target ? target->GetGameObject().GetComponent<Button>() : nullptr;
+}
+
+bool Button::ClickPath(std::string_view path) {
+    Button* button = FindByPath(path);
+    return button && button->Click();
+}
+
+void Button::Describe(Content::TypeBuilder<Button>& type) { type.Field("interactable", &Button::interactable); }
+
+void RegisterUiContent(Content::Registry& registry) { registry.RegisterComponent<Button>("Button"); }
+
+}  // namespace Engine::UI

@@ -1,0 +1,121 @@
+#pragma once
+// CombatAbilityData: the per-kind data of the run abilities (tier limit,
+// name and description keys, power-up flag, attribute modifiers and the
+// weapon or launcher an ability needs), built once per process by the game
+// controller from its authored ability table. The game controller sits far
+// above the combat model, so the one it builds is reached through the static
+// Instance here.
+//
+// Every lookup of a kind without a row logs "Unhandled combat ability type: {0}"
+// (the kind's name) and gives 0, false, an empty text or nothing.
+
+#include "engine/content/content_fwd.h"
+#include "engine/content/data_asset.h"
+#include "hero/combat_ability_type.h"
+#include "server/data/combatant_attributes.h"
+#include "weapons/gear/weapon_types.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Quor::Combat {
+
+// One stat change of an ability or a talent: (attribute, mod type, amount).
+struct AbilityAttributeModifier {
+    CombatantAttributes attribute = CombatantAttributes::None;
+    CombatantAttributeModType modType = CombatantAttributeModType::Flat;
+    float amount = 0.0f;
+
+    AbilityAttributeModifier() = default;
+    AbilityAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType, float amount)
+        : attribute(attribute), modType(modType), amount(amount) {}
+    bool operator==(const AbilityAttributeModifier&) const = default;
+    static void Describe(Engine::Content::TypeBuilder<AbilityAttributeModifier>& type);
+};
+
+// A stat change granted again after each room cleared without a hit, up to rewardCap times.
+struct PlusAbilityAttributeModifier {
+    CombatantAttributes attribute = CombatantAttributes::None;
+    CombatantAttributeModType modType = CombatantAttributeModType::Flat;
+    float amount = 0.0f;
+    int rewardCap = 0;
+
+    PlusAbilityAttributeModifier() = default;
+    PlusAbilityAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType, float amount,
+                                 int rewardCap)
+        : attribute(attribute), modType(modType), amount(amount), rewardCap(rewardCap) {}
+    bool operator==(const PlusAbilityAttributeModifier&) const = default;
+    static void Describe(Engine::Content::TypeBuilder<PlusAbilityAttributeModifier>& type);
+};
+
+// One authored row of the ability table.
+struct AbilityData {
+    CombatAbilityType type = CombatAbilityType::None;
+    int limit = 0;
+    std::string stringKey;       // string-table key of the name
+    std::string descriptionKey;  // string-table key of the description
+    bool isPowerup = false;
+    std::vector<AbilityAttributeModifier> modifiers;
+    std::vector<PlusAbilityAttributeModifier> plusModifiers;
+    Weapons::PlayerWeaponType requiredWeaponType = Weapons::PlayerWeaponType::None;
+    Weapons::Launchers::PlayerLauncherType requiredLauncherType = Weapons::Launchers::PlayerLauncherType::None;
+
+    static void Describe(Engine::Content::TypeBuilder<AbilityData>& type);
+};
+
+// The authored ability table the game controller builds its CombatAbilityData from.
+class AbilityDataTable : public Engine::DataAsset {
+public:
+    std::vector<AbilityData> abilityData;
+    static void Describe(Engine::Content::TypeBuilder<AbilityDataTable>& type);
+};
+
+class CombatAbilityData {
+public:
+    struct AbilityDataItem {
+        int limit = 0;  // how many times a run may pick the kind
+        std::string name;
+        std::string description;
+        bool isPowerup = false;
+        std::vector<AbilityAttributeModifier> modifiers;
+        std::vector<PlusAbilityAttributeModifier> plusModifiers;
+        Weapons::PlayerWeaponType requiredWeaponType = Weapons::PlayerWeaponType::None;
+        Weapons::Launchers::PlayerLauncherType requiredLauncherType = Weapons::Launchers::PlayerLauncherType::None;
+    };
+
+    // From the table's rows; rows of None or of a value outside the kinds
+    // are skipped with an error, a second row of a kind replaces nothing
+    // and logs an error. No table: no rows (every lookup is unhandled).
+    explicit CombatAbilityData(const AbilityDataTable* table);
+    // Uninstalls itself when it is the installed instance.
+    ~CombatAbilityData();
+    CombatAbilityData(const CombatAbilityData&) = delete;
+    CombatAbilityData& operator=(const CombatAbilityData&) = delete;
+
+    // The game's instance, or nullptr before the game controller made one.
+    static const CombatAbilityData* Instance();
+    // The data must outlive its installation (the destructor ends it).
+    static void Install(const CombatAbilityData* data);
+
+    int GetLimit(CombatAbilityType type) const;
+    // The localized name / description.
+    std::string GetDisplayName(CombatAbilityType type) const;
+    std::string GetDisplayDescription(CombatAbilityType type) const;
+    bool GetIsPowerup(CombatAbilityType type) const;
+    // Empty for a kind without a row.
+    const std::vector<AbilityAttributeModifier>& GetAttributeModifiers(CombatAbilityType type) const;
+    const std::vector<PlusAbilityAttributeModifier>& GetPlusAbilityAttributeModifiers(CombatAbilityType type) const;
+    Weapons::PlayerWeaponType GetRequiredWeaponType(CombatAbilityType type) const;
+    Weapons::Launchers::PlayerLauncherType GetRequiredLauncherType(CombatAbilityType type) const;
+
+    bool Contains(CombatAbilityType type) const { return abilityData.contains(type); }
+
+private:
+    // The row of the kind, or nullptr after logging it as unhandled.
+    const AbilityDataItem* Find(CombatAbilityType type) const;
+
+    std::map<CombatAbilityType, AbilityDataItem> abilityData;
+};
+
+}  // namespace Quor::Combat

@@ -1,0 +1,123 @@
+// The run abilities' per-kind data: built from the ability table, looked up
+// by kind, unhandled kinds logged by name; and the authored table, which has
+// a row, a name and a description for every kind.
+
+#include "combat_fixture.h"
+
+#include "core/launch/core_content.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
+#include "hero/combat_ability_data.h"
+
+#include <gtest/gtest.h>
+
+namespace CombatTesting {
+namespace {
+
+using Engine::Log::Level;
+
+class CombatAbilityDataTest : public CombatFixture {
+protected:
+    static AbilityData Row(CombatAbilityType type, int limit, std::string key) {
+        AbilityData row;
+        row.type = type;
+        row.limit = limit;
+        row.stringKey = key + "_name";
+        row.descriptionKey = key + "_desc";
+        return row;
+    }
+};
+
+TEST_F(CombatAbilityDataTest, LookupsGiveTheRowsValuesAndAKindWithoutARowIsUnhandled) {
+    AbilityDataTable table;
+    table.abilityData = {Row(CombatAbilityType::DamageBoost, 5, "ability_damage_boost"),
+                         Row(CombatAbilityType::ExtraLife, 2, "ability_extra_life")};
+    table.abilityData[0].modifiers = {{CombatantAttributes::Damage, CombatantAttributeModType::Percent, 10.0f}};
+    table.abilityData[1].isPowerup = true;
+    table.abilityData[1].requiredWeaponType = Quor::Weapons::PlayerWeaponType::Shotgun;
+    const CombatAbilityData data(&table);
+
+    EXPECT_EQ(data.GetLimit(CombatAbilityType::DamageBoost), 5);
+    EXPECT_EQ(data.GetLimit(CombatAbilityType::ExtraLife), 2);
+    EXPECT_EQ(data.GetAttributeModifiers(CombatAbilityType::DamageBoost),
+              (std::vector<AbilityAttributeModifier>{
+                  {CombatantAttributes::Damage, CombatantAttributeModType::Percent, 10.0f}}));
+    EXPECT_TRUE(data.GetIsPowerup(CombatAbilityType::ExtraLife));
+    EXPECT_EQ(data.GetRequiredWeaponType(CombatAbilityType::ExtraLife), Quor::Weapons::PlayerWeaponType::Shotgun);
+    EXPECT_EQ(data.GetDisplayName(CombatAbilityType::DamageBoost), "Damage Boost");
+    EXPECT_TRUE(sink->Lines().empty());
+
+    // Every lookup of a kind without a row logs it by name and gives nothing.
+    const CombatAbilityType missing = CombatAbilityType::PierceChainGun;
+    EXPECT_EQ(data.GetLimit(missing), 0);
+    EXPECT_EQ(data.GetDisplayName(missing), "");
+    EXPECT_EQ(data.GetDisplayDescription(missing), "");
+    EXPECT_FALSE(data.GetIsPowerup(missing));
+    EXPECT_TRUE(data.GetAttributeModifiers(missing).empty());
+    EXPECT_TRUE(data.GetPlusAbilityAttributeModifiers(missing).empty());
+    EXPECT_EQ(data.GetRequiredWeaponType(missing), Quor::Weapons::PlayerWeaponType::None);
+    EXPECT_EQ(data.GetRequiredLauncherType(missing), Quor::Weapons::Launchers::PlayerLauncherType::None);
+    std::size_t unhandled = 0;
+    for (const auto& line : sink->Lines())
+        if (line.level == Level::Error && line.message == "Unhandled combat ability type: PierceChainGun") ++unhandled;
+    EXPECT_EQ(unhandled, 8u);
+    EXPECT_EQ(data.GetLimit(static_cast<CombatAbilityType>(200)), 0);
+    EXPECT_TRUE(sink->Contains(Level::Error, "Unhandled combat ability type: 200"));
+}
+
+TEST_F(CombatAbilityDataTest, RowsOfNoKindAndSecondRowsOfAKindAreSkippedWithAnError) {
+    AbilityDataTable table;
+    table.abilityData = {Row(CombatAbilityType::Haste, 1, "a"), Row(CombatAbilityType::None, 9, "b"),
+                         Row(static_cast<CombatAbilityType>(84), 9, "c"), Row(CombatAbilityType::Haste, 7, "d")};
+    const CombatAbilityData data(&table);
+    EXPECT_EQ(data.GetLimit(CombatAbilityType::Haste), 1);
+    EXPECT_FALSE(data.Contains(CombatAbilityType::None));
+    EXPECT_TRUE(sink->Contains(Level::Error, "Ability data row of type 0 skipped"));
+    EXPECT_TRUE(sink->Contains(Level::Error, "Ability data row of type 84 skipped"));
+    EXPECT_TRUE(sink->Contains(Level::Error, "Duplicate ability data row for Haste"));
+
+    // No table at all: everything is unhandled, nothing crashes.
+    const CombatAbilityData none(nullptr);
+    EXPECT_EQ(none.GetLimit(CombatAbilityType::Haste), 0);
+}
+
+TEST_F(CombatAbilityDataTest, TheInstalledDataIsTheGamesUntilItGoes) {
+    EXPECT_EQ(CombatAbilityData::Instance(), nullptr);
+    {
+        AbilityDataTable table;
+        const CombatAbilityData data(&table);
+        CombatAbilityData::Install(&data);
+        EXPECT_EQ(CombatAbilityData::Instance(), &data);
+    }
+    EXPECT_EQ(CombatAbilityData::Instance(), nullptr);
+}
+
+TEST_F(CombatAbilityDataTest, TheAuthoredTableHasEveryKindWithItsTextsAndAPositiveLimit) {
+    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
+    const auto table = Engine::Content::LoadAsset<AbilityDataTable>("combat/ability_data");
+    ASSERT_NE(table, nullptr);
+    const CombatAbilityData data(table.get());
+    for (int value = 1; value < CombatAbilityTypeCount; ++value) {
+        const auto type = static_cast<CombatAbilityType>(value);
+        SCOPED_TRACE(CombatAbilityTypeName(type));
+        EXPECT_TRUE(data.Contains(type));
+        EXPECT_GT(data.GetLimit(type), 0);
+        EXPECT_FALSE(data.GetDisplayName(type).starts_with("-"));
+        EXPECT_FALSE(data.GetDisplayDescription(type).starts_with("-"));
+    }
+    EXPECT_EQ(data.GetDisplayName(CombatAbilityType::FenwoKillRage), "Fenwo Kill Rage");
+    for (const auto& line : sink->Lines()) EXPECT_EQ(line.level, Level::Info) << line.message;
+}
+
+TEST(CombatAbilityTypeNames, EveryKindHasItsOwnNameAndOtherValuesTheirNumber) {
+    EXPECT_EQ(CombatAbilityTypeName(CombatAbilityType::None), "None");
+    EXPECT_EQ(CombatAbilityTypeName(CombatAbilityType::MultishotMellox), "MultishotMellox");
+    EXPECT_EQ(CombatAbilityTypeName(CombatAbilityType::MultiShotShotgun), "MultiShotShotgun");
+    EXPECT_EQ(CombatAbilityTypeName(CombatAbilityType::FlameSkorlInferno), "FlameSkorlInferno");
+    EXPECT_EQ(CombatAbilityTypeName(static_cast<CombatAbilityType>(84)), "84");
+    EXPECT_EQ(CombatAbilityTypeName(static_cast<CombatAbilityType>(-1)), "-1");
+    EXPECT_EQ(static_cast<int>(CombatAbilityType::FlameSkorlInferno), CombatAbilityTypeCount - 1);
+}
+
+}  // namespace
+}  // namespace CombatTesting
