@@ -24,7 +24,8 @@ public:
     // The weapons in the player's weapon slots.
     virtual std::vector<std::shared_ptr<Weapons::PlayerWeaponItem>> EquippedWeapons() const = 0;
 
-    // The installed source, or nullptr. The source must outlive its use.
+    // The installed source, or nullptr. The source must outlive its use;
+    // Runtime::Reset uninstalls it.
     static const IAbilityOfferingSource* Installed();
     static void Install(const IAbilityOfferingSource* source);
 };

@@ -5,6 +5,7 @@
 
 #include "hero_fixture.h"
 
+#include "core/ability_offering/ability_offering_source.h"
 #include "core/ability_offering/ability_selector.h"
 #include "core/ability_offering/weapon_ability_compatibility.h"
 #include "core/gameplay_events.h"
@@ -121,6 +122,19 @@ TEST_F(RunStatisticsTest, SwapsAndShotsCountPerWeapon) {
     EXPECT_EQ(analytics->weaponStats.primaryWeaponSwapCount, swapsToPrimary + 1);
 }
 
+TEST_F(RunStatisticsTest, AHeroHandedOverAgainFromInsideItsOwnShotNoticeCountsEachShotOnce) {
+    bool handedOver = false;
+    auto reenter = hero->FiredPrimaryWeapon.Subscribe([&] {
+        if (handedOver) return;
+        handedOver = true;
+        Quor::GameplayEvents::SpawnPlayer(hero);  // the statistics re-subscribe during this very raise
+    });
+    const int fired = analytics->weaponStats.primaryWeaponFiredCount;
+    hero->FiredPrimaryWeapon.Raise();
+    hero->FiredPrimaryWeapon.Raise();
+    EXPECT_EQ(analytics->weaponStats.primaryWeaponFiredCount, fired + 2);
+}
+
 TEST_F(RunStatisticsTest, RevivesAndFinisherKillsComeFromTheHub) {
     for (ReviveType type : {ReviveType::ExtraLife, ReviveType::None, ReviveType::Paid})
         Quor::GameplayEvents::PlayerRevived(type);
@@ -145,6 +159,10 @@ TEST_F(RunStatisticsTest, TheRunClockRunsFromTheFirstFightExceptWhilePausedUntil
     EXPECT_NEAR(analytics->runTime, 1.0f, 0.03f);
     GameplayController::Instance()->StartGameplayTransition(Quor::GameplayTransition::ToPaused);
     Frames(30, Engine::Time::FixedDeltaTime());
+    EXPECT_NEAR(analytics->runTime, 1.0f, 0.03f);
+    // Paused is paused, even while something runs the physics steps on.
+    Engine::Time::SetTimeScale(1.0);
+    RunFor(0.5);
     EXPECT_NEAR(analytics->runTime, 1.0f, 0.03f);
     GameplayController::Instance()->StartGameplayTransition(Quor::GameplayTransition::ToActive);
     RunFor(0.5);
@@ -192,6 +210,52 @@ TEST_F(RunStatisticsTest, TheFlowMakesAnOfferingForTheHeroAndAWeaponAcceptsItsAu
     EXPECT_EQ(std::find(shotgun.begin(), shotgun.end(), CombatAbilityType::FrontShotAssaultRifle), shotgun.end());
     // The copy read for it is gone at once.
     EXPECT_EQ(Engine::GameObject::Find("WeaponAbilityCheck"), nullptr);
+}
+
+// The game around the run as the offering reads it: chapters 1 and 2, the
+// chosen one, and the loadout's weapons (the rifle and the shotgun).
+class TestOfferingSource final : public Quor::IAbilityOfferingSource {
+public:
+    explicit TestOfferingSource(TestLoadout& loadout) : loadout(loadout) {}
+    std::optional<int> SelectedChapterId() const override { return selected; }
+    std::vector<int> ChapterIds() const override { return {1, 2}; }
+    std::vector<std::shared_ptr<Quor::Weapons::PlayerWeaponItem>> EquippedWeapons() const override {
+        return loadout.CurrentInventory()->EquippedWeapons();
+    }
+    std::optional<int> selected;
+
+private:
+    TestLoadout& loadout;
+};
+
+TEST_F(RunStatisticsTest, TheOfferingBuildsFromTheScenesChapterListsAndDropsWeaponAbilitiesNoEquippedWeaponTakes) {
+    TestOfferingSource source(*loadout);
+    Quor::IAbilityOfferingSource::Install(&source);
+    GameplayController* gameplay = GameplayController::Instance();
+    using T = CombatAbilityType;
+    const auto kinds = [](const Quor::AbilitySelector::Pool& pool) {
+        std::vector<T> types;
+        for (const auto& entry : pool) types.push_back(entry.ability);
+        return types;
+    };
+    // The authored lists: chapter 1 holds rows 1, 2, 4 and the weapon row 3
+    // (RearShot, which neither the rifle nor the shotgun takes); chapter 2
+    // adds 5 and the weapon row 6 (the plasma rifle's).
+    const struct {
+        std::optional<int> selected;
+        std::vector<T> levelUp;
+    } cases[] = {
+        {1, {T::SideShotShotgun, T::DiagonalShotAssaultRifle, T::BounceChaingun}},
+        {2, {T::SideShotShotgun, T::DiagonalShotAssaultRifle, T::BounceChaingun, T::PierceMellox}},
+        {std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected.value_or(-1));
+        source.selected = c.selected;
+        gameplay->SetPlayer(hero, true);
+        ASSERT_NE(gameplay->GetAbilitySelector(), nullptr);
+        EXPECT_EQ(kinds(gameplay->GetAbilitySelector()->LevelUpPool()), c.levelUp);
+    }
 }
 
 }  // namespace
