@@ -12,6 +12,7 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "server/data/user_data.h"
 #include "server/data/utc_clock.h"
 #include "ui/menus/game_mode_button.h"
 #include "ui/menus/i_menu_host.h"

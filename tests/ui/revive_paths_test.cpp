@@ -121,7 +121,9 @@ TEST_F(RevivePathsTest, TheOfferShowsTheCostAndSetsItsButtonsFromPurseAndAdverts
         ASSERT_NE(ButtonOf(popup, "GemReviveButton"), nullptr);
         EXPECT_EQ(ButtonOf(popup, "GemReviveButton")->Clickable(), c.gem);
         EXPECT_EQ(ButtonOf(popup, "AdReviveButton")->GetGameObject().ActiveSelf(), c.ad);
-        if (c.withCost) EXPECT_NE(popup.GemReviveText().find("30"), std::string::npos);
+        if (c.withCost) {
+            EXPECT_NE(popup.GemReviveText().find("30"), std::string::npos);
+        }
         EXPECT_EQ(popup.HeaderText(), "Revive?");
         EXPECT_EQ(popup.TimerText(), "5");
         popup.DeclineRevive();

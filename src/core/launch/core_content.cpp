@@ -7,6 +7,7 @@
 #include "core/launch/build_config.h"
 #include "core/launch/build_variant.h"
 #include "core/launch/game_launcher.h"
+#include "core/launch/game_registries.h"
 #include "core/launch/game_server_info.h"
 #include "core/launch/lower_layer_links.h"
 #include "core/launch/startup_options.h"
@@ -26,6 +27,8 @@
 #include "hero/player/hero_player_content.h"
 #include "hero/player/player_loadout.h"
 #include "levels/levels_content.h"
+#include "levels/spawning/enemy_registry_source.h"
+#include "levels/spawning/spawning_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_data_content.h"
 #include "presentation/tween/tween_content.h"
@@ -95,6 +98,16 @@ public:
     }
 };
 
+// Spawners find the enemies of the current launch's registries.
+class GameControllerEnemies final : public LevelPieces::IEnemyRegistrySource {
+public:
+    const Registries::EnemyRegistry* CurrentEnemyRegistry() const override {
+        GameController* game = GameController::Instance();
+        const GameRegistries* registries = game ? game->GetRegistries() : nullptr;
+        return registries ? &registries->Enemies() : nullptr;
+    }
+};
+
 }  // namespace
 
 void RegisterCoreContent(Engine::Content::Registry& registry) {
@@ -109,6 +122,9 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Combat::RegisterProjectilesContent(registry);
     Combat::RegisterCollidersContent(registry);
     RegisterLevelsContent(registry);
+    RegisterSpawningContent(registry);
+    static GameControllerEnemies enemies;
+    if (!LevelPieces::IEnemyRegistrySource::Installed()) LevelPieces::IEnemyRegistrySource::Install(&enemies);
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);
     RegisterHeroPlayerContent(registry);

@@ -1,5 +1,6 @@
 #include "core/launch/lower_layer_links.h"
 
+#include "core/launch/chapter_mode_links.h"
 #include "core/launch/game_controller.h"
 #include "core/launch/unlock_display_data.h"
 #include "core/gameplay/gameplay_services.h"
@@ -150,6 +151,7 @@ void LinkLowerLayersToGameController() {
     UI::UseChapterUnlockModelSource(&chapterUnlock);
     UI::UseMenuHost(&menuHost);
     UI::UseReviveServices(&reviveServices);
+    LinkChapterModeToGameController();
 }
 
 }  // namespace Quor

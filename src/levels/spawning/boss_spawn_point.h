@@ -64,7 +64,6 @@ public:
     bool HasSpawned() const { return hasSpawned; }
     AI::EnemyController* SpawnedBoss() const { return spawned.Get(); }
 
-    static void Describe(Engine::Content::TypeBuilder<BossSpawnPoint>& type);
 
 protected:
     void OnEnable() override;

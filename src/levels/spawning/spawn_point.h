@@ -90,7 +90,6 @@ public:
     // The enemy this point placed, while it lives.
     AI::EnemyController* SpawnedEnemy() const { return spawned.Get(); }
 
-    static void Describe(Engine::Content::TypeBuilder<SpawnPoint>& type);
 
 protected:
     void OnEnable() override;

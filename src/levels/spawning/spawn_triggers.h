@@ -86,6 +86,10 @@ public:
     glm::ivec2 volumePosition{0, 0};
     glm::ivec2 volumeSize{1, 1};
 
+    VolumeTrigger() = default;
+    // Destroys the volume it placed, whose listener points back here.
+    ~VolumeTrigger() override;
+
     SpawnTriggerType TriggerType() const override { return SpawnTriggerType::Volume; }
     // Creates "TriggerVolume" (layer 2) under the point with the trigger box.
     void Initialize(SpawnPoint& spawnPoint, Levels::Level* level) override;
@@ -98,6 +102,8 @@ public:
     static void Describe(Engine::Content::TypeBuilder<VolumeTrigger>& type);
 
 private:
+    void ForgetVolume();
+
     Engine::Ref<Engine::GameObject> triggerObject;
 };
 

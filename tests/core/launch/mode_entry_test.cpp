@@ -132,7 +132,9 @@ TEST_F(ModeEntryTest, OnlyTheMenuAndTheLaunchEnterAModeAndOnlyChaptersAreSupport
         EXPECT_EQ(changes, c.enters ? std::vector<GameState>{GameState::InLevel} : std::vector<GameState>{});
         // Entering spends nothing: the start request is all that follows the fade.
         EXPECT_EQ(queue.Addresses(), c.enters ? std::vector<std::string>{kStart} : std::vector<std::string>{});
-        if (c.log) EXPECT_TRUE(Logged(c.from == GameState::InMenu ? Level::Error : Level::Warning, c.log));
+        if (c.log) {
+            EXPECT_TRUE(Logged(c.from == GameState::InMenu ? Level::Error : Level::Warning, c.log));
+        }
     }
 }
 

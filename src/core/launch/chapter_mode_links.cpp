@@ -1,0 +1,68 @@
+#include "core/launch/chapter_mode_links.h"
+
+#include "core/launch/game_controller.h"
+#include "core/modes/chapter/chapter_mode.h"
+#include "core/modes/chapter/i_chapter_mode_host.h"
+#include "levels/level_sequence.h"
+#include "server/local_config/local_config.h"
+#include "server/registries/chapter_registry.h"
+#include "server/registries/energy_registry.h"
+
+namespace Quor {
+
+namespace {
+
+// The chapter mode's way to the request queue, the player's holdings and
+// tutorials, the registries and the menu.
+class GameControllerChapterModeHost final : public IChapterModeHost {
+public:
+    GameApi::IRequestHandler* RequestHandler() override {
+        GameController* game = GameController::Instance();
+        return game ? game->RequestHandler() : nullptr;
+    }
+    Inventory* GetInventory() override {
+        GameController* game = GameController::Instance();
+        return game ? game->GetInventory() : nullptr;
+    }
+    LocalConfig* Settings() override {
+        GameController* game = GameController::Instance();
+        return game ? &game->GetLocalConfig() : nullptr;
+    }
+    const Registries::ChapterRegistry* Chapters() override {
+        const GameRegistries* registries = Registries();
+        return registries ? &registries->Chapters() : nullptr;
+    }
+    const Registries::EnergyRegistry* Energies() override {
+        const GameRegistries* registries = Registries();
+        return registries ? &registries->Energies() : nullptr;
+    }
+    bool IsFirstPlay() override {
+        GameController* game = GameController::Instance();
+        return game && game->IsFirstPlay();
+    }
+    std::optional<std::pair<const Levels::LevelsInsert*, std::function<void()>>> LevelsToInsert() override {
+        GameController* game = GameController::Instance();
+        if (!game || !game->InsertedLevels()) return std::nullopt;
+        return game->Tutorials().GetLevelsToInsert(*game->InsertedLevels());
+    }
+    // The talents are not kept by this game controller yet.
+    int GetTalentLevel(Talents::TalentType) override { return 0; }
+    void EnterMainMenu() override {
+        if (GameController* game = GameController::Instance()) game->EnterMainMenu();
+    }
+
+private:
+    static const GameRegistries* Registries() {
+        GameController* game = GameController::Instance();
+        return game ? game->GetRegistries() : nullptr;
+    }
+};
+
+}  // namespace
+
+void LinkChapterModeToGameController() {
+    static GameControllerChapterModeHost host;
+    ChapterMode::UseHost(&host);
+}
+
+}  // namespace Quor
