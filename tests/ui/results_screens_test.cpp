@@ -9,10 +9,7 @@
 #include "engine/object/transform.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/ui/button.h"
-#include "server/registries/currency_registry.h"
-#include "server/registries/player_weapon_registry.h"
 #include "ui_run/chapter_result_screen.h"
-#include "ui_run/i_loot_display_source.h"
 #include "ui_run/loot_icon.h"
 #include "ui_run/results_info_animator.h"
 
@@ -60,12 +57,6 @@ TEST_F(ResultsScreensTest, VictoryAndDeathOpenTheChapterScreensOnlyInAChapterRun
     }
 }
 
-class FakeLootDisplay final : public Quor::UI::ILootDisplaySource {
-public:
-    const Quor::Registries::PlayerWeaponRegistry* Weapons() override { return nullptr; }
-    const Quor::Registries::CurrencyRegistry* Currencies() override { return nullptr; }
-};
-
 TEST_F(ResultsScreensTest, ThePanelShowsTheRunsExperienceAndOneIconPerLootItem) {
     controller->AddExperience(40);
     mode->loot = {std::make_shared<CurrencyResourceModel>(1, 30), std::make_shared<CurrencyResourceModel>(2, 5),
@@ -112,6 +103,28 @@ TEST_F(ResultsScreensTest, TheRevealPlaysOnRealTimeWithTheGameFrozen) {
     EXPECT_FALSE(panel->GetSequence().IsActive());  // done once every step has run
     RunReal(1.0);
     EXPECT_EQ(panel->LootSoundsPlayed(), 3);  // no repeat
+}
+
+TEST_F(ResultsScreensTest, AnIconGoneBeforeItsTurnIsSkippedAndTheScreenGoneEndsTheReveal) {
+    mode->loot = {std::make_shared<CurrencyResourceModel>(1, 30), std::make_shared<CurrencyResourceModel>(1, 2)};
+    Quor::GameplayEvents::PlayerDeathDelayed();
+    ChapterResultScreen* screen = Shown("DeathScreen(Clone)");
+    ResultsInfoAnimator* panel = screen->Panel();
+    Engine::Destroy(panel->LootIcons()[0]->GetGameObject());
+    Frames(1);
+    RunReal(0.35 * 7 + 0.1);
+    EXPECT_EQ(panel->LootSoundsPlayed(), 1);  // only the icon still there
+    EXPECT_FALSE(panel->GetSequence().IsActive());
+
+    Quor::GameplayEvents::Victory();
+    ChapterResultScreen* victory = Shown("VictoryScreen(Clone)");
+    Engine::TweenSequence reveal = victory->Panel()->GetSequence();
+    Frames(1);
+    ASSERT_TRUE(reveal.IsActive());
+    Engine::Destroy(victory->GetGameObject());
+    Frames(2);
+    EXPECT_FALSE(reveal.IsActive());
+    EXPECT_EQ(Engine::TweenSequence::ActiveCount(), 0);
 }
 
 TEST_F(ResultsScreensTest, WithoutLootTheRevealHasThePanelAndItsFourCaptions) {
