@@ -36,6 +36,8 @@ void ScaleTo(Engine::GameObject* target, float scale, float duration, Engine::Ea
 
 int LevelUpSlotScreen::OpenCount() { return openScreens; }
 
+SlotMachine* LevelUpSlotScreen::GetSlotMachine() const { return slotMachine.Get(); }
+
 void LevelUpSlotScreen::Awake() {
     if (banner) bannerText = Localization::Localizer::GetLocalizedString("ui_levelUp_selectAbility");
     else Engine::Log::Warning("Lvl Text Ref is null!");

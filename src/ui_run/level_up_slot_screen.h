@@ -46,7 +46,7 @@ public:
     bool IsStartingAbility() const { return isStartingAbility; }
     bool SpinCompleted() const { return spinCompleted; }
     bool Closing() const { return closing; }
-    SlotMachine* GetSlotMachine() const { return slotMachine.Get(); }
+    SlotMachine* GetSlotMachine() const;
     const std::string& BannerText() const { return bannerText; }
     const std::string& TooltipName() const { return tooltipNameText; }
     const std::string& TooltipDescription() const { return tooltipDescriptionText; }
