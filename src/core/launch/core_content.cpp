@@ -47,6 +47,7 @@
 #include "ui/framework/ui_controller.h"
 #include "ui/menus/menus_content.h"
 #include "ui_run/gameplay_ui.h"
+#include "ui_run/ui_run_content.h"
 #include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
 #include "weapons/kinds/kinds_content.h"
@@ -159,6 +160,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<UI::RevivePopup>("RevivePopup");
     registry.RegisterComponent<UI::GameplayUi>("GameplayUi");
+    UI::RegisterRunUiContent(registry);
     registry.RegisterAsset<BuildVariant>("BuildVariant");
     registry.RegisterAsset<GameServerInfo>("GameServerInfo");
     registry.RegisterAsset<Registries::PlayerWeaponListAsset>("PlayerWeaponListAsset");
