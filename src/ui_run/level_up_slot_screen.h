@@ -64,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FillSlotMachine();
     void BeginAnimationSequence();
     void OnBackgroundOpened();
     void PlaySfx(const Audio::SfxConfig& sfx);
