@@ -405,8 +405,10 @@ void AutoplayBot::MoveHero() {
                                     : 0.0f;
         static const int sightMask =
             ~Quor::LayerUtil::GetMask({Quor::Layer::Pit, Quor::Layer::Shield, Quor::Layer::IgnoreRaycast});
-        const bool inSight = best <= range * kRangeShare &&
-                             Quor::Combat::LineOfSight::HasLineOfSight(at, target, range, sightMask, Quor::Tags::Enemy);
+        // An enemy at arm's length counts as in sight: a ray from inside its body finds nothing.
+        const bool inSight = best < kTooClose ||
+                             (best <= range * kRangeShare &&
+                              Quor::Combat::LineOfSight::HasLineOfSight(at, target, range, sightMask, Quor::Tags::Enemy));
         // Hurt while standing with an enemy close: back away for a moment, then fire again.
         Quor::Combat::Health* health = hero->GetHealth();
         const int now = health ? health->CurrentHealth() : 0;

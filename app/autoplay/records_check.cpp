@@ -3,9 +3,12 @@
 #include "core/launch/unlock_display_data.h"
 #include "server/data/resource_models.h"
 #include "server/data/user_data.h"
+#include "server/equipment/i_equippable.h"
 #include "server/inventory/inventory.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace QuorApp::Autoplay {
 
@@ -37,9 +40,22 @@ std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserDa
     checkGear(inventory.weapons);
     checkGear(inventory.equipment);
     checkGear(inventory.launchers);
-    const std::size_t clientGear = client.GetAllGear().size();
-    if (clientGear != serverGear)
-        differences.push_back(fmt::format("gear count: server {0}, client {1}", serverGear, clientGear));
+    checkGear(inventory.ultimates);
+    std::set<std::int64_t> serverUids;
+    auto collect = [&](const auto& list) {
+        for (const auto& gear : list)
+            if (gear) serverUids.insert(gear->uid);
+    };
+    collect(inventory.weapons);
+    collect(inventory.equipment);
+    collect(inventory.launchers);
+    collect(inventory.ultimates);
+    const auto clientGear = client.GetAllGear();
+    for (const auto& gear : clientGear)
+        if (gear && !serverUids.count(gear->Id()))
+            differences.push_back(fmt::format("gear uid {0} (rid {1}) is on the client only", gear->Id(), gear->Rid()));
+    if (clientGear.size() != serverGear)
+        differences.push_back(fmt::format("gear count: server {0}, client {1}", serverGear, clientGear.size()));
 
     const auto& progression = server.ChapterProgression;
     if (progression.CurrentRun)
