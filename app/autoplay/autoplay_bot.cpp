@@ -148,6 +148,14 @@ void AutoplayBot::ObserveStates(double gameSeconds) {
         killsSeen = allKills;
         lastProgressSeconds = gameSeconds;
     }
+    // While the script lets the hero fall, each wound is progress too.
+    if (Quor::PlayerController* hero = FallingHere() ? Hero() : nullptr) {
+        const int health = hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : 0;
+        if (health != fallingHealth) {
+            fallingHealth = health;
+            lastProgressSeconds = gameSeconds;
+        }
+    }
     Quor::GameController* controller = Controller();
     const int gameState = controller ? static_cast<int>(controller->CurrentGameState()) : -1;
     if (gameState != lastGameState) {
@@ -231,6 +239,8 @@ void AutoplayBot::ActInMenu(double gameSeconds) {
     ReleaseStick();
     Quor::GameController* controller = Controller();
     if (controller->PendingGameState()) return;
+    // A script that plays only the run the launch offers to resume waits for the prompt.
+    if (script.menuRuns == 0 && runsEnded == 0) return;
     if (menuRunsStarted >= script.menuRuns && !runFromMenu) {
         if (inRun) return;
         if (!lastOutcome) {
@@ -391,12 +401,10 @@ void AutoplayBot::MoveHero() {
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (FallingHere()) {
-            // Circle the enemy closely: a moving hero never fires.
-            glm::vec3 away = Flat(at - target);
-            if (glm::length(away) < 1e-3f) away = {1.0f, 0.0f, 0.0f};
-            away = glm::normalize(away);
-            const glm::vec3 side{-away.z, 0.0f, away.x};
-            Steer(side - away * 0.3f);
+            // Press into the enemy: a moving hero never fires, and the contact hurts.
+            glm::vec3 toward = Flat(target - at);
+            if (glm::length(toward) < 1e-3f) toward = {1.0f, 0.0f, 0.0f};
+            Steer(toward);
             return;
         }
         Quor::Combat::Combatant* fighter = hero->GetCombatant();

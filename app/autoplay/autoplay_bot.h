@@ -94,6 +94,7 @@ private:
     int retreatFrames = 0;
     int standFrames = 0;
     int standingHealth = 0;
+    int fallingHealth = -1;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
     Engine::Subscription deathSubscription;

@@ -59,10 +59,11 @@ bool AwaitTransfers(std::string& failure) {
 }
 
 void PrintTrace(const AutoplayBot& bot) {
-    std::printf("Autoplay trace (%s):\n", bot.Trace().empty() ? "empty" : "begin");
-    for (const std::string& line : bot.Trace()) std::printf("  %s\n", line.c_str());
-    std::printf("Autoplay trace end\n");
-    std::fflush(stdout);
+    // On stderr with the log, so the two never interleave out of order.
+    std::fprintf(stderr, "Autoplay trace (%s):\n", bot.Trace().empty() ? "empty" : "begin");
+    for (const std::string& line : bot.Trace()) std::fprintf(stderr, "  %s\n", line.c_str());
+    std::fprintf(stderr, "Autoplay trace end\n");
+    std::fflush(stderr);
 }
 
 }  // namespace

@@ -69,12 +69,7 @@ void LevelUpSlotScreen::OnEnable() {
     });
     for (Engine::GameObject* part : {banner.Get(), backgroundRect.Get(), slotMachineRect.Get()})
         if (part) part->GetTransform().SetLocalScale(glm::vec3(0.0f));
-}
-
-void LevelUpSlotScreen::FillSlotMachine() {
-    // Not from OnEnable: while a copy is being enabled its slot machine may
-    // not be active yet, and an inactive machine cannot start its layout routine.
-    if (SlotMachine* machine = slotMachine.Get()) {
+    if (machine) {
         Engine::Ref<LevelUpSlotScreen> self(this);
         machine->Init(
             [self](const std::string& name, const std::string& description) {
@@ -93,7 +88,6 @@ void LevelUpSlotScreen::OnDisable() {
 }
 
 void LevelUpSlotScreen::Start() {
-    FillSlotMachine();
     if (GameplayController* gameplay = GameplayController::Instance())
         gameplay->StartGameplayTransition(GameplayTransition::ToPaused);
     if (isStartingAbility) PlaySfx(startingAbilitySfx);

@@ -64,7 +64,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void FillSlotMachine();
     void BeginAnimationSequence();
     void OnBackgroundOpened();
     void PlaySfx(const Audio::SfxConfig& sfx);
