@@ -56,6 +56,13 @@ void SlotMachine::Init(TooltipCallback updateTooltip, ShowTooltipCallback showTo
             }
         }
     }
+    if (IsActiveAndEnabled()) StartRoutine(PlaceColumnsAtEndOfFrame());
+    else placeColumnsPending = true;
+}
+
+void SlotMachine::OnEnable() {
+    if (!placeColumnsPending) return;
+    placeColumnsPending = false;
     StartRoutine(PlaceColumnsAtEndOfFrame());
 }
 

@@ -71,6 +71,9 @@ public:
 
     static void Describe(Engine::Content::TypeBuilder<SlotMachine>& type);
 
+protected:
+    void OnEnable() override;
+
 private:
     Engine::Routine PlaceColumnsAtEndOfFrame();
     void FinishedSpin();
@@ -81,6 +84,9 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> columns;
     bool done = false;
     bool abilityGranted = false;
+    // Init ran while the machine was not yet enabled (its screen is being
+    // copied): the columns are placed once it is.
+    bool placeColumnsPending = false;
     std::vector<Engine::Ref<Engine::UI::Button>> clickableOptions;
     float btnHeight = 100.0f;  // authored: the height of one card
     std::vector<Combat::CombatAbilityType> offered;
