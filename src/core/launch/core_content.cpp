@@ -50,6 +50,7 @@
 #include "ui_run/ui_run_content.h"
 #include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
+#include "weapons/indicators/indicators_content.h"
 #include "weapons/kinds/kinds_content.h"
 #include "weapons/launcher/launcher.h"
 #include "weapons/projectiles/projectiles_content.h"
@@ -137,6 +138,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Weapons::RegisterWeaponKindsContent(registry);
     Weapons::Launchers::RegisterLauncherContent(registry);
     Weapons::Ultimates::RegisterUltimateContent(registry);
+    Combat::RegisterCombatIndicatorsContent(registry);
     RegisterModesContent(registry);
     Engine::UI::RegisterUiContent(registry);
     UI::RegisterMenusContent(registry);

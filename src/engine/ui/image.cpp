@@ -1,0 +1,26 @@
+#include "engine/ui/image.h"
+
+#include "engine/content/registry.h"
+#include "engine/content/type_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::UI {
+
+void Image::SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+
+// Authored amounts go through the same bounds as set ones.
+void Image::Awake() { SetFillAmount(fillAmount); }
+
+void DescribeEnum(Content::EnumNames<Image::FillMethod>& names) {
+    names.Add("None", Image::FillMethod::None).Add("Radial360", Image::FillMethod::Radial360);
+}
+
+void Image::Describe(Content::TypeBuilder<Image>& type) {
+    type.Field("color", &Image::color).Field("fillMethod", &Image::fillMethod).Field("fillAmount", &Image::fillAmount);
+}
+
+void RegisterImageContent(Content::Registry& registry) { registry.RegisterComponent<Image>("Image"); }
+
+}  // namespace Engine::UI
