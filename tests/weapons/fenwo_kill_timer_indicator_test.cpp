@@ -77,19 +77,23 @@ TEST_F(FinisherTimer, AFinisherStartingClosesTheTimer) {
 
 // Both gauges, under a fighter raised off the floor and turned about the
 // vertical: at height 0.2 straight below it, aligned with the world, their
-// canvases facing down.
+// shown canvases facing down; a hidden timer is held the same way.
 TEST_F(FinisherTimer, GaugesKeepTheirHeightAndTheWorldsForwardWhileTheFighterTurns) {
     Quor::PlayerController& hero = MakeHero(0.0f, {2, 0, 1});
     ReloadIndicator& ring = Ring(&hero.GetTransform());
     EnemyController& enemy = Dummy({6, 0, 6});
     FenwoKillTimerIndicator& timer = TimerOf(enemy);
+    EnemyController& calm = Dummy({8, 0, 4});
     Frames(2);
     enemy.InstantStagger();
     struct Gauge {
         Engine::Transform& fighter;
         Quor::Combat::PlayerIndicator& gauge;
+        bool shown;
     };
-    const std::vector<Gauge> gauges = {{hero.GetTransform(), ring}, {enemy.GetTransform(), timer}};
+    const std::vector<Gauge> gauges = {{hero.GetTransform(), ring, true},
+                                       {enemy.GetTransform(), timer, true},
+                                       {calm.GetTransform(), TimerOf(calm), false}};
     for (float yaw : {0.0f, 90.0f, 225.0f, -30.0f}) {
         for (float lift : {0.0f, 1.5f}) {
             for (const Gauge& g : gauges) {
@@ -107,6 +111,8 @@ TEST_F(FinisherTimer, GaugesKeepTheirHeightAndTheWorldsForwardWhileTheFighterTur
                 EXPECT_NEAR(own.Position().z, fighterAt.z, 1e-4f);
                 EXPECT_NEAR(glm::distance(own.Forward(), glm::vec3(0, 0, 1)), 0.0f, 1e-4f) << yaw;
                 EXPECT_NEAR(glm::distance(own.Up(), glm::vec3(0, 1, 0)), 0.0f, 1e-4f) << yaw;
+                ASSERT_EQ(g.gauge.Canvas()->ActiveSelf(), g.shown);
+                if (!g.shown) continue;
                 const Engine::Transform& canvas = g.gauge.Canvas()->GetTransform();
                 EXPECT_NEAR(glm::distance(canvas.Forward(), glm::vec3(0, -1, 0)), 0.0f, 1e-4f) << yaw;
                 EXPECT_NEAR(glm::distance(canvas.Up(), glm::vec3(0, 0, 1)), 0.0f, 1e-4f) << yaw;
