@@ -12,7 +12,9 @@
 #include "enemies/machines/no_attack_state_machine.h"
 #include "enemies/machines/pelgra_state_machine.h"
 #include "enemies/machines/simple_enemy_state_machine.h"
+#include "enemies/shields/shields_content.h"
 #include "engine/content/registry.h"
+#include "weapons/mortars/mortar.h"
 
 namespace Quor::AI {
 
@@ -32,6 +34,8 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
     registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
     registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");
+    registry.RegisterComponent<Combat::Mortar>("Mortar");
+    Combat::RegisterShieldsContent(registry);
 }
 
 }  // namespace Quor::AI
