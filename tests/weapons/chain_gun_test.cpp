@@ -236,12 +236,20 @@ TEST_F(ChainGunTest, AnOverheatedGunCoolsToIdleAtItsOwnRate) {
     EXPECT_TRUE(PlayingOn("chain_gun_overheat", model));
     int steps = 0;
     std::vector<int> heat;
+    std::vector<int> changedAt;
     while (gun.ChainState() == State::Overheat && steps < 500) {
         Steps(1);
         ++steps;
-        if (heat.empty() || heat.back() != Heat(gun)) heat.push_back(Heat(gun));
+        if (heat.empty() || heat.back() != Heat(gun)) {
+            heat.push_back(Heat(gun));
+            changedAt.push_back(steps);
+        }
     }
     EXPECT_EQ(heat, (std::vector<int>{3, 2, 1, 0}));
+    // One tick every 0.5 s, not every downTickTime of 1 s.
+    ASSERT_EQ(changedAt.size(), 4u);
+    EXPECT_NEAR((changedAt[2] - changedAt[1]) * kStep, 0.5f, kStep + 1e-4f);
+    EXPECT_NEAR((changedAt[3] - changedAt[2]) * kStep, 0.5f, kStep + 1e-4f);
     EXPECT_EQ(gun.ChainState(), State::Idle);
     EXPECT_FALSE(PlayingOn("chain_gun_overheat", model));
     EXPECT_FLOAT_EQ(gun.SpinUpPercent(), 0.0f);
@@ -393,6 +401,24 @@ TEST_F(ChainGunTest, SpinUpReductionShortensTheSpinUp) {
         Engine::Destroy(gun.GetGameObject());
         Frames(2);
     }
+}
+
+// A reduction that reaches 1 in the middle of a spin-up leaves nothing to
+// divide by: the spin reads as complete and the barrels stay finite.
+TEST_F(ChainGunTest, AReductionReachingOneMidSpinKeepsTheBarrelsFinite) {
+    auto& gun = AuthoredGun();
+    Engine::GameObject* barrels = gun.ChainGunModel()->SpinnableBarrels();
+    Trigger(gun);
+    Steps(10);
+    ASSERT_EQ(gun.ChainState(), State::SpinUp);
+    fighter->IncreaseCombatAttribute(CombatantAttributes::SpinUpReduction, CombatantAttributeModType::Flat, 1.0f);
+    for (int i = 0; i < 60; ++i) {
+        Steps(1);
+        EXPECT_TRUE(std::isfinite(gun.SpinUpPercent())) << i;
+        const glm::quat turned = barrels->GetTransform().LocalRotation();
+        EXPECT_TRUE(std::isfinite(turned.w) && std::isfinite(turned.z)) << i;
+    }
+    EXPECT_EQ(gun.ChainState(), State::FullSpeed);
 }
 
 // Without a chain-gun model only the barrels stop: the gun spins up, fires and
