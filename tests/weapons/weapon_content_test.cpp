@@ -187,6 +187,11 @@ TEST_F(WeaponContentTest, EveryWeaponShotColliderAndEffectTemplateCopiesAndEachG
         Frames(2, 0.02);
         const std::size_t before = gameplay.ActiveProjectiles().Size();
         gun->Trigger(copy->GetTransform().Position(), {0, 0, 1});
+        // A toggle gun's trigger starts it: it fires from the next step until stopped.
+        if (gun->IsToggle()) {
+            Frames(1, 0.02);
+            gun->StopFiring();
+        }
         EXPECT_GT(gameplay.ActiveProjectiles().Size(), before);
         ++fired;
     }

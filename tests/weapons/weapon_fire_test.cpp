@@ -486,6 +486,11 @@ TEST_F(WeaponFireTest, EveryAuthoredWeaponFiresOnceWithoutAComplaint) {
         Frames(2);
         const std::size_t before = Quor::GameplayController::Instance()->ActiveProjectiles().Size();
         gun->Trigger(fighter->GetTransform().Position(), {0, 0, 1});
+        // A toggle gun's trigger starts it: it fires from the next step until stopped.
+        if (gun->IsToggle()) {
+            Frames(1, kStep);
+            gun->StopFiring();
+        }
         EXPECT_GT(Quor::GameplayController::Instance()->ActiveProjectiles().Size(), before);
         ++fired;
     }

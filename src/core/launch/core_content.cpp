@@ -22,9 +22,11 @@
 #include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "hero/combatant.h"
 #include "hero/hero_content.h"
 #include "hero/input/hero_input_content.h"
 #include "hero/player/hero_player_content.h"
+#include "hero/player/player_controller.h"
 #include "hero/player/player_loadout.h"
 #include "levels/levels_content.h"
 #include "levels/room_pieces/room_pieces_content.h"
@@ -51,6 +53,7 @@
 #include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
 #include "weapons/indicators/indicators_content.h"
+#include "weapons/kinds/i_hero_motion.h"
 #include "weapons/kinds/kinds_content.h"
 #include "weapons/launcher/launcher.h"
 #include "weapons/projectiles/projectiles_content.h"
@@ -102,6 +105,15 @@ public:
     }
 };
 
+// The chain gun spins down while its owner's hero controller walks.
+class HeroControllerMotion final : public Weapons::IHeroMotion {
+public:
+    bool IsMoving(const Combat::Combatant& owner) const override {
+        const auto* hero = owner.GetGameObject().GetComponent<PlayerController>();
+        return hero && hero->IsMoving();
+    }
+};
+
 // Spawners find the enemies of the current launch's registries.
 class GameControllerEnemies final : public LevelPieces::IEnemyRegistrySource {
 public:
@@ -136,6 +148,8 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterHeroPlayerContent(registry);
     Weapons::RegisterWeaponContent(registry);
     Weapons::RegisterWeaponKindsContent(registry);
+    static HeroControllerMotion heroMotion;
+    if (!Weapons::IHeroMotion::Installed()) Weapons::IHeroMotion::Install(&heroMotion);
     Weapons::Launchers::RegisterLauncherContent(registry);
     Weapons::Ultimates::RegisterUltimateContent(registry);
     Combat::RegisterCombatIndicatorsContent(registry);

@@ -1,6 +1,8 @@
 #include "weapons/kinds/kinds_content.h"
 
 #include "engine/content/registry.h"
+#include "weapons/kinds/chain_gun_model.h"
+#include "weapons/kinds/chain_gun_weapon.h"
 #include "weapons/kinds/grenade_weapon.h"
 #include "weapons/kinds/weapon_kinds.h"
 
@@ -13,6 +15,8 @@ void RegisterWeaponKindsContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<RocketLauncherWeapon>("RocketLauncherWeapon");
     registry.RegisterComponent<SimpleWeapon>("SimpleWeapon");
     registry.RegisterComponent<GrenadeWeapon>("GrenadeWeapon");
+    registry.RegisterComponent<ChainGunWeapon>("ChainGunWeapon");
+    registry.RegisterComponent<ChainGunModel>("ChainGunModel");
 }
 
 }  // namespace Quor::Weapons
