@@ -9,9 +9,10 @@
 //
 // The finisher, the landing shockwave and the intro's animation signal are
 // hooks here (their flags stay false) until those features arrive; chainsaw
-// mode so far is its flag, the invulnerability and its two events. The implementation is split by duty: player_controller.cpp
-// (creation, subscriptions, properties), player_movement.cpp,
-// player_targeting.cpp, player_weapons.cpp, player_life_cycle.cpp.
+// mode so far is its flag, the invulnerability and its two events. The
+// implementation is split by duty: player_controller.cpp (creation,
+// subscriptions, properties), player_movement.cpp, player_targeting.cpp,
+// player_weapons.cpp, player_life_cycle.cpp, player_chainsaw.cpp.
 
 #include "weapons/colliders/i_finisher_target.h"
 #include "weapons/ultimate/i_chainsaw_hero.h"

@@ -119,6 +119,9 @@ TEST_F(ChainsawArenaTest, AHundredKillsFillTheChainsawWhichRunsItsDurationAndEnd
     std::vector<float> fractions;
     auto charged = chainsaw->UltimateChargeUpdate.Subscribe([&](float fraction) { fractions.push_back(fraction); });
 
+    hero->EndChainsaw();  // not sawing: nothing to end
+    EXPECT_TRUE(log.empty());
+
     for (int kill = 0; kill < 99; ++kill) KillOneEnemy();
     EXPECT_EQ(hero->UltimateCharge(), 99);
     EXPECT_FALSE(hero->ActivateUltimate());  // not yet full
