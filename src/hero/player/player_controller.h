@@ -7,13 +7,15 @@
 // attributes and gear at start, level-up heals, hit notices, death with one
 // revive offer, intro and outro.
 //
-// The finisher, the landing shockwave, the chainsaw and the intro's
-// animation signal are hooks here (their flags stay false) until those
-// features arrive. The implementation is split by duty: player_controller.cpp
-// (creation, subscriptions, properties), player_movement.cpp,
-// player_targeting.cpp, player_weapons.cpp, player_life_cycle.cpp.
+// The finisher, the landing shockwave and the intro's animation signal are
+// hooks here (their flags stay false) until those features arrive; chainsaw
+// mode so far is its flag, the invulnerability and its two events. The
+// implementation is split by duty: player_controller.cpp (creation,
+// subscriptions, properties), player_movement.cpp, player_targeting.cpp,
+// player_weapons.cpp, player_life_cycle.cpp, player_chainsaw.cpp.
 
 #include "weapons/colliders/i_finisher_target.h"
+#include "weapons/ultimate/i_chainsaw_hero.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/event/subscription.h"
@@ -79,7 +81,8 @@ enum class GameplayState : int;
 
 class PlayerController : public Engine::Component,
                          public Combat::IHealthDataProvider,
-                         public Combat::IFinisherTarget {
+                         public Combat::IFinisherTarget,
+                         public Weapons::Ultimates::IChainsawHero {
 public:
     enum class WeaponState : int { Ready = 0, Stowing = 1, Equipping = 2 };
     enum class LevelExitStyle : int { Portal = 0, WallSmash = 1 };
@@ -216,6 +219,10 @@ public:
     // Activates a fully charged ultimate.
     bool ActivateUltimate();
 
+    // Chainsaw mode (player_chainsaw.cpp): the flag and the Powerup invulnerability.
+    void StartChainsaw() override;
+    void EndChainsaw() override;
+
     static void Describe(Engine::Content::TypeBuilder<PlayerController>& type);
 
 protected:
@@ -348,7 +355,7 @@ private:
     bool leveling = false;
     bool dead = false;
     bool isFenwoKill = false;  // finisher: a hook, never set yet
-    bool isChainsaw = false;   // chainsaw mode: a hook, never set yet
+    bool isChainsaw = false;
     bool isRevivable = true;
 
     // Weapons.

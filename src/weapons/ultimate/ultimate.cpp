@@ -1,5 +1,7 @@
 #include "weapons/ultimate/ultimate.h"
 
+#include "weapons/ultimate/chainsaw_ultimate.h"
+
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "core/gameplay_events.h"
@@ -18,12 +20,15 @@ using Combat::CombatantAttributeModType;
 using Combat::CombatantAttributes;
 
 void Ultimate::Describe(Engine::Content::TypeBuilder<Ultimate>& type) {
-    type.Field("ultimateType", &Ultimate::ultimateType);
+    type.Field("ultimateName", &Ultimate::ultimateName)
+        .Field("ultimateDescription", &Ultimate::ultimateDescription)
+        .Field("ultimateType", &Ultimate::ultimateType);
 }
 
 void Ultimate::Initialize(Combat::Combatant& owner, const UltimateItem& ultimateItem) {
     BindOwner(owner);
     charge = 0;
+    SubscribeToOwner();
     const PlayerUltimate& definition = ultimateItem.Definition();
     const auto& resource = definition.resource;
     for (const auto& base : resource.baseAttributes)
@@ -47,6 +52,8 @@ void Ultimate::Initialize(Combat::Combatant& owner, const UltimateItem& ultimate
 }
 
 void Ultimate::Activate() {
+    // A second press would restart the mode and announce it twice.
+    if (ultimateActive) return;
     ultimateActive = true;
     GameplayEvents::UltimateStart(ultimateType);
     OnActivate();
@@ -59,13 +66,23 @@ void Ultimate::Deactivate() {
     OnDeactivate();
 }
 
+void Ultimate::SubscribeToOwner() {
+    Combat::Combatant* owner = combatant.Get();
+    if (!owner) return;
+    ownerAttributes = owner->AttributesPropertyChanged.Subscribe([this] { attributes.Recalculate(); });
+}
+
 void Ultimate::OnEnable() {
+    SubscribeToOwner();
     enemyDeath = GameplayEvents::OnEnemyDeath.Subscribe([this](AI::EnemyController* enemy) {
         if (enemy) OnEnemyDeath(*enemy);
     });
 }
 
-void Ultimate::OnDisable() { enemyDeath.Reset(); }
+void Ultimate::OnDisable() {
+    ownerAttributes.Reset();
+    enemyDeath.Reset();
+}
 
 void Ultimate::OnEnemyDeath(const AI::EnemyController& enemy) {
     const IEnemyReader& reader = GameplayController::EnemyReader();
@@ -99,7 +116,7 @@ int Ultimate::MaxCharge() { return Utils::QuorMath::RoundToInt(Combined(Combatan
 float Ultimate::Duration() { return Combined(CombatantAttributes::UltimateDuration); }
 
 void RegisterUltimateContent(Engine::Content::Registry& registry) {
-    registry.RegisterComponent<Ultimate>("Ultimate");
+    registry.RegisterComponent<ChainsawUltimate>("ChainsawUltimate");
 }
 
 }  // namespace Quor::Weapons::Ultimates
