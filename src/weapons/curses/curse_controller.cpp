@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "enemies/enemy_controller.h"
+#include "hero/health.h"
 #include "weapons/curses/curse_data_retriever.h"
 #include "weapons/curses/curse_factory.h"
 #include "weapons/curses/i_curse.h"
@@ -155,6 +156,18 @@ void CurseController::OnEnemySpawned(AI::EnemyController* enemy) {
     Combatant* fighter = enemy ? enemy->GetCombatant() : nullptr;
     if (!fighter) return;
     for (const auto& [type, curse] : curses) curse->ApplyToNewCombatant(*fighter);
+}
+
+void CurseController::RaiseMaxHealthOnceSet(Health& health, float fraction) {
+    if (health.InitialMaxHealth() > 0) health.IncreaseMaxHealthNormalized(fraction);
+    else StartRoutine(RaiseMaxHealthAtEndOfFrame(Engine::Ref<Health>(&health), fraction));
+}
+
+// The health's own set-up waits for the same frame end and was started
+// before (at its creation), so it has run when this resumes.
+Engine::Routine CurseController::RaiseMaxHealthAtEndOfFrame(Engine::Ref<Health> health, float fraction) {
+    co_await Engine::EndOfFrame{};
+    if (Health* set = health.Get(); set && set->InitialMaxHealth() > 0) set->IncreaseMaxHealthNormalized(fraction);
 }
 
 }  // namespace Quor::Combat::Curses

@@ -11,6 +11,8 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "engine/routine/routine.h"
 #include "weapons/curses/curse_type.h"
 
 #include <map>
@@ -27,6 +29,9 @@ class IGameMode;
 }
 namespace Quor::AI {
 class EnemyController;
+}
+namespace Quor::Combat {
+class Health;
 }
 
 namespace Quor::Combat::Curses {
@@ -82,6 +87,11 @@ public:
     // A copy of the curse strike effect at the hero.
     void ApplyCurseStrikeEffect();
 
+    // Raises the maximum health by the share of its starting maximum; a
+    // health not set up yet (a spawning enemy gets its maximum at the end of
+    // its first frame, which would overwrite the raise) is raised then.
+    void RaiseMaxHealthOnceSet(Health& health, float fraction);
+
     bool QueueCurses() const { return queueCurses; }
     bool Initialized() const { return initialized; }
     const std::vector<QueuedCurse>& QueuedCurses() const { return queuedCurses; }
@@ -100,6 +110,7 @@ protected:
 
 private:
     void OnEnemySpawned(AI::EnemyController* enemy);
+    Engine::Routine RaiseMaxHealthAtEndOfFrame(Engine::Ref<Health> health, float fraction);
     void OnWaveStarted();
     void OnWaveEnded();
     // False when the type has no curse class (nothing added or raised).

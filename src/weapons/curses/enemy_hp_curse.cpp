@@ -2,6 +2,7 @@
 
 #include "hero/combatant.h"
 #include "hero/health.h"
+#include "weapons/curses/curse_controller.h"
 
 namespace Quor::Combat::Curses {
 
@@ -37,8 +38,14 @@ void IncreaseEnemyHpCurse::Remove() { StopRunningSfx(Config().enemyHpIncreaseSfx
 
 void IncreaseEnemyHpCurse::ApplyToNewCombatant(Combatant& combatant) {
     if (tier <= 0) return;
-    if (Health* health = combatant.GetGameObject().GetComponent<Health>())
-        health->IncreaseMaxHealthNormalized(Config().enemyHpIncrease * static_cast<float>(tier));
+    Health* health = combatant.GetGameObject().GetComponent<Health>();
+    if (!health) return;
+    const float fraction = Config().enemyHpIncrease * static_cast<float>(tier);
+    GameplayController* gameplay = GameplayController::Instance();
+    if (CurseController* curses = gameplay ? gameplay->CurseController() : nullptr)
+        curses->RaiseMaxHealthOnceSet(*health, fraction);
+    else
+        health->IncreaseMaxHealthNormalized(fraction);
 }
 
 }  // namespace Quor::Combat::Curses
