@@ -97,6 +97,13 @@ TEST_F(CurseDataTest, TheAuthoredTuningLoads) {
     ASSERT_NE(icon, nullptr);
     EXPECT_NE(icon->GetComponent<Quor::UI::BuffIconAnimator>(), nullptr);
     EXPECT_FALSE(Logged(Level::Warning, "sprite is null"));
+    // The strikes are plain copies that end themselves.
+    Engine::Ref<Engine::GameObject> strike = Engine::Instantiate(authored->buffStrikeVfx);
+    Engine::Ref<Engine::GameObject> curseStrike = Engine::Instantiate(authored->curseStrikeVfx);
+    ASSERT_TRUE(strike);
+    Frames(120);
+    EXPECT_FALSE(strike);
+    EXPECT_FALSE(curseStrike);
     Engine::GameObject* curses = Engine::Instantiate(Engine::Content::LoadTemplate("templates/gameplay/curse_controller"));
     ASSERT_NE(curses, nullptr);
     EXPECT_NE(curses->GetComponent<CurseController>(), nullptr);
