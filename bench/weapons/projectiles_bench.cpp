@@ -4,6 +4,7 @@
 // leases) and the Bullet step; the step alone is measured right after and
 // reported as bullet_ms, so the projectile share is the time less that.
 
+#include "../heap_allocations.h"
 #include "../physics/bench_room.h"
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
@@ -47,6 +48,8 @@ std::atomic<long long> heapAllocations{0};
 
 // Counts heap allocations of the whole binary; the projectile bench reads
 // the count around its timed frame.
+long long BenchHeapAllocations() { return heapAllocations.load(std::memory_order_relaxed); }
+
 void* operator new(std::size_t size) {
     heapAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

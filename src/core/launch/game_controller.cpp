@@ -27,6 +27,7 @@
 #include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
+#include "weapons/curses/curse_data_retriever.h"
 
 namespace Quor {
 
@@ -97,7 +98,8 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
         .Field("rarityListAsset", &GameController::rarityListAsset)
         .Field("attributeListAsset", &GameController::attributeListAsset)
         .Field("chapterListAsset", &GameController::chapterListAsset)
-        .Field("abilityConfig", &GameController::abilityConfig);
+        .Field("abilityConfig", &GameController::abilityConfig)
+        .Field("curseConfig", &GameController::curseConfig);
 }
 
 void GameController::Awake() {
@@ -108,6 +110,8 @@ void GameController::Awake() {
     BuildDisplayRegistries();
     combatAbilityData = std::make_unique<Combat::CombatAbilityData>(abilityConfig.get());
     Combat::CombatAbilityData::Install(combatAbilityData.get());
+    curseData = std::make_unique<Combat::Curses::CurseDataRetriever>(curseConfig);
+    Combat::Curses::CurseDataRetriever::Install(curseData.get());
     AppsFlyerController::AppOpen();
     launch.MarkAppOpen();
     CreateRequestHandler();

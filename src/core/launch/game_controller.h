@@ -81,6 +81,10 @@ class CombatAbilityData;
 namespace Quor::Talents {
 class TalentController;
 }
+namespace Quor::Combat::Curses {
+class CurseConfig;
+class CurseDataRetriever;
+}  // namespace Quor::Combat::Curses
 
 namespace Quor {
 
@@ -221,6 +225,9 @@ public:
     int RecordedAccountAge() const { return rewards.RecordedAccountAge(); }
     bool IsHeartbeatRunning() const { return session.IsHeartbeatRunning(); }
     InAppPurchasing::IapController* GetIapController() const { return store.GetIapController(); }
+    // The curses' display data, made at creation from curseConfig (also
+    // reached below as CurseDataRetriever::Instance()).
+    const Combat::Curses::CurseDataRetriever* CurseData() const { return curseData.get(); }
 
     // --- Player state: inbox, legal consent, store offers, rewards ---
     using InboxMessage = InboxState::InboxMessage;
@@ -348,6 +355,8 @@ private:
     // game's CombatAbilityData (its static Instance, as the combat model sits below).
     std::shared_ptr<Combat::AbilityDataTable> abilityConfig;
     std::unique_ptr<Combat::CombatAbilityData> combatAbilityData;
+    std::shared_ptr<Combat::Curses::CurseConfig> curseConfig;
+    std::unique_ptr<Combat::Curses::CurseDataRetriever> curseData;
 
     std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
     std::unique_ptr<Quor::LocalConfig> localConfig;
