@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "scratch_path.h"
 
 namespace Quor::DevServer::Testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(CatalogueDownloadTest, CatalogueTokenExpires) {
 }
 
 TEST_F(CatalogueDownloadTest, ServerRefusesToStartOnABrokenCatalogue) {
-    const std::string path = ::testing::TempDir() + "broken_catalogue.json";
+    const std::string path = QuorTest::ScratchPath("broken_catalogue") + ".json";
     for (const char* text : {"{\"resources\":[]", "{\"entities\":[]}", "[]"}) {
         std::ofstream(path) << text;
         auto options = TestOptions();
@@ -85,7 +86,7 @@ TEST_F(CatalogueDownloadTest, ServerRefusesToStartOnABrokenCatalogue) {
         EXPECT_FALSE(broken.Start()) << text;
     }
     auto options = TestOptions();
-    options.cataloguePath = ::testing::TempDir() + "missing_catalogue.json";
+    options.cataloguePath = QuorTest::ScratchPath("missing_catalogue") + ".json";
     DevServer missing(options);
     EXPECT_FALSE(missing.Start());
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include "scratch_path.h"
 
 namespace Quor::DevServer::Testing {
 
@@ -15,7 +16,7 @@ using GameApi::Methods::ChapterModeApi;
 
 void ChapterServerTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dbPath = ::testing::TempDir() + "devserver_chapter_" + info->test_suite_name() + "_" + info->name() + ".db";
+    dbPath = QuorTest::ScratchPath(std::string("devserver_chapter_") + info->test_suite_name() + "_" + info->name()) + ".db";
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((dbPath + suffix).c_str());
     Restart(seed);
     Register();

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <vector>
+#include "scratch_path.h"
 
 namespace Quor::DevServer::Testing {
 namespace {
@@ -76,7 +77,7 @@ class DatabaseFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(::testing::TempDir()) / (std::string("devserver_file_") + info->name());
+        folder = fs::path(QuorTest::ScratchPath(std::string("devserver_file_") + info->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

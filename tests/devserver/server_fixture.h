@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <memory>
+#include "scratch_path.h"
 
 namespace Quor::DevServer::Testing {
 
@@ -21,7 +22,7 @@ class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dbPath = ::testing::TempDir() + "devserver_" + info->test_suite_name() + "_" + info->name() + ".db";
+        dbPath = QuorTest::ScratchPath(std::string("devserver_") + info->test_suite_name() + "_" + info->name()) + ".db";
         RemoveDatabase();
         StartServer();
     }

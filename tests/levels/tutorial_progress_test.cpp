@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <string>
+#include "scratch_path.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
     void SetUp() override {
         // The funnel records its steps in a data folder of this test; the
         // attribution queue and the funnel start empty.
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("tutorials_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = std::filesystem::path(QuorTest::ScratchPath(
+                     "tutorials_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         std::filesystem::remove_all(folder);
         Engine::Storage::SetDataFolder(folder);
         Engine::Runtime::Get().Reset();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "scratch_path.h"
 
 namespace ModesTesting {
 
@@ -23,8 +24,8 @@ std::vector<std::string> RecordingHost::Addresses() const {
 
 void ChapterFixture::SetUp() {
     EngineFixture::SetUp();
-    dataFolder = std::filesystem::path(::testing::TempDir()) /
-                 ("chapter_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dataFolder = std::filesystem::path(QuorTest::ScratchPath(
+                     "chapter_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
     std::filesystem::remove_all(dataFolder);
     Engine::Storage::SetDataFolder(dataFolder);
     Engine::Content::SetRoot(QUOR_CONTENT_DIR);

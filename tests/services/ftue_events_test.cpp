@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "scratch_path.h"
 
 namespace Quor::Analytics {
 namespace {
@@ -26,8 +27,8 @@ constexpr const char* kFreshRecord =
 class FtueEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("ftue_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = std::filesystem::path(QuorTest::ScratchPath(
+                     "ftue_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         std::filesystem::remove_all(folder);
         Engine::Storage::SetDataFolder(folder);
         Engine::Runtime::Get().Reset();

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "scratch_path.h"
 
 namespace Quor::Analytics {
 namespace {
@@ -31,8 +32,8 @@ class WeaponStatsFileTest : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("weapon_stats_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = std::filesystem::path(QuorTest::ScratchPath(
+                     "weapon_stats_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Engine::Storage::SetDataFolder(folder);

@@ -23,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include "scratch_path.h"
 
 namespace PlayerStateTesting {
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dbPath = ::testing::TempDir() + "player_state_" + info->name() + ".db";
+        dbPath = QuorTest::ScratchPath(std::string("player_state_") + info->name()) + ".db";
         std::remove(dbPath.c_str());
         Quor::DevServer::ServerOptions options;
         options.databasePath = dbPath;

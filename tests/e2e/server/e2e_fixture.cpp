@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include "scratch_path.h"
 
 namespace QuorTest::E2e {
 
@@ -28,7 +29,7 @@ void RemoveDatabase(const std::string& path) {
 
 void ServerE2eTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dbPath = ::testing::TempDir() + "server_e2e_" + info->test_suite_name() + "_" + info->name() + ".db";
+    dbPath = QuorTest::ScratchPath(std::string("server_e2e_") + info->test_suite_name() + "_" + info->name()) + ".db";
     RemoveDatabase(dbPath);
 
     Quor::DevServer::ServerOptions options;

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "scratch_path.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST(Registries, UnknownRarityTierGivesADefaultRecordLoggedOnce) {
 }
 
 TEST(Registries, BrokenListFilesGiveNoListOrDefaultEntriesWithAnError) {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "quor_broken_lists";
+    const std::filesystem::path root = std::filesystem::path(QuorTest::ScratchPath("quor_broken_lists"));
     std::filesystem::create_directories(root / "lists");
     Engine::Content::SetRoot(root);
     Engine::Log::CaptureSink sink;
@@ -180,7 +181,7 @@ TEST(Registries, BrokenListFilesGiveNoListOrDefaultEntriesWithAnError) {
 }
 
 TEST(Registries, AuthoredGearEntriesNamingOneTemplateShareOneDefinition) {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "quor_shared_lists";
+    const std::filesystem::path root = std::filesystem::path(QuorTest::ScratchPath("quor_shared_lists"));
     std::filesystem::create_directories(root / "lists");
     std::ofstream(root / "lists/weapons.json") << R"({"weapons":[
         {"id":4,"weapon":{"template":"weapons/rifle","playerWeaponType":1},"visuals":{"icon":"ui/rifle"}},
