@@ -51,6 +51,20 @@ TEST_F(LauncherFlameTest, ABurstEmitsFiveFlamesApartTheLastInTheClosingStepEachW
     EXPECT_EQ(launcher.HitResponders(), std::vector<HitResponderType>{HitResponderType::FireDamageEffect});
 }
 
+TEST_F(LauncherFlameTest, FlamesPassThroughTheEnemiesTheyHitAndSetThemBurning) {
+    auto& near = MakeEnemy("Near", {0, 0, 3});
+    auto& far = MakeEnemy("Far", {0, 0, 6});
+    auto& launcher = MakeLauncher<FlameSkorlerLauncher>("shot_linear");
+    launcher.SetFlameVfxPrefab(Template("flame"));
+    Initialized(launcher);
+    near.SetTargetable(false);  // both stand in the one line of fire
+    Steps(40);
+    for (auto* enemy : {&near, &far}) {
+        EXPECT_LT(HealthOf(*enemy), 1000) << enemy->Name();
+        EXPECT_EQ(enemy->GetGameObject().GetComponent<Combatant>()->TickingEffectCount(), 1u) << enemy->Name();
+    }
+}
+
 TEST_F(LauncherFlameTest, OutOfRangeTheTimerFallsOnAndAnOpenFlameIsNotShortenedByLeavingRange) {
     auto& enemy = MakeEnemy("A", {0, 0, 20});
     auto& launcher = Flame();

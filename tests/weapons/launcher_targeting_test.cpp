@@ -58,7 +58,7 @@ TEST_F(LauncherTargetingTest, UnderEnemyDeathTheTargetIsKeptUntilItDies) {
     EXPECT_EQ(aim.Target(), &b);
 }
 
-TEST_F(LauncherTargetingTest, WithoutTheSameTargetAlloneEnemyIsClearedThenDrawnAgainNextStep) {
+TEST_F(LauncherTargetingTest, WithoutTheSameTargetALoneEnemyIsClearedThenDrawnAgainNextStep) {
     auto& only = MakeEnemy("Only", {0, 0, 5});
     CountingTargeting& aim = Targeting();
     aim.SetCanSelectSameTarget(false);
