@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "hero/combatant.h"
 #include "weapons/gear/launcher_item.h"
-#include "weapons/launcher/launcher.h"
+#include "weapons/launcher/lob_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 using Quor::Combat::CombatantAttributeModType;
 using Quor::Combat::CombatantAttributes;
-using Quor::Weapons::Launchers::Launcher;
+using Quor::Weapons::Launchers::LobLauncher;
 
 class LauncherTest : public EngineTesting::EngineFixture {};
 
@@ -35,7 +35,7 @@ TEST_F(LauncherTest, BoundToTheHeroItsTableReachesTheCombinedTotalsAfterTheFrame
         Quor::Registries::ItemVisualReferences{}, GearUpgrades{});
     Quor::Weapons::Launchers::LauncherItem item(definition, std::make_shared<LauncherResourceModel>(40));
 
-    auto& launcher = Engine::GameObject::Create("Launcher").AddComponent<Launcher>();
+    auto& launcher = Engine::GameObject::Create("Launcher").AddComponent<LobLauncher>();
     launcher.Initialize(fighter, item);
     EXPECT_EQ(launcher.Owner(), &fighter);
     launcher.IncreaseCombatAttribute(CombatantAttributes::LauncherDamage, CombatantAttributeModType::Percent, 50);

@@ -9,7 +9,11 @@
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 
+#include <optional>
+
 namespace Engine {
+
+class Template;
 
 enum class ParticleStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
 
@@ -39,6 +43,9 @@ public:
     void SetLooping(bool value) { looping = value; }
     float StartLifetime() const { return startLifetime; }
     void SetStartLifetime(float seconds) { startLifetime = seconds; }
+    // The speed every particle starts with, in units per second.
+    float StartSpeed() const { return startSpeed; }
+    void SetStartSpeed(float unitsPerSecond) { startSpeed = unitsPerSecond; }
     bool PlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
     ParticleStopAction StopAction() const { return stopAction; }
@@ -46,6 +53,11 @@ public:
     // Particles per second while emitting; 0 emits nothing but keeps the timing.
     float EmissionRateOverTime() const { return emissionRateOverTime; }
     void SetEmissionRateOverTime(float rate) { emissionRateOverTime = rate; }
+
+    // The start lifetime authored on the first ParticleSystem of the
+    // template's root object, read without making a copy; nothing when the
+    // root has none.
+    static std::optional<float> AuthoredStartLifetime(const Template& original);
 
     static void Describe(Content::TypeBuilder<ParticleSystem>& type);
 
@@ -60,6 +72,7 @@ private:
     float duration = 1.0f;
     bool looping = false;
     float startLifetime = 1.0f;
+    float startSpeed = 5.0f;
     bool playOnAwake = true;
     ParticleStopAction stopAction = ParticleStopAction::None;
     float emissionRateOverTime = 10.0f;
