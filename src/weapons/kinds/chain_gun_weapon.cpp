@@ -12,11 +12,8 @@
 #include "weapons/kinds/i_hero_motion.h"
 #include "weapons/kinds/shot_layouts.h"
 
-#include <algorithm>
-
 namespace Quor::Weapons {
 
-using Combat::CombatAbilityType;
 using Combat::CombatantAttributes;
 
 void ChainGunWeapon::Describe(Engine::Content::TypeBuilder<ChainGunWeapon>& type) {
@@ -79,7 +76,6 @@ Weapons::ChainGunModel* ChainGunWeapon::ChainGunModel() const {
 // --- Trigger and stop ----------------------------------------------------------------
 
 void ChainGunWeapon::Trigger(glm::vec3 /*spawnPoint*/, glm::vec3 /*forwardDirection*/) {
-    FollowOwner();
     if (chainGunState == ChainGunState::Idle) StartSpin();
 }
 
@@ -87,8 +83,7 @@ void ChainGunWeapon::StartSpin() {
     chainGunState = ChainGunState::SpinUp;
     spinUpPercent = 0.0f;
     spinUpTimer = SpinUpTime();
-    readyToFire = true;
-    shotTimer = TimePerAttack();
+    SetShotPacing(true, TimePerAttack());
     Play(chainGunInSfx);
 }
 
@@ -102,13 +97,7 @@ void ChainGunWeapon::StopFiring() {
 // --- Physics step --------------------------------------------------------------------
 
 void ChainGunWeapon::OnFixedUpdate() {
-    FollowOwner();
     const auto step = static_cast<float>(Engine::Time::FixedDeltaTime());
-    // The shot timer of the base step, kept here since the base trigger never runs.
-    if (!readyToFire) {
-        shotTimer -= step;
-        if (shotTimer <= 0.0f) readyToFire = true;
-    }
 
     const Combat::Combatant* owner = Owner();
     if (Spinning() && owner && IHeroMotion::OwnerIsMoving(*owner)) {
@@ -121,7 +110,7 @@ void ChainGunWeapon::OnFixedUpdate() {
     }
     if (chainGunState == ChainGunState::SpinUp) SpinUp(step);
     if (Spinning()) SpinBarrels(step);
-    if (readyToFire && Spinning()) Fire();
+    if (ReadyToFire() && Spinning()) Fire();
     if (chainGunState != ChainGunState::Overheat) Stop(chainGunOverheatSfx);
     Cool(step);
 }
@@ -131,7 +120,7 @@ void ChainGunWeapon::SpinUp(float step) {
     const float total = SpinUpTime();
     // A reduction of 1 or more leaves no spin-up: full speed on this step.
     spinUpPercent = total > 0.0f ? 1.0f - spinUpTimer / total : 1.0f;
-    shotTimer = std::min(shotTimer, TimePerAttack());
+    if (ShotTimer() > TimePerAttack()) SetShotPacing(ReadyToFire(), TimePerAttack());
     if (spinUpTimer > 0.0f) return;
     spinUpTimer = 0.0f;
     chainGunState = ChainGunState::FullSpeed;
@@ -145,8 +134,7 @@ void ChainGunWeapon::SpinBarrels(float step) {
 }
 
 void ChainGunWeapon::Fire() {
-    readyToFire = false;
-    shotTimer = TimePerAttack();
+    SetShotPacing(false, TimePerAttack());
     downTickTimer = downTickTime;
     ++currentTicks;
     PlayMuzzleFlash();
@@ -181,30 +169,6 @@ void ChainGunWeapon::Cool(float step) {
 }
 
 // --- Owner and sounds ----------------------------------------------------------------
-
-void ChainGunWeapon::FollowOwner() {
-    Combat::Combatant* owner = Owner();
-    if (!owner || followingOwner) return;
-    followingOwner = true;
-    abilityGained = owner->AbilityGained.Subscribe([this](const Combat::Combatant::AbilityGainedData& data) {
-        switch (data.abilityType) {
-            case CombatAbilityType::AttackSpeedBoost:
-            case CombatAbilityType::AttackSpeedBoostMinor:
-            case CombatAbilityType::AttackSpeedPlus:
-                shotTimer = 0.0f;
-                readyToFire = true;
-                break;
-            default:
-                break;
-        }
-    });
-}
-
-void ChainGunWeapon::OnDisable() {
-    abilityGained.Reset();
-    followingOwner = false;
-    ProjectileWeapon::OnDisable();
-}
 
 Engine::GameObject& ChainGunWeapon::SoundSource() {
     Engine::GameObject* model = WeaponModel();

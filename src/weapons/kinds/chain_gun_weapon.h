@@ -6,9 +6,9 @@
 // Overheat, falls one tick per downTickTime without a shot; overheated it
 // falls one tick per overheatDownTickTime down to 0, then the gun is idle.
 //
-// It paces its shots itself: the base trigger (firing sound, multishot
-// volleys, power-shot reset) never runs, so the gun keeps its own shot timer
-// and ready flag. Its four sounds play and stop on the model copy.
+// The base trigger (firing sound, multishot volleys, power-shot reset) never
+// runs: the gun fires from its own step on the base's shot timer. Its four
+// sounds play and stop on the model copy.
 
 #include "presentation/audio/sfx_config.h"
 #include "weapons/kinds/projectile_weapon.h"
@@ -35,7 +35,6 @@ public:
     // Any state but Idle: Idle, with the spin-down sound. Ends Overheat too;
     // the heat left cools at the normal rate. Stops no sound itself.
     void StopFiring() override;
-    bool ReadyToFire() const override { return readyToFire; }
 
     // --- What the heat gauge and the hero read ------------------------------
 
@@ -59,10 +58,9 @@ public:
     static void Describe(Engine::Content::TypeBuilder<ChainGunWeapon>& type);
 
 protected:
-    // Runs after the base step: the gun's own shot timer, then spin-down on
-    // moving, spin-up, barrels, firing, the overheat sound and cooling.
+    // Runs after the base step (shot timer, reload sound, power-shot charge):
+    // spin-down on moving, spin-up, barrels, firing, the overheat sound and cooling.
     void OnFixedUpdate() override;
-    void OnDisable() override;
 
 private:
     bool Spinning() const {
@@ -73,8 +71,6 @@ private:
     void SpinBarrels(float step);
     void Fire();
     void Cool(float step);
-    // An attack-speed gain readies the gun at once, as it does every weapon.
-    void FollowOwner();
     // The sound's object: the model copy, else the gun itself.
     Engine::GameObject& SoundSource();
     void Play(const Audio::SfxConfig& config);
@@ -95,10 +91,6 @@ private:
     Audio::SfxConfig chainGunLoopSfx;
     Audio::SfxConfig chainGunOverheatSfx;
 
-    float shotTimer = 0.0f;
-    bool readyToFire = true;
-    Engine::Subscription abilityGained;
-    bool followingOwner = false;
     mutable bool maxTicksLogged = false;
 };
 

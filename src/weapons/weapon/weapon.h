@@ -176,6 +176,13 @@ protected:
     // The owner's total of the attribute combined with this weapon (the
     // owner caches the combination, so the read is not const for it).
     float Combined(Combat::CombatantAttributes attribute) const;
+    // The shot pacing the base step counts down, for kinds that fire without
+    // the base trigger (the chain gun).
+    float ShotTimer() const { return shotTimer; }
+    void SetShotPacing(bool ready, float timer) {
+        readyToFire = ready;
+        shotTimer = timer;
+    }
 
 private:
     void SetupAttributes();
