@@ -20,8 +20,14 @@
 #include "weapons/ultimate/chainsaw_ultimate.h"
 #include "weapons/ultimate/i_chainsaw_hero.h"
 #include "weapons/ultimate/ultimate.h"
+#include "scratch_path.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <memory>
 #include <string>
@@ -213,6 +219,44 @@ TEST_F(UltimateTest, WithoutAPointTargetTheChargeReadsFullRatherThanNan) {
     ultimate->SetCharge(0);
     EXPECT_EQ(ultimate->MaxCharge(), 0);
     EXPECT_EQ(fractions, std::vector<float>{1.0f});
+}
+
+// A gameplay controller authored with that finisher multiplier (none: the default).
+Engine::GameObject* AuthoredGameplayController(std::optional<float> multiplier) {
+    nlohmann::json controller = {{"type", "GameplayController"}};
+    if (multiplier) controller["ultimateFenwoKillPointMultiplier"] = *multiplier;
+    const std::filesystem::path root = QuorTest::ScratchPath("ultimate_gameplay_controller");
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "controller.json") << nlohmann::json{{"name", "GameplayController"},
+                                                              {"components", {controller}}}
+                                                   .dump();
+    Engine::Content::SetRoot(root);
+    Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate("controller"));
+    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+    std::filesystem::remove_all(root);
+    return copy;
+}
+
+TEST_F(UltimateTest, AFinisherKillCountsByTheAuthoredMultiplierRounded) {
+    Quor::AI::RegisterEnemiesContent(Engine::Content::Registry::Get());
+    const struct {
+        std::optional<float> multiplier;
+        int points;
+        int expectedCharge;
+    } cases[] = {{std::nullopt, 10, 20}, {1.5f, 10, 15}, {1.25f, 10, 13}, {0.0f, 10, 0}};
+    auto& enemy = Engine::GameObject::Create("Enemy").AddComponent<Quor::AI::EnemyController>();
+    enemy.StartFenwoKill();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier.value_or(-1.0f));
+        Engine::GameObject* controller = AuthoredGameplayController(c.multiplier);
+        ASSERT_NE(controller, nullptr);
+        NewUltimate();
+        Equip(100, 8);
+        enemy.SetPointValue(c.points);
+        Quor::GameplayEvents::EnemyDeath(&enemy);
+        EXPECT_EQ(ultimate->Charge(), c.expectedCharge);
+        Engine::DestroyImmediate(*controller);
+    }
 }
 
 TEST_F(UltimateTest, AFinisherKillCountsByTheMultiplierAndKillsCountNeitherWhileActiveNorWhileDisabled) {

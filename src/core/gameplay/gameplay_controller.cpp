@@ -110,7 +110,8 @@ void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayControlle
         .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData)
         .Field("chapterMode", &GameplayController::chapterMode)
         .Field("infiniteWavesPvpMode", &GameplayController::infiniteWavesPvpMode)
-        .Field("curseControllerTemplate", &GameplayController::curseControllerTemplate);
+        .Field("curseControllerTemplate", &GameplayController::curseControllerTemplate)
+        .Field("ultimateFenwoKillPointMultiplier", &GameplayController::ultimateFenwoKillPointMultiplier);
 }
 
 void GameplayController::Start() {
