@@ -12,7 +12,6 @@
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_state.h"
-#include "core/gameplay/i_game_mode.h"
 #include "core/gameplay/i_player_access.h"
 #include "core/gameplay_events.h"
 #include "core/launch/core_content.h"
@@ -51,6 +50,7 @@
 #include "server/data/game_data.h"
 #include "server/registries/enemy_registry.h"
 #include "server/registries/entity_list_assets.h"
+#include "core/gameplay/room_stand_in_mode.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
@@ -62,29 +62,6 @@
 #include <vector>
 
 namespace {
-
-class BenchMode final : public Engine::Component, public Quor::IGameMode {
-public:
-    Quor::Levels::Level* level = nullptr;
-    Quor::ModeType ModeType() const override { return Quor::ModeType::Testbed; }
-    Quor::Levels::Level* CurrentLevel() const override { return level; }
-    const Quor::Levels::LevelAsset* CurrentLevelAsset() const override { return nullptr; }
-    float TotalScale() const override { return 0.0f; }
-    int MaxPlayerLevel() const override { return 10; }
-    int LevelUpCost() const override { return 100; }
-    void Init(Quor::GameplayController&) override {}
-    void TryGoToNextLevel() override {}
-    bool HasNextLevel() const override { return false; }
-    void IntroFinished() override {}
-    void SelectAbilityFinished() override {}
-    void PostPlayerLevelUp() override {}
-    void PostGainedXp() override {}
-    void EnemySpawned(Quor::AI::EnemyController*) override {}
-    void EnemyDied(Quor::AI::EnemyController*) override {}
-    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> GetCurrentLoot() const override {
-        return {};
-    }
-};
 
 class NoReviveAccess final : public Quor::IPlayerAccess {
 public:
@@ -150,7 +127,7 @@ void BM_EnemyStep(benchmark::State& state) {
     Engine::Time::SetFixedDeltaTime(step);
 
     auto& gameplay = Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
-    auto& mode = Engine::GameObject::Create("Mode").AddComponent<BenchMode>();
+    auto& mode = Engine::GameObject::Create("Mode").AddComponent<QuorTesting::RoomStandInMode>();
     gameplay.UseGameMode(mode);
     gameplay.Init(Quor::ModeType::Testbed);
     gameplay.SetAbilityConfig(Engine::Content::LoadAsset<Quor::AbilityConfig>("combat/ability_config"));

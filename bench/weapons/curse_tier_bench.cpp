@@ -7,7 +7,6 @@
 
 #include "../heap_allocations.h"
 #include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_game_mode.h"
 #include "core/gameplay/i_player_access.h"
 #include "core/launch/core_content.h"
 #include "enemies/enemy_controller.h"
@@ -28,6 +27,7 @@
 #include "weapons/curses/curse_config.h"
 #include "weapons/curses/curse_controller.h"
 #include "weapons/curses/curse_data_retriever.h"
+#include "core/gameplay/room_stand_in_mode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,28 +37,6 @@
 #include <vector>
 
 namespace {
-
-class CurseBenchMode final : public Engine::Component, public Quor::IGameMode {
-public:
-    Quor::ModeType ModeType() const override { return Quor::ModeType::Chapters; }
-    Quor::Levels::Level* CurrentLevel() const override { return nullptr; }
-    const Quor::Levels::LevelAsset* CurrentLevelAsset() const override { return nullptr; }
-    float TotalScale() const override { return 0.0f; }
-    int MaxPlayerLevel() const override { return 10; }
-    int LevelUpCost() const override { return 100; }
-    void Init(Quor::GameplayController&) override {}
-    void TryGoToNextLevel() override {}
-    bool HasNextLevel() const override { return false; }
-    void IntroFinished() override {}
-    void SelectAbilityFinished() override {}
-    void PostPlayerLevelUp() override {}
-    void PostGainedXp() override {}
-    void EnemySpawned(Quor::AI::EnemyController*) override {}
-    void EnemyDied(Quor::AI::EnemyController*) override {}
-    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> GetCurrentLoot() const override {
-        return {};
-    }
-};
 
 class NoReviveAccess final : public Quor::IPlayerAccess {
 public:
@@ -106,7 +84,8 @@ void BM_CurseTierChange(benchmark::State& state) {
 
     Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"));
     auto& gameplay = Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
-    auto& mode = Engine::GameObject::Create("Mode").AddComponent<CurseBenchMode>();
+    auto& mode = Engine::GameObject::Create("Mode").AddComponent<QuorTesting::RoomStandInMode>();
+    mode.type = Quor::ModeType::Chapters;
     gameplay.UseGameMode(mode);
     gameplay.Init(Quor::ModeType::Testbed);
     Engine::GameObject& canvas = Engine::GameObject::Create("EnemyHpCanvas");

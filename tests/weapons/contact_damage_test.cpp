@@ -4,44 +4,21 @@
 
 #include "collider_fixture.h"
 
-#include "core/gameplay/i_game_mode.h"
 #include "levels/level_builder.h"
 #include "weapons/colliders/contact_damage.h"
 #include "weapons/colliders/enemy_contact_damage.h"
 #include "weapons/weapon/weapon.h"
+#include "core/gameplay/room_stand_in_mode.h"
 
 namespace ColliderTesting {
 namespace {
 
 // A mode that gives only its difficulty scale.
-class ScaledMode : public Engine::Component, public Quor::IGameMode {
-public:
-    float scale = 0.0f;
-    Quor::ModeType ModeType() const override { return Quor::ModeType::Testbed; }
-    Quor::Levels::Level* CurrentLevel() const override { return nullptr; }
-    const Quor::Levels::LevelAsset* CurrentLevelAsset() const override { return nullptr; }
-    float TotalScale() const override { return scale; }
-    int MaxPlayerLevel() const override { return 10; }
-    int LevelUpCost() const override { return 100; }
-    void Init(Quor::GameplayController&) override {}
-    void TryGoToNextLevel() override {}
-    bool HasNextLevel() const override { return false; }
-    void IntroFinished() override {}
-    void SelectAbilityFinished() override {}
-    void PostPlayerLevelUp() override {}
-    void PostGainedXp() override {}
-    void EnemySpawned(Quor::AI::EnemyController*) override {}
-    void EnemyDied(Quor::AI::EnemyController*) override {}
-    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> GetCurrentLoot() const override {
-        return {};
-    }
-};
-
 class ContactDamageTest : public ColliderFixture {
 protected:
     void SetUp() override {
         ColliderFixture::SetUp();
-        mode = &Engine::GameObject::Create("Mode").AddComponent<ScaledMode>();
+        mode = &Engine::GameObject::Create("Mode").AddComponent<QuorTesting::RoomStandInMode>();
         controller->UseGameMode(*mode);
         hero = &MakeHero({0, 0, 0});
         Track(*hero, hits);
@@ -59,7 +36,7 @@ protected:
         object.SetActive(true);
         return enemy;
     }
-    ScaledMode* mode = nullptr;
+    QuorTesting::RoomStandInMode* mode = nullptr;
     Combatant* hero = nullptr;
     HitLog hits;
 };

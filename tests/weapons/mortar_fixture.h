@@ -5,11 +5,11 @@
 
 #include "collider_fixture.h"
 
-#include "core/gameplay/i_game_mode.h"
 #include "engine/random/random.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "weapons/mortars/mortar.h"
+#include "core/gameplay/room_stand_in_mode.h"
 
 #include <memory>
 
@@ -20,29 +20,6 @@ using namespace ColliderTesting;
 // More steps than any shell here takes to land.
 inline constexpr int kStepLimit = 400;
 
-class RoomMode : public Engine::Component, public Quor::IGameMode {
-public:
-    Quor::Levels::Level* level = nullptr;
-    Quor::ModeType ModeType() const override { return Quor::ModeType::Testbed; }
-    Quor::Levels::Level* CurrentLevel() const override { return level; }
-    const Quor::Levels::LevelAsset* CurrentLevelAsset() const override { return nullptr; }
-    float TotalScale() const override { return 0.0f; }
-    int MaxPlayerLevel() const override { return 10; }
-    int LevelUpCost() const override { return 100; }
-    void Init(Quor::GameplayController&) override {}
-    void TryGoToNextLevel() override {}
-    bool HasNextLevel() const override { return false; }
-    void IntroFinished() override {}
-    void SelectAbilityFinished() override {}
-    void PostPlayerLevelUp() override {}
-    void PostGainedXp() override {}
-    void EnemySpawned(Quor::AI::EnemyController*) override {}
-    void EnemyDied(Quor::AI::EnemyController*) override {}
-    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> GetCurrentLoot() const override {
-        return {};
-    }
-};
-
 class MortarFixture : public ColliderFixture {
 protected:
     void SetUp() override {
@@ -51,7 +28,7 @@ protected:
         auto asset = std::make_shared<Quor::Levels::LevelAsset>();
         asset->size = {20, 20};
         room = std::make_unique<Quor::Levels::Level>(asset);
-        mode = &Engine::GameObject::Create("Mode").AddComponent<RoomMode>();
+        mode = &Engine::GameObject::Create("Mode").AddComponent<QuorTesting::RoomStandInMode>();
         mode->level = room.get();
         controller->UseGameMode(*mode);
     }
@@ -89,7 +66,7 @@ protected:
     }
 
     std::unique_ptr<Quor::Levels::Level> room;
-    RoomMode* mode = nullptr;
+    QuorTesting::RoomStandInMode* mode = nullptr;
 };
 
 }  // namespace MortarTesting
