@@ -17,6 +17,8 @@
 
 #include "hero_fixture.h"
 
+#include "authored_loadout.h"
+
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/pool_manager.h"
@@ -56,34 +58,6 @@ using Quor::Combat::Projectile;
 
 constexpr float kEndWallFaceX = 7.2f;
 
-// The hero's holdings: weapons 4 to 7 of the authored catalogue, joined with
-// the authored weapon list; 4 equipped as primary.
-class ArenaLoadout final : public Quor::IPlayerLoadout {
-public:
-    ArenaLoadout() {
-        gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(
-            QuorTest::ReadTextFile(QuorTest::AuthoredCataloguePath()));
-        services = std::make_unique<QuorTest::Services>(gameData);
-        auto list = Engine::Content::LoadAsset<Quor::Registries::PlayerWeaponListAsset>("lists/weapons");
-        services->weapons = std::make_unique<Quor::Registries::PlayerWeaponRegistry>(*list, *gameData);
-        inventory = services->MakeInventory();
-        for (int id = 4; id <= 7; ++id)
-            inventory->AddResource(QuorTest::Gear<Quor::GameApi::DataObjects::WeaponResourceModel>(id, id, 1, 1));
-        inventory->Equip(Quor::Equipment::GearSlotType::PrimaryWeapon, std::int64_t{4});
-    }
-    std::shared_ptr<Quor::Weapons::PlayerWeaponItem> Item(int id) const {
-        return inventory->GetGear<Quor::Weapons::PlayerWeaponItem>(id);
-    }
-    Quor::Inventory* CurrentInventory() override { return inventory.get(); }
-    Quor::BrakkAttributes* HeroAttributes() override { return &services->attributes; }
-    Quor::LocalConfig* Settings() override { return nullptr; }
-
-private:
-    std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData;
-    std::unique_ptr<QuorTest::Services> services;
-    std::unique_ptr<Quor::Inventory> inventory;
-};
-
 // One shot of a volley as the test follows it.
 struct Followed {
     Engine::Ref<Engine::GameObject> object;
@@ -97,7 +71,9 @@ class ArenaFireTest : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        arenaLoadout = std::make_unique<ArenaLoadout>();
+        arenaLoadout = std::make_unique<QuorTest::AuthoredLoadout>();
+        for (int id = 4; id <= 7; ++id) arenaLoadout->Add<Quor::GameApi::DataObjects::WeaponResourceModel>(id, id);
+        arenaLoadout->Items().Equip(Quor::Equipment::GearSlotType::PrimaryWeapon, std::int64_t{4});
         Quor::IPlayerLoadout::Install(arenaLoadout.get());
         ASSERT_NE(Engine::SceneManager::LoadScene(4), Engine::LoadStatus::Failed);
         for (int i = 0; i < 20 && !InCombat(); ++i) Frames(1, Engine::Time::FixedDeltaTime());
@@ -237,7 +213,7 @@ protected:
         EXPECT_EQ(lane->ChildCount(), copies) << effect->Name();
     }
 
-    std::unique_ptr<ArenaLoadout> arenaLoadout;
+    std::unique_ptr<QuorTest::AuthoredLoadout> arenaLoadout;
     GameplayController* gameplay = nullptr;
     PlayerController* hero = nullptr;
     Quor::AI::EnemyController* target = nullptr;
@@ -276,7 +252,7 @@ TEST_P(ArenaFireTable, TheStandingHeroFiresItsWeaponAtTheDummies) {
     ShowTarget(false);  // no shot of the starting rifle is left flying
     ASSERT_TRUE(AwaitVolleyEnd());
     ShowTarget(true);
-    hero->SetPrimaryWeapon(arenaLoadout->Item(gun.id));
+    hero->SetPrimaryWeapon(arenaLoadout->Items().GetGear<Quor::Weapons::PlayerWeaponItem>(gun.id));
     Quor::Weapons::Weapon* weapon = hero->PrimaryWeaponInstance();
     ASSERT_NE(weapon, nullptr);
     ASSERT_EQ(static_cast<int>(weapon->GetPlayerWeaponType()), gun.id - 3);

@@ -5,6 +5,8 @@
 
 #include "hero_fixture.h"
 
+#include "authored_loadout.h"
+
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "hero/player/overheat_indicator.h"
@@ -19,34 +21,12 @@ namespace {
 using Quor::Weapons::ChainGunWeapon;
 using State = ChainGunWeapon::ChainGunState;
 
-// The authored catalogue and weapon list; the chain gun equipped as primary.
-class ChainGunLoadout final : public Quor::IPlayerLoadout {
-public:
-    ChainGunLoadout() {
-        gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(
-            QuorTest::ReadTextFile(QuorTest::AuthoredCataloguePath()));
-        services = std::make_unique<QuorTest::Services>(gameData);
-        auto list = Engine::Content::LoadAsset<Quor::Registries::PlayerWeaponListAsset>("lists/weapons");
-        services->weapons = std::make_unique<Quor::Registries::PlayerWeaponRegistry>(*list, *gameData);
-        inventory = services->MakeInventory();
-        inventory->AddResource(QuorTest::Gear<Quor::GameApi::DataObjects::WeaponResourceModel>(8, 1, 1, 1));
-        inventory->Equip(Quor::Equipment::GearSlotType::PrimaryWeapon, std::int64_t{1});
-    }
-    Quor::Inventory* CurrentInventory() override { return inventory.get(); }
-    Quor::BrakkAttributes* HeroAttributes() override { return &services->attributes; }
-    Quor::LocalConfig* Settings() override { return nullptr; }
-
-private:
-    std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData;
-    std::unique_ptr<QuorTest::Services> services;
-    std::unique_ptr<Quor::Inventory> inventory;
-};
-
 class ChainGunArenaTest : public ArenaFixture {
 protected:
     void SetUp() override {
         ArenaFixture::SetUp();
-        chainLoadout = std::make_unique<ChainGunLoadout>();
+        chainLoadout = std::make_unique<QuorTest::AuthoredLoadout>();
+        chainLoadout->AddAndEquip<Quor::GameApi::DataObjects::WeaponResourceModel>(8, 1, Quor::Equipment::GearSlotType::PrimaryWeapon);  // the chain gun
         Quor::IPlayerLoadout::Install(chainLoadout.get());
         ASSERT_NE(Engine::SceneManager::LoadScene(4), Engine::LoadStatus::Failed);
         for (int i = 0; i < 20 && !InCombat(); ++i) Frames(1, Engine::Time::FixedDeltaTime());
@@ -64,7 +44,7 @@ protected:
         return static_cast<int>(std::lround(gun->NormalizedOverheat() * static_cast<float>(gun->MaxTicks())));
     }
 
-    std::unique_ptr<ChainGunLoadout> chainLoadout;
+    std::unique_ptr<QuorTest::AuthoredLoadout> chainLoadout;
     ChainGunWeapon* gun = nullptr;
 };
 

@@ -5,6 +5,8 @@
 
 #include "hero_fixture.h"
 
+#include "authored_loadout.h"
+
 #include "core/gameplay_events.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
@@ -29,40 +31,13 @@ namespace {
 
 using Quor::Weapons::Ultimates::UltimateType;
 
-// The authored catalogue joined with the authored weapon and ultimate lists:
-// the rifle as primary and the chainsaw ultimate equipped.
-class ChainsawLoadout final : public Quor::IPlayerLoadout {
-public:
-    ChainsawLoadout() {
-        gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(
-            QuorTest::ReadTextFile(QuorTest::AuthoredCataloguePath()));
-        services = std::make_unique<QuorTest::Services>(gameData);
-        auto weapons = Engine::Content::LoadAsset<Quor::Registries::PlayerWeaponListAsset>("lists/weapons");
-        services->weapons = std::make_unique<Quor::Registries::PlayerWeaponRegistry>(*weapons, *gameData);
-        auto ultimates = Engine::Content::LoadAsset<Quor::Registries::UltimateListAsset>("lists/ultimates");
-        services->ultimates = std::make_unique<Quor::Registries::UltimateRegistry>(*ultimates, *gameData);
-        inventory = services->MakeInventory();
-        using namespace Quor::GameApi::DataObjects;
-        inventory->AddResource(QuorTest::Gear<WeaponResourceModel>(4, 1, 1, 1));
-        inventory->Equip(Quor::Equipment::GearSlotType::PrimaryWeapon, std::int64_t{1});
-        inventory->AddResource(QuorTest::Gear<UltimateResourceModel>(50, 2, 1, 1));
-        inventory->Equip(Quor::Equipment::GearSlotType::Ultimate, std::int64_t{2});
-    }
-    Quor::Inventory* CurrentInventory() override { return inventory.get(); }
-    Quor::BrakkAttributes* HeroAttributes() override { return &services->attributes; }
-    Quor::LocalConfig* Settings() override { return nullptr; }
-
-private:
-    std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData;
-    std::unique_ptr<QuorTest::Services> services;
-    std::unique_ptr<Quor::Inventory> inventory;
-};
-
 class ChainsawArenaTest : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        chainsawLoadout = std::make_unique<ChainsawLoadout>();
+        chainsawLoadout = std::make_unique<QuorTest::AuthoredLoadout>();
+        chainsawLoadout->AddAndEquip<Quor::GameApi::DataObjects::WeaponResourceModel>(4, 1, Quor::Equipment::GearSlotType::PrimaryWeapon);
+        chainsawLoadout->AddAndEquip<Quor::GameApi::DataObjects::UltimateResourceModel>(50, 2, Quor::Equipment::GearSlotType::Ultimate);
         Quor::IPlayerLoadout::Install(chainsawLoadout.get());
         ASSERT_NE(Engine::SceneManager::LoadScene(4), Engine::LoadStatus::Failed);
         for (int i = 0; i < 20 && !InCombat(); ++i) Frames(1, Engine::Time::FixedDeltaTime());
@@ -104,7 +79,7 @@ protected:
         Frames(1, Engine::Time::FixedDeltaTime());
     }
 
-    std::unique_ptr<ChainsawLoadout> chainsawLoadout;
+    std::unique_ptr<QuorTest::AuthoredLoadout> chainsawLoadout;
     PlayerController* hero = nullptr;
     std::vector<std::string> log;
     std::vector<Engine::Subscription> events;

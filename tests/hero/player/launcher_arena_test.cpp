@@ -4,6 +4,8 @@
 
 #include "hero_fixture.h"
 
+#include "authored_loadout.h"
+
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "hero/combatant.h"
@@ -28,36 +30,6 @@ namespace {
 using Quor::Combat::Projectile;
 using Quor::Weapons::Launchers::PlayerLauncherType;
 
-// The authored catalogue joined with the authored weapon and launcher lists:
-// weapon 4 as primary and the given launcher equipped.
-class LauncherLoadout final : public Quor::IPlayerLoadout {
-public:
-    explicit LauncherLoadout(int launcherId) {
-        gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(
-            QuorTest::ReadTextFile(QuorTest::AuthoredCataloguePath()));
-        services = std::make_unique<QuorTest::Services>(gameData);
-        auto weapons = Engine::Content::LoadAsset<Quor::Registries::PlayerWeaponListAsset>("lists/weapons");
-        auto launchers = Engine::Content::LoadAsset<Quor::Registries::LauncherListAsset>("lists/launchers");
-        services->weapons = std::make_unique<Quor::Registries::PlayerWeaponRegistry>(*weapons, *gameData);
-        services->launchers = std::make_unique<Quor::Registries::LauncherRegistry>(*launchers, *gameData);
-        inventory = services->MakeInventory();
-        using Quor::GameApi::DataObjects::LauncherResourceModel;
-        using Quor::GameApi::DataObjects::WeaponResourceModel;
-        inventory->AddResource(QuorTest::Gear<WeaponResourceModel>(4, 1, 1, 1));
-        inventory->AddResource(QuorTest::Gear<LauncherResourceModel>(launcherId, 2, 1, 1));
-        inventory->Equip(Quor::Equipment::GearSlotType::PrimaryWeapon, std::int64_t{1});
-        inventory->Equip(Quor::Equipment::GearSlotType::Launcher, std::int64_t{2});
-    }
-    Quor::Inventory* CurrentInventory() override { return inventory.get(); }
-    Quor::BrakkAttributes* HeroAttributes() override { return &services->attributes; }
-    Quor::LocalConfig* Settings() override { return nullptr; }
-
-private:
-    std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData;
-    std::unique_ptr<QuorTest::Services> services;
-    std::unique_ptr<Quor::Inventory> inventory;
-};
-
 struct LauncherCase {
     const char* name;
     int id;
@@ -68,7 +40,9 @@ class LauncherArenaTest : public HeroFixture, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        launcherLoadout = std::make_unique<LauncherLoadout>(GetParam().id);
+        launcherLoadout = std::make_unique<QuorTest::AuthoredLoadout>();
+        launcherLoadout->AddAndEquip<Quor::GameApi::DataObjects::WeaponResourceModel>(4, 1, Quor::Equipment::GearSlotType::PrimaryWeapon);
+        launcherLoadout->AddAndEquip<Quor::GameApi::DataObjects::LauncherResourceModel>(GetParam().id, 2, Quor::Equipment::GearSlotType::Launcher);
         Quor::IPlayerLoadout::Install(launcherLoadout.get());
         ASSERT_NE(Engine::SceneManager::LoadScene(4), Engine::LoadStatus::Failed);
         for (int i = 0; i < 20 && !InCombat(); ++i) Frames(1, Engine::Time::FixedDeltaTime());
@@ -98,7 +72,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<LauncherLoadout> launcherLoadout;
+    std::unique_ptr<QuorTest::AuthoredLoadout> launcherLoadout;
     PlayerController* hero = nullptr;
 };
 
