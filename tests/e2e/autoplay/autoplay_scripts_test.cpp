@@ -89,9 +89,7 @@ TEST_F(AutoplayScriptsTest, DISABLED_ADeathARefusalAndALoss) {
                                    "results exit pressed (lost)", "run 2 lost"});
 }
 
-// Disabled until a resumed run's level-up offering stops drawing the None
-// ability ("Unhandled combat ability type: None" is logged in its first room).
-TEST_F(AutoplayScriptsTest, DISABLED_ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
+TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log), {"run 1 starts (from the launch)", "run 1 ", "play pressed (1 of 1)",
