@@ -76,15 +76,12 @@ TEST_F(AutoplayScriptsTest, AWin) {
                          "run 2 won"});
 }
 
-// Disabled until the bot can fall on purpose: a hero pressed into the room's
-// enemies is not hurt within the progress limit.
-TEST_F(AutoplayScriptsTest, DISABLED_ADeathAGemReviveAndAWin) {
+TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
     PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered gems",
                                 "results exit pressed (won)", "run 2 won"});
 }
 
-// Disabled for the same reason as the gem revive.
-TEST_F(AutoplayScriptsTest, DISABLED_ADeathARefusalAndALoss) {
+TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
     PlayToResult("refuse-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered refuse",
                                    "results exit pressed (lost)", "run 2 lost"});
 }
