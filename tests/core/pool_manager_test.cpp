@@ -200,11 +200,18 @@ TEST_P(PoolLeaseOrderTest, IdleCopiesComeBackNewestFirstWhicheverWayTheyWentIdle
         EXPECT_EQ(Pool().LaneSize(spark), 2u);
         return;
     }
-    EXPECT_EQ(&Pool().LeasePooledObj(spark), copies[2]);
-    EXPECT_EQ(&Pool().LeasePooledObj(spark), copies[0]);
+    // Each leased copy is put to use under an active object (a copy under a
+    // switched-off parent stays idle until it is moved out).
+    auto lease = [&] {
+        Engine::GameObject& copy = Pool().LeasePooledObj(spark);
+        copy.GetTransform().SetParent(&parked.GetTransform(), true);
+        return &copy;
+    };
+    EXPECT_EQ(lease(), copies[2]);
+    EXPECT_EQ(lease(), copies[0]);
     EXPECT_EQ(Pool().LaneSize(spark), 3u);
     // None idle: a fourth copy is made.
-    Engine::GameObject& fourth = Pool().LeasePooledObj(spark);
+    Engine::GameObject& fourth = *lease();
     EXPECT_TRUE(std::find(copies.begin(), copies.end(), &fourth) == copies.end());
 }
 
