@@ -28,6 +28,9 @@ std::string UsageText() {
            "  --refresh-rate HZ     display refresh rate of the headless display\n"
            "  --accept-terms        accept the legal prompt automatically\n"
            "  --testbed             end the launch in the testbed scene instead of the menu\n"
+           "  --autoplay            a bot plays the chapter headless on a fresh data folder, then quits\n"
+           "  --seed N              seeds the game's and the local server's random draws\n"
+           "  --script NAME         the bot's script: win, gem-revive, refuse-revive, stop-in-room-2, resume\n"
            "  --help                show this text\n";
 }
 
@@ -53,6 +56,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.acceptTerms = true;
         } else if (flag == "--testbed") {
             o.testbed = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--seed") {
+            if (!value(text)) break;
+            std::uint32_t seed = 0;
+            if (!ParseNumber(text, seed)) result.error = "--seed needs a whole number from 0 to 4294967295";
+            else o.seed = seed;
+        } else if (flag == "--script") {
+            if (!value(text)) break;
+            o.script = text;
         } else if (flag == "--data-dir") {
             if (!value(text)) break;
             o.dataDir = text;

@@ -21,6 +21,10 @@ struct AppOptions {
     std::optional<int> refreshRate;
     bool acceptTerms = false;
     bool testbed = false;
+    // A bot plays the chapter (see app/autoplay/).
+    bool autoplay = false;
+    std::optional<std::uint32_t> seed;
+    std::string script = "win";
     bool showHelp = false;
 };
 

@@ -22,7 +22,8 @@ EmbeddedServer::~EmbeddedServer() {
 
 bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName,
                                    const std::optional<std::string>& serverUrl,
-                                   const std::optional<std::string>& apiKey) {
+                                   const std::optional<std::string>& apiKey,
+                                   std::optional<std::uint64_t> randomSeed) {
     if (serverUrl) return true;
     auto variant = Quor::LoadBuildVariant(variantName.value_or(kDefaultVariant));
     if (!variant || !variant->serverInfo || variant->serverInfo->BaseUrl() != kLocalServerWord) return true;
@@ -32,6 +33,7 @@ bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName
     // A damaged file must not keep the game from starting: it is kept aside and the game registers anew.
     options.unreadableDatabase = Quor::DevServer::UnreadableDatabase::MoveAside;
     options.apiKey = apiKey.value_or(variant->serverInfo->ApiKey());
+    options.randomSeed = randomSeed;
     server = std::make_unique<Quor::DevServer::DevServer>(options);
     if (!server->Start()) {
         Engine::Log::Error("The local game server could not start");

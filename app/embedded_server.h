@@ -4,6 +4,7 @@
 // with its database in the persistent data folder, so a fresh checkout plays
 // offline. --server-url points the game elsewhere instead.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ public:
     // given) asks for it and no server address was given. Returns false only
     // when it was wanted but could not start (logged).
     bool StartIfWanted(const std::optional<std::string>& variantName, const std::optional<std::string>& serverUrl,
-                       const std::optional<std::string>& apiKey);
+                       const std::optional<std::string>& apiKey,
+                       std::optional<std::uint64_t> randomSeed = std::nullopt);
     bool Running() const { return server != nullptr; }
     // "http://127.0.0.1:PORT/" while running.
     std::string BaseUrl() const;

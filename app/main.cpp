@@ -2,19 +2,48 @@
 // and runs the frame loop from scene 0 until a limit or a quit request.
 
 #include "app_options.h"
+#include "autoplay/autoplay_runner.h"
+#include "autoplay/autoplay_script.h"
 #include "core/launch/core_content.h"
 #include "core/launch/startup_options.h"
 #include "embedded_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
+
+namespace {
+
+// A new empty folder under the system's temporary folder, removed when the object goes.
+class FreshDataFolder {
+public:
+    bool Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quor-autoplay-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return false;
+        path = pattern;
+        return true;
+    }
+    ~FreshDataFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+}  // namespace
+
+// The bot's seed when none is given, so two bare runs play alike.
+constexpr std::uint32_t kAutoplaySeed = 1;
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -35,7 +64,24 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetMinLevel(level);
     Engine::Application::SetHeadless(options.headless);
-    if (options.dataDir) Engine::Storage::SetDataFolder(*options.dataDir);
+    std::optional<QuorApp::Autoplay::AutoplayScript> script;
+    if (options.autoplay) {
+        script = QuorApp::Autoplay::FindScript(options.script);
+        if (!script) {
+            std::fprintf(stderr, "quor: unknown autoplay script %s\n", options.script.c_str());
+            return 2;
+        }
+    }
+    FreshDataFolder freshData;
+    if (options.dataDir) {
+        Engine::Storage::SetDataFolder(*options.dataDir);
+    } else if (options.autoplay) {
+        if (!freshData.Make()) {
+            std::fprintf(stderr, "quor: no fresh data folder could be made for the bot\n");
+            return 1;
+        }
+        Engine::Storage::SetDataFolder(freshData.path);
+    }
     if (options.refreshRate) Engine::Application::SetDisplayRefreshRate(*options.refreshRate);
 
     if (options.contentDir) Engine::Content::SetRoot(*options.contentDir);
@@ -44,10 +90,24 @@ int main(int argc, char** argv) {
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     Quor::StartupOptions startup{.variant = options.variant, .serverUrl = options.serverUrl,
                                  .apiKey = options.apiKey, .refreshRate = options.refreshRate,
-                                 .acceptTerms = options.acceptTerms, .testbed = options.testbed};
+                                 .acceptTerms = options.acceptTerms || options.autoplay, .testbed = options.testbed};
     QuorApp::EmbeddedServer embeddedServer;
-    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey)) return 1;
+    std::optional<std::uint64_t> serverSeed;
+    if (options.seed) serverSeed = *options.seed;
+    else if (options.autoplay) serverSeed = kAutoplaySeed;
+    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed)) return 1;
     if (embeddedServer.Running()) startup.serverUrl = embeddedServer.BaseUrl();
+
+    if (script) {
+        const std::uint32_t seed = options.seed.value_or(kAutoplaySeed);
+        const int code = QuorApp::Autoplay::RunSession({.script = *script, .startGame = [&startup, seed] {
+                                                            Engine::Random::InitState(seed);
+                                                            return Quor::StartGame(startup);
+                                                        }});
+        Engine::Log::Info("quor stopped");
+        return code;
+    }
+    if (options.seed) Engine::Random::InitState(*options.seed);
     if (!Quor::StartGame(startup)) {
         std::fprintf(stderr, "quor: scene 0 could not be loaded; see the log above\n");
         return 1;

@@ -47,6 +47,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
+#include "levels/room_boundaries.h"
 #include "server/data/game_data.h"
 #include "server/registries/enemy_registry.h"
 #include "server/registries/entity_list_assets.h"
@@ -97,28 +98,6 @@ std::string Catalogue() {
     return text.str();
 }
 
-// The walkable floor slab and the not-walkable outer walls a mode adds.
-void AddBoundary(Quor::Levels::Level& level) {
-    Engine::GameObject& root = *level.RootObject();
-    const Quor::Levels::GroundRect b = level.WorldBounds();
-    const glm::vec3 centre(b.x + b.width * 0.5f, 0.0f, b.y + b.height * 0.5f);
-    Engine::GameObject& floor = Engine::GameObject::Create("FloorCollider", &root.GetTransform());
-    floor.GetTransform().SetPosition(centre + glm::vec3(0, -0.45f, 0));
-    floor.AddComponent<Engine::BoxCollider>().SetSize({b.width, 1, b.height});
-    floor.AddComponent<Engine::Nav::NavAreaModifier>().SetArea(0);
-    const float w = b.width, d = b.height;
-    const glm::vec3 walls[4][2] = {{{-(w / 2 + 0.5f), 1, 0}, {1, 2, d + 1}},
-                                   {{w / 2 + 0.5f, 1, 0}, {1, 2, d + 1}},
-                                   {{0, 1, -(d / 2 + 0.5f)}, {w + 1, 2, 1}},
-                                   {{0, 1, d / 2 + 0.5f}, {w + 1, 2, 1}}};
-    for (const auto& wall : walls) {
-        Engine::GameObject& object = Engine::GameObject::Create("Wall", &root.GetTransform());
-        object.SetLayer(21);
-        object.GetTransform().SetPosition(centre + wall[0]);
-        object.AddComponent<Engine::BoxCollider>().SetSize(wall[1]);
-        object.AddComponent<Engine::Nav::NavAreaModifier>().SetArea(1);
-    }
-}
 
 Quor::PlayerController& MakeHero(Quor::GameplayController& gameplay, glm::vec3 position) {
     auto& object = Engine::GameObject::Create("Hero");
@@ -188,7 +167,7 @@ void BM_EnemyStep(benchmark::State& state) {
         state.SkipWithError("the room did not build");
         return;
     }
-    AddBoundary(*level);
+    Quor::Levels::GenerateRoomBoundaries(*level);
     mode.level = level;
     grid.Bake(*level);
     const Quor::Levels::GroundRect bounds = level->WorldBounds();

@@ -19,6 +19,7 @@
 #include "levels/level_builder.h"
 #include "core/launch/core_content.h"
 #include "levels/levels_content.h"
+#include "levels/room_boundaries.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,27 +27,6 @@
 
 namespace {
 
-void AddBoundary(Quor::Levels::Level& level) {
-    Engine::GameObject& root = *level.RootObject();
-    const Quor::Levels::GroundRect b = level.WorldBounds();
-    const glm::vec3 centre(b.x + b.width * 0.5f, 0.0f, b.y + b.height * 0.5f);
-    Engine::GameObject& floor = Engine::GameObject::Create("FloorCollider", &root.GetTransform());
-    floor.GetTransform().SetPosition(centre + glm::vec3(0, -0.45f, 0));
-    floor.AddComponent<Engine::BoxCollider>().SetSize({b.width, 1, b.height});
-    floor.AddComponent<Engine::Nav::NavAreaModifier>().SetArea(0);
-    const float w = b.width, d = b.height;
-    const glm::vec3 walls[4][2] = {{{-(w / 2 + 0.5f), 1, 0}, {1, 2, d + 1}},
-                                   {{w / 2 + 0.5f, 1, 0}, {1, 2, d + 1}},
-                                   {{0, 1, -(d / 2 + 0.5f)}, {w + 1, 2, 1}},
-                                   {{0, 1, d / 2 + 0.5f}, {w + 1, 2, 1}}};
-    for (const auto& wall : walls) {
-        Engine::GameObject& object = Engine::GameObject::Create("Wall", &root.GetTransform());
-        object.SetLayer(21);
-        object.GetTransform().SetPosition(centre + wall[0]);
-        object.AddComponent<Engine::BoxCollider>().SetSize(wall[1]);
-        object.AddComponent<Engine::Nav::NavAreaModifier>().SetArea(1);
-    }
-}
 
 void BM_NavBake(benchmark::State& state, const std::string& room) {
     Engine::ManualClock clock;
@@ -71,7 +51,7 @@ void BM_NavBake(benchmark::State& state, const std::string& room) {
     builder.BuildLevel(asset);
     runtime.StepFrames(1, 1.0 / 60.0);
     Quor::Levels::Level& level = *builder.BuiltLevel();
-    AddBoundary(level);
+    Quor::Levels::GenerateRoomBoundaries(level);
     auto& grid = Engine::GameObject::Create("NavigationGrid").AddComponent<Quor::AI::Pathfinding::NavigationGrid>();
     int polygons = 0;
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/routine/routine.h"
 #include "hero/combat_utility.h"
 #include "hero/combatant.h"
@@ -114,7 +115,22 @@ void EnemyController::Start() {
     GameplayEvents::EnemySpawn(this);
 }
 
-void EnemyController::Update() { CheckKillSwitch(); }
+void EnemyController::Update() {
+    ShowFinisherWindow();
+    CheckKillSwitch();
+}
+
+// The model's shader reads "_FenwoKill": 1 glows while the finisher window is open.
+void EnemyController::ShowFinisherWindow() {
+    static const int fenwoKillProperty = Engine::MaterialPropertyBlock::PropertyToId("_FenwoKill");
+    VisualController* visuals = visualController.Get();
+    VisualComponents* model = visuals ? visuals->GetVisualComponents() : nullptr;
+    Engine::MeshRenderer* renderer = model ? model->GetRenderer() : nullptr;
+    if (!renderer) return;
+    renderer->GetPropertyBlock(propertyBlock);
+    propertyBlock.SetFloat(fenwoKillProperty, isStaggered ? 1.0f : 0.0f);
+    renderer->SetPropertyBlock(propertyBlock);
+}
 
 void EnemyController::FixedUpdate() { UpdatePlayerDistance(); }
 

@@ -19,6 +19,7 @@
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/render/material_property_block.h"
 #include "hero/health.h"
 #include "hero/health_data.h"
 #include "hero/i_combat_enemy.h"
@@ -174,6 +175,7 @@ private:
     void SetHealthFromRecord(const Registries::Enemy& enemyData);
     // Life.
     void CheckKillSwitch();
+    void ShowFinisherWindow();
     Engine::Routine TimedIdle();
     void OnHidePlayer(bool usingTeleporter);
     void OnShowPlayer(bool usingTeleporter);
@@ -222,6 +224,8 @@ private:
     bool isBoss = false;
     float totalFenwoKillWeight = 0.0f;
     std::optional<Levels::GroundRect> levelWorldBounds;
+    // Reused every frame for the finisher-window glow of the model.
+    Engine::MaterialPropertyBlock propertyBlock;
 
     // Run state.
     std::vector<Engine::Ref<Weapons::Weapon>> weaponInstances;

@@ -72,7 +72,9 @@ void Health::Setup(IHealthDataProvider& provider) {
     currentArmor = data.initialArmor;
     initialMaxHealth = maxHealth = data.maxHealth;
     currentHealth = data.initialHealth < 0 ? maxHealth : data.initialHealth;
-    if (currentHealth <= 0) TryDying();
+    // A provider whose maximum is not known yet (the hero gets its gear's
+    // health after its first frame) has not died of it.
+    if (currentHealth <= 0 && maxHealth > 0) TryDying();
     damagePercentAbsorbed = data.damagePercentAbsorbed;
     staggerRecovery = data.staggerRecovery;
     for (const auto& resistance : data.resistances) IncreaseResistance(resistance.damageType, resistance.amount);

@@ -5,19 +5,56 @@
 #include "core/gameplay_events.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/content/type_builder.h"
+#include "engine/object/transform.h"
 #include "engine/routine/routine.h"
+#include "core/gameplay/i_game_mode.h"
+#include "ui/framework/i_popup.h"
+#include "ui/framework/ui_controller.h"
 
 namespace Quor::UI {
+
+void GameplayUi::Awake() {
+    const std::string& name = GetGameObject().Name();
+    if (!levelUpScreen) Engine::Log::Error("LevelUpScreen has not been set on {0}", name);
+    if (!deathScreen) Engine::Log::Error("DeathScreen has not been set on {0}", name);
+    if (!victoryScreen) Engine::Log::Error("VictoryScreen has not been set on {0}", name);
+}
 
 void GameplayUi::OnEnable() {
     enteredStateSubscription =
         GameplayController::EnteredState.Subscribe([this](GameplayState state) { OnEnteredGameplayState(state); });
     levelUpSubscription = GameplayEvents::OnPlayerLevelUp.Subscribe([this] { OpenLevelUpScreen(); });
+    victorySubscription = GameplayEvents::OnVictory.Subscribe([this] { OpenVictoryScreen(); });
+    deathSubscription = GameplayEvents::OnPlayerDeathDelayed.Subscribe([this] { OpenDeathScreen(); });
 }
 
 void GameplayUi::OnDisable() {
     enteredStateSubscription.Reset();
     levelUpSubscription.Reset();
+    victorySubscription.Reset();
+    deathSubscription.Reset();
+}
+
+namespace {
+
+ModeType CurrentModeType() {
+    GameplayController* gameplay = GameplayController::Instance();
+    IGameMode* mode = gameplay ? gameplay->CurrentGameMode() : nullptr;
+    return mode ? mode->ModeType() : ModeType::None;
+}
+
+}  // namespace
+
+void GameplayUi::OpenVictoryScreen() {
+    // The infinite-waves result screen comes with that mode's own interface.
+    if (CurrentModeType() == ModeType::Chapters) OpenMenu(victoryScreen);
+}
+
+void GameplayUi::OpenDeathScreen() {
+    // Frozen for good: a later resume keeps the game still behind the screen.
+    if (GameplayController* gameplay = GameplayController::Instance()) gameplay->ChangeTimeScale(0.0f);
+    if (CurrentModeType() == ModeType::Chapters) OpenMenu(deathScreen);
 }
 
 void GameplayUi::OnEnteredGameplayState(GameplayState state) {
@@ -43,10 +80,25 @@ Engine::Routine GameplayUi::OpenLevelUpScreenAfterDelay() {
 
 void GameplayUi::OpenMenu(const Engine::TemplateRef& screen) {
     if (!screen) return;  // missing templates are reported by the content loader
-    if (Engine::GameObject* copy = GameplayServices::CopyTemplate(screen)) {
+    Engine::GameObject* copy = GameplayServices::CopyTemplate(screen);
+    if (!copy) return;
+    ++openedScreens;
+    UiController* ui = oldUi ? nullptr : UiController::Instance();
+    if (!ui) {
         copy->GetTransform().SetParent(&GetTransform(), false);
-        ++openedScreens;
+        return;
     }
+    copy->GetTransform().SetParent(&ui->GetAvailablePopupLayer().GetTransform(), false);
+    if (IPopup* popup = copy->GetComponent<IPopup>()) ui->RegisterPopup(*popup);
+}
+
+void GameplayUi::Describe(Engine::Content::TypeBuilder<GameplayUi>& type) {
+    type.Field("levelUpScreen", &GameplayUi::levelUpScreen)
+        .Field("deathScreen", &GameplayUi::deathScreen)
+        .Field("victoryScreen", &GameplayUi::victoryScreen)
+        .Field("levelUpScreenDelay", &GameplayUi::levelUpScreenDelay)
+        .Field("startingAbilityScreen", &GameplayUi::startingAbilityScreen)
+        .Field("oldUi", &GameplayUi::oldUi);
 }
 
 }  // namespace Quor::UI

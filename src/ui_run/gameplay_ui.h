@@ -1,10 +1,13 @@
 #pragma once
 // GameplayUi: the root of the in-run interface. It opens the full-screen
-// in-run screens on the gameplay events that call for them (one level-up
-// screen per level-up, after a short delay) and closes every popup when the
-// level ends.
+// in-run screens on the gameplay events that call for them: one level-up
+// screen per level-up, after a short delay in game time; the starting-ability
+// screen when the chapter mode asks; the chapter's victory screen on
+// OnVictory and its defeat screen on the hero's delayed death (which also
+// freezes the playing time scale). It closes every popup when the level ends.
 
 #include "engine/event/subscription.h"
+#include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "core/gameplay/i_starting_ability_screen.h"
 #include "engine/object/ref.h"
@@ -28,6 +31,12 @@ public:
     GameplayUi& Root() override { return *this; }
 
     void SetLevelUpScreen(Engine::TemplateRef screen) { levelUpScreen = std::move(screen); }
+    void SetVictoryScreen(Engine::TemplateRef screen) { victoryScreen = std::move(screen); }
+    void SetDeathScreen(Engine::TemplateRef screen) { deathScreen = std::move(screen); }
+    // Chapters: the victory screen; other modes: nothing.
+    void OpenVictoryScreen();
+    // The playing time scale becomes 0, then Chapters: the defeat screen.
+    void OpenDeathScreen();
     float LevelUpScreenDelay() const { return levelUpScreenDelay; }
 
     // Waits the level-up delay in scaled time, then opens the level-up screen.
@@ -43,7 +52,10 @@ public:
     Engine::GameObject* EnemyHpCanvas() const override { return enemyHpCanvas.Get(); }
     void SetEnemyHpCanvas(Engine::GameObject* canvas) { enemyHpCanvas = canvas; }
 
+    static void Describe(Engine::Content::TypeBuilder<GameplayUi>& type);
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -54,11 +66,17 @@ private:
 
     Engine::TemplateRef levelUpScreen;
     Engine::TemplateRef startingAbilityScreen;
+    Engine::TemplateRef deathScreen;
+    Engine::TemplateRef victoryScreen;
     float levelUpScreenDelay = 0.8f;
+    // Screens as children of this root (true) or as popups of the UI root.
+    bool oldUi = true;
     int openedScreens = 0;
     Engine::Ref<Engine::GameObject> enemyHpCanvas;
     Engine::Subscription enteredStateSubscription;
     Engine::Subscription levelUpSubscription;
+    Engine::Subscription victorySubscription;
+    Engine::Subscription deathSubscription;
 };
 
 }  // namespace Quor::UI

@@ -9,8 +9,11 @@
 #include "enemies/body/rigidbody_mover.h"
 #include "engine/physics/rigidbody.h"
 #include "presentation/tween/tweener.h"
+#include "presentation/visual/visual_components.h"
+#include "presentation/visual/visual_controller.h"
 #include "enemies/fenwo_kill.h"
 #include "engine/random/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "hero/combat_damage.h"
 #include "weapons/weapon/weapon.h"
 
@@ -199,6 +202,33 @@ TEST_F(EnemyLife, TheWindowsExpiryKillsWithTheDeathEffectAndAFinisherKillsWithou
     finished.FinishFenwoKill();
     EXPECT_EQ(deathCount, 2);
     EXPECT_EQ(DeathEffects(), 1u);
+}
+
+// The model's shader glows through "_FenwoKill" exactly while the finisher window is open.
+TEST_F(EnemyLife, TheModelGlowsWhileTheFinisherWindowIsOpen) {
+    MakeHero(2.0f);
+    EnemyController& enemy = Spawn(Record(40));
+    Frames(2);
+    Quor::VisualComponents* model =
+        enemy.GetVisualController() ? enemy.GetVisualController()->GetVisualComponents() : nullptr;
+    ASSERT_NE(model, nullptr);
+    Engine::MeshRenderer* renderer = model->GetRenderer();
+    ASSERT_NE(renderer, nullptr);
+    const int glow = Engine::MaterialPropertyBlock::PropertyToId("_FenwoKill");
+    auto shown = [&] {
+        Engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat(glow, -1.0f);
+    };
+    EXPECT_EQ(shown(), 0.0f);
+    Engine::Random::Script({0});
+    Hit(enemy, 1000);
+    ASSERT_TRUE(enemy.IsStaggered());
+    Frames(1);
+    EXPECT_EQ(shown(), 1.0f);
+    enemy.StartFenwoKill();
+    Frames(1);
+    EXPECT_EQ(shown(), 0.0f);
 }
 
 TEST_F(EnemyLife, DeathIsReportedOnceWhateverReportsItAgain) {

@@ -66,9 +66,14 @@ inline constexpr const char* kShellEnemyJson = R"({"name": "shell", "tag": "Enem
     {"type": "Combatant", "combatLayers": {"asset": "combat/combat_layers"}, "layerType": 2},
     {"type": "EnemyFx", "bloodFx": {"template": "enemies/fx/enemy_blood"}, "deathFx": {"template": "enemies/fx/enemy_death"}},
     {"type": "EnemySfx"},
+    {"type": "VisualController", "defaultVisualComponents": {"object": "Model"}},
     {"type": "EnemyController", "targetIndicator": {"object": "TargetIndicator"},
      "fenwoKillIndicator": {"object": "FenwoKillIndicator"}, "weapons": [{"template": "enemies/weapons/claw"}]}],
-  "children": [{"name": "TargetIndicator", "position": [0, 0.05, 0]},
+  "children": [{"name": "Model", "components": [
+                   {"type": "MeshFilter", "sharedMesh": {"asset": "meshes/box"}},
+                   {"type": "MeshRenderer", "sharedMaterials": [{"asset": "materials/metal"}]},
+                   {"type": "VisualComponents", "renderer": {"object": "Model"}}]},
+               {"name": "TargetIndicator", "position": [0, 0.05, 0]},
                {"name": "FenwoKillIndicator", "position": [0, 2.2, 0]}]})";
 
 // A content root that shows the real content and, beside it, the shell: a

@@ -23,6 +23,7 @@
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
 #include "levels/levels_content.h"
+#include "levels/room_boundaries.h"
 #include "weapons/curses/curses_content.h"
 
 #include <string>
@@ -57,33 +58,7 @@ public:
 
 // The boundary objects a mode adds to a built room: a walkable floor slab and
 // four not-walkable outer walls.
-inline void AddRoomBoundary(Quor::Levels::Level& level) {
-    Engine::GameObject& root = *level.RootObject();
-    const Quor::Levels::GroundRect bounds = level.WorldBounds();
-    const float w = bounds.width, d = bounds.height;
-    const glm::vec3 centre(bounds.x + w * 0.5f, 0.0f, bounds.y + d * 0.5f);
-    Engine::GameObject& floor = Engine::GameObject::Create("FloorCollider", &root.GetTransform());
-    floor.GetTransform().SetPosition(centre + glm::vec3(0, -0.45f, 0));
-    floor.AddComponent<Engine::BoxCollider>().SetSize({w, 1, d});
-    floor.AddComponent<Engine::Nav::NavAreaModifier>().SetArea(0);
-    Engine::GameObject& holder = Engine::GameObject::Create("WallColliders", &root.GetTransform());
-    holder.GetTransform().SetPosition(centre);
-    holder.AddComponent<Engine::Nav::NavAreaModifier>().SetArea(1);
-    struct Wall {
-        const char* name;
-        glm::vec3 position, size;
-    };
-    const Wall walls[] = {{"LeftWall", {-(w / 2 + 0.5f), 1, 0}, {1, 2, d + 1}},
-                          {"RightWall", {w / 2 + 0.5f, 1, 0}, {1, 2, d + 1}},
-                          {"BackWall", {0, 1, -(d / 2 + 0.5f)}, {w + 1, 2, 1}},
-                          {"ForwardWall", {0, 1, d / 2 + 0.5f}, {w + 1, 2, 1}}};
-    for (const Wall& wall : walls) {
-        Engine::GameObject& object = Engine::GameObject::Create(wall.name, &holder.GetTransform());
-        object.SetLayer(21);
-        object.GetTransform().SetLocalPosition(wall.position);
-        object.AddComponent<Engine::BoxCollider>().SetSize(wall.size);
-    }
-}
+inline void AddRoomBoundary(Quor::Levels::Level& level) { Quor::Levels::GenerateRoomBoundaries(level); }
 
 class NavRoomFixture : public EngineTesting::EngineFixture {
 protected:

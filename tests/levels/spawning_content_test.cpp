@@ -11,6 +11,7 @@
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
 #include "engine/engine_fixture.h"
+#include "enemies/enemy_controller.h"
 #include "levels/piece_configs.h"
 #include "levels/spawning/boss_spawn_point.h"
 #include "levels/spawning/combat_start_line.h"
@@ -24,7 +25,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace SpawningTesting {
 namespace {
@@ -41,10 +44,11 @@ protected:
         StartRun();
         auto list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
         ASSERT_NE(list, nullptr);
-        auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(
-            R"({"resources":[],"entities":[],"enemies":[{"id":1000,"health":{"max_health":50,"initial_health":50}},
-                {"id":1001,"health":{"max_health":50,"initial_health":50}},{"id":1002,"health":{"max_health":50,"initial_health":50}},
-                {"id":1003,"health":{"max_health":50,"initial_health":50}},{"id":1004,"health":{"max_health":500,"initial_health":500}}]})");
+        // The shipped catalogue: the enemies' attacks name their weapons there.
+        std::ifstream catalogue(std::string(QUOR_CONTENT_DIR) + "/../devserver/data/catalogue.json");
+        std::stringstream text;
+        text << catalogue.rdbuf();
+        auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(text.str());
         ASSERT_NE(gameData, nullptr);
         enemies.registry = std::make_unique<Quor::Registries::EnemyRegistry>(*list, *gameData);
         for (const auto& entry : list->Enemies()) authoredEnemies.insert(entry.enemy.get());
@@ -92,7 +96,8 @@ TEST_F(AuthoredSpawners, EveryRoomCountsWhatItSpawnsAndRunsToCombatCleanly) {
         Enter(State::PreCombat);
         Frames(3);
         if (controller->CurrentState() == State::PreCombat) Enter(State::InCombat);
-        Frames(3);
+        // The authored spawn effects hold each enemy back for 0.2 s.
+        Frames(20);
         for (SpawnPoint* point : level.GetPieces<SpawnPoint>()) {
             if (!point->Trigger()) {
                 EXPECT_NE(point->SpawnedEnemy(), nullptr);
@@ -100,6 +105,9 @@ TEST_F(AuthoredSpawners, EveryRoomCountsWhatItSpawnsAndRunsToCombatCleanly) {
         }
         for (const auto& line : sink->Lines()) {
             if (line.level == Level::Info) continue;
+            // The run here has no hero: the enemies' states say so and stay idle.
+            if (line.message == "PlayerController not found" || line.message == "Failed to find the PlayerController")
+                continue;
             // The one volume authored outside its room says so, and spawns at once.
             if (path == "levels/earth/room_a" &&
                 line.message == "Volume position (13, 0) is outside the level bounds")
@@ -107,6 +115,11 @@ TEST_F(AuthoredSpawners, EveryRoomCountsWhatItSpawnsAndRunsToCombatCleanly) {
             ADD_FAILURE() << line.message;
         }
         Enter(State::PostCombat);
+        // The room's enemies go with it, as a cleared room has none left.
+        for (const auto& enemy : controller->Enemies())
+            if (Quor::AI::EnemyController* alive = enemy.Get()) Engine::Destroy(alive->GetGameObject());
+        controller->ClearEnemies();
+        Frames(1);
         builder->DestroyLevel();
         Frames(1);
     }

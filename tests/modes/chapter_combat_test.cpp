@@ -20,6 +20,9 @@ using Quor::GameplayState;
 namespace ModesTesting {
 namespace {
 
+// The authored spawn effect holds an enemy back for 0.2 s: enough frames to cover it.
+constexpr int kSpawnEffectFrames = 20;
+
 class KnownEnemies final : public Quor::LevelPieces::IEnemyRegistrySource {
 public:
     std::unique_ptr<Quor::Registries::EnemyRegistry> registry;
@@ -85,7 +88,7 @@ TEST_F(ChapterCombatTest, EnemiesTheRoomDidNotForeseeStillEndTheCombatWhenAllAre
     EnterSecondRoom();
     EXPECT_EQ(mode->RemainingEnemySpawns(), 1);
     ASSERT_TRUE(RunUntil(GameplayState::InCombat));
-    Frames(2);
+    Frames(kSpawnEffectFrames);
     ASSERT_EQ(controller->Enemies().size(), 1u) << "the point's grunt started";
     // A summon no spawn point foresaw: the expected count goes below zero.
     Quor::AI::EnemyController& summon = Engine::GameObject::Create("Summon").AddComponent<Quor::AI::EnemyController>();
@@ -124,7 +127,7 @@ TEST_F(ChapterCombatTest, AStartLineHoldsPreCombatUntilItIsCrossedOnce) {
     line->Crossed.Raise();
     line->Crossed.Raise();
     ASSERT_TRUE(RunUntil(GameplayState::InCombat, 3));
-    Frames(2);
+    Frames(kSpawnEffectFrames);
     ASSERT_EQ(controller->Enemies().size(), 1u);
     KillAll();
     ASSERT_TRUE(RunUntil(GameplayState::PostCombat, 3));

@@ -7,6 +7,7 @@
 #include "server/local_config/local_config.h"
 #include "server/registries/chapter_registry.h"
 #include "server/registries/energy_registry.h"
+#include "server/talents/talent_controller.h"
 
 namespace Quor {
 
@@ -45,8 +46,11 @@ public:
         if (!game || !game->InsertedLevels()) return std::nullopt;
         return game->Tutorials().GetLevelsToInsert(*game->InsertedLevels());
     }
-    // The talents are not kept by this game controller yet.
-    int GetTalentLevel(Talents::TalentType) override { return 0; }
+    int GetTalentLevel(Talents::TalentType type) override {
+        GameController* game = GameController::Instance();
+        const Talents::TalentController* talents = game ? game->GetTalents() : nullptr;
+        return talents ? talents->GetTalentLevel(type) : 0;
+    }
     void EnterMainMenu() override {
         if (GameController* game = GameController::Instance()) game->EnterMainMenu();
     }

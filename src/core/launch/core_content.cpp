@@ -27,8 +27,10 @@
 #include "hero/player/hero_player_content.h"
 #include "hero/player/player_loadout.h"
 #include "levels/levels_content.h"
+#include "levels/room_pieces/room_pieces_content.h"
 #include "levels/spawning/enemy_registry_source.h"
 #include "levels/spawning/spawning_content.h"
+#include "pickups/pickups_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_data_content.h"
 #include "presentation/tween/tween_content.h"
@@ -45,6 +47,7 @@
 #include "ui/framework/ui_controller.h"
 #include "ui/menus/menus_content.h"
 #include "ui_run/gameplay_ui.h"
+#include "ui_run/ui_run_content.h"
 #include "weapons/colliders/colliders_content.h"
 #include "weapons/curses/curses_content.h"
 #include "weapons/kinds/kinds_content.h"
@@ -123,6 +126,8 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Combat::RegisterCollidersContent(registry);
     RegisterLevelsContent(registry);
     RegisterSpawningContent(registry);
+    RegisterRoomPiecesContent(registry);
+    RegisterPickupsContent(registry);
     static GameControllerEnemies enemies;
     if (!LevelPieces::IEnemyRegistrySource::Installed()) LevelPieces::IEnemyRegistrySource::Install(&enemies);
     RegisterHeroContent(registry);
@@ -155,6 +160,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
     registry.RegisterComponent<UI::RevivePopup>("RevivePopup");
     registry.RegisterComponent<UI::GameplayUi>("GameplayUi");
+    UI::RegisterRunUiContent(registry);
     registry.RegisterAsset<BuildVariant>("BuildVariant");
     registry.RegisterAsset<GameServerInfo>("GameServerInfo");
     registry.RegisterAsset<Registries::PlayerWeaponListAsset>("PlayerWeaponListAsset");

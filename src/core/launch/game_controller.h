@@ -78,6 +78,10 @@ class AbilityDataTable;
 class CombatAbilityData;
 }  // namespace Quor::Combat
 
+namespace Quor::Talents {
+class TalentController;
+}
+
 namespace Quor {
 
 class BrakkAttributes;
@@ -192,6 +196,8 @@ public:
     const std::string& AnalyticsId() const { return launchData.AnalyticsId(); }
     Quor::Inventory* GetInventory() const { return launchData.GetInventory(); }
     const GameRegistries* GetRegistries() const { return launchData.GetRegistries(); }
+    // The player's talents of this launch, or nullptr before the record is applied.
+    const Talents::TalentController* GetTalents() const { return launchData.GetTalents(); }
     // The authored lists the launch builds its registries from.
     GameListAssets AuthoredListAssets() const {
         return {weaponListAsset, equipmentListAsset, enemyListAsset,    currencyListAsset,

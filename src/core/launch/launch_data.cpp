@@ -1,11 +1,14 @@
 #include "core/launch/launch_data.h"
 
 #include "core/launch/unlock_display_data.h"
+#include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "server/data/game_data.h"
 #include "server/equipment/i_gear_inventory.h"
 #include "server/inventory/inventory.h"
 #include "server/registries/chapter_registry.h"
+#include "server/data/user_data.h"
+#include "server/talents/talent_controller.h"
 
 #include <utility>
 
@@ -40,6 +43,18 @@ bool LaunchData::ApplyCatalogue(std::string_view json, const GameListAssets& lis
 void LaunchData::BuildUnlockDisplayData(
     const std::vector<GameApi::DataObjects::Chapters::ChapterStats>& chapterStats) {
     unlockDisplayData = std::make_unique<UI::UnlockDisplayData>(chapters, chapterStats);
+}
+
+void LaunchData::BuildTalents(const GameApi::DataObjects::UserData& userData) {
+    talents.reset();
+    if (!gameData) return;
+    auto config = Engine::Content::LoadAsset<Talents::TalentConfig>("talents/talent_config");
+    if (!config) {
+        Engine::Log::Error("The talent table \"talents/talent_config\" is missing; every talent reads 0");
+        return;
+    }
+    talents = std::make_unique<Talents::TalentController>(*gameData);
+    talents->Init(userData, Talents::TalentData(*config));
 }
 
 void LaunchData::SetAnalyticsId(const std::string& id) {

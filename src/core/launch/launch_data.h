@@ -24,6 +24,12 @@ struct ChapterStats;
 namespace Quor::UI {
 class UnlockDisplayData;
 }
+namespace Quor::GameApi::DataObjects {
+class UserData;
+}
+namespace Quor::Talents {
+class TalentController;
+}
 
 namespace Quor {
 
@@ -60,6 +66,10 @@ public:
     // and the record's statistics; replaces the last one.
     void BuildUnlockDisplayData(const std::vector<GameApi::DataObjects::Chapters::ChapterStats>& chapterStats);
     UI::UnlockDisplayData* GetUnlockDisplayData() const { return unlockDisplayData.get(); }
+    // The record's talents over the authored talent table ("talents/talent_config");
+    // replaces the last. Without the table or a catalogue every talent reads 0.
+    void BuildTalents(const GameApi::DataObjects::UserData& userData);
+    const Talents::TalentController* GetTalents() const { return talents.get(); }
 
 private:
     std::shared_ptr<GameApi::DataObjects::GameData> gameData;
@@ -69,6 +79,7 @@ private:
     Levels::TutorialProgress tutorials;
     std::string analyticsId;
     std::unique_ptr<UI::UnlockDisplayData> unlockDisplayData;
+    std::unique_ptr<Talents::TalentController> talents;
 };
 
 }  // namespace Quor

@@ -187,6 +187,7 @@ bool ServerDataSteps::ProcessGameData(std::string_view json) {
 void ServerDataSteps::ProcessUserData(GameApi::DataObjects::UserData& userData) {
     if (Inventory* inventory = parts.data.GetInventory()) inventory->PopulateUserData(userData.Inventory);
     parts.data.BuildUnlockDisplayData(userData.ChapterProgression.Chapters);
+    parts.data.BuildTalents(userData);
     OfferToResumeOpenRun(userData.ChapterProgression);
     parts.rewards.SetPlayerLevelData(userData.Player.level);
     parts.data.SetAnalyticsId(userData.Vosk.AnalyticsId);

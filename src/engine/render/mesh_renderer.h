@@ -5,6 +5,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
+#include "engine/render/material_property_block.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -25,11 +26,17 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> value);
     // Where the mesh is drawn: the object's local-to-world matrix.
     const glm::mat4& LocalToWorldMatrix() const;
+    // The renderer's own shader values over its materials': read into a
+    // block, change, write back. An empty block clears them.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock = block; }
+    bool HasPropertyBlock() const { return !propertyBlock.IsEmpty(); }
 
     static void Describe(Content::TypeBuilder<MeshRenderer>& type);
 
 private:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
+    MaterialPropertyBlock propertyBlock;
 };
 
 }  // namespace Engine

@@ -23,6 +23,22 @@ float OutPow(float p, int n) { return 1.0f - Power(1.0f - p, n); }
 float InOutPow(float p, int n) {
     return p < 0.5f ? Power(2.0f, n - 1) * Power(p, n) : 1.0f - Power(-2.0f * p + 2.0f, n) * 0.5f;
 }
+// Four falling arcs, each a quarter of the height of the one before.
+float OutBounce(float p) {
+    constexpr float n = 7.5625f;
+    constexpr float d = 2.75f;
+    if (p < 1.0f / d) return n * p * p;
+    if (p < 2.0f / d) {
+        p -= 1.5f / d;
+        return n * p * p + 0.75f;
+    }
+    if (p < 2.5f / d) {
+        p -= 2.25f / d;
+        return n * p * p + 0.9375f;
+    }
+    p -= 2.625f / d;
+    return n * p * p + 0.984375f;
+}
 
 }  // namespace
 
@@ -64,6 +80,10 @@ float Evaluate(Ease ease, float p) {
             return p < 0.5f ? (Power(2.0f * p, 2) * ((kBackInOut + 1.0f) * 2.0f * p - kBackInOut)) * 0.5f
                             : (Power(2.0f * p - 2.0f, 2) * ((kBackInOut + 1.0f) * (p * 2.0f - 2.0f) + kBackInOut) + 2.0f) *
                                   0.5f;
+        case Ease::InBounce: return 1.0f - OutBounce(1.0f - p);
+        case Ease::OutBounce: return OutBounce(p);
+        case Ease::InOutBounce:
+            return p < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * p)) * 0.5f : (1.0f + OutBounce(2.0f * p - 1.0f)) * 0.5f;
     }
     return p;
 }
@@ -77,7 +97,8 @@ void DescribeEnum(Content::EnumNames<Ease>& names) {
         .Add("InQuint", Ease::InQuint).Add("OutQuint", Ease::OutQuint).Add("InOutQuint", Ease::InOutQuint)
         .Add("InExpo", Ease::InExpo).Add("OutExpo", Ease::OutExpo).Add("InOutExpo", Ease::InOutExpo)
         .Add("InCirc", Ease::InCirc).Add("OutCirc", Ease::OutCirc).Add("InOutCirc", Ease::InOutCirc)
-        .Add("InBack", Ease::InBack).Add("OutBack", Ease::OutBack).Add("InOutBack", Ease::InOutBack);
+        .Add("InBack", Ease::InBack).Add("OutBack", Ease::OutBack).Add("InOutBack", Ease::InOutBack)
+        .Add("InBounce", Ease::InBounce).Add("OutBounce", Ease::OutBounce).Add("InOutBounce", Ease::InOutBounce);
 }
 
 }  // namespace Engine

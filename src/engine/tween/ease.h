@@ -17,6 +17,7 @@ enum class Ease {
     InExpo, OutExpo, InOutExpo,
     InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
+    InBounce, OutBounce, InOutBounce,
 };
 
 // The eased share at progress p (clamped to [0, 1]; NaN counts as 0).

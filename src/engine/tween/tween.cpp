@@ -77,9 +77,19 @@ struct PathCurve {
     }
 };
 
+// What a transform tween drives: one world axis (or a body's), a path, or a
+// local vector of an interface tween.
+enum class TweenKind { Axis, Path, LocalScale, LocalPosition, LocalJump };
+
 struct TweenSlot {
     std::uint32_t generation = 0;
     bool live = false;
+    TweenKind kind = TweenKind::Axis;
+    glm::vec3 fromVector{0.0f};
+    glm::vec3 toVector{0.0f};
+    float jumpPower = 0.0f;
+    int jumps = 1;
+    bool started = true;
     bool onBody = false;
     bool inPhysicsStep = false;
     bool onPath = false;
@@ -120,6 +130,10 @@ public:
         slot.generation = generation;
         slot.live = true;
         if (slot.options.loops == 0) slot.options.loops = 1;
+        if (slot.options.delay > 0.0f) {
+            slot.elapsed = -static_cast<double>(slot.options.delay);
+            slot.started = false;
+        }
         slots[index] = std::move(slot);
         order.push_back(index);
         return TweenHandle{index, generation};
@@ -163,8 +177,7 @@ private:
         // The world's step first, whatever was used first: body tweens then
         // always run after it, and the body reaches each move in the next step.
         Physics::Install();
-        Runtime::Get().AddSystem(FramePhase::AfterUpdate,
-                                 [this] { Advance(false, Time::DeltaTime()); });
+        Runtime::Get().AddSystem(FramePhase::AfterUpdate, [this] { Advance(false, Time::DeltaTime()); });
         Runtime::Get().AddSystem(FramePhase::FixedUpdateAfterComponents,
                                  [this] { Advance(true, Time::FixedDeltaTime()); });
         Runtime::Get().AddResetHook("engine.tween", [this] { Clear(); });
@@ -198,6 +211,40 @@ private:
         }
         const bool back = slot.options.loopType == LoopType::Yoyo && leg % 2 == 1;
         return Evaluate(slot.options.ease, back ? 1.0f - p : p);
+    }
+
+    // A delayed tween's start: where its target stands once the delay is over.
+    static void ReadStart(TweenSlot& slot, GameObject& object) {
+        slot.started = true;
+        Transform& transform = object.GetTransform();
+        switch (slot.kind) {
+            case TweenKind::LocalScale: slot.fromVector = transform.LocalScale(); break;
+            case TweenKind::LocalPosition:
+            case TweenKind::LocalJump: slot.fromVector = transform.LocalPosition(); break;
+            case TweenKind::Axis: {
+                glm::vec3 position = slot.onBody && slot.body.Get() ? slot.body.Get()->Position() : transform.Position();
+                slot.from = AxisOf(position, slot.axis);
+                break;
+            }
+            case TweenKind::Path: break;  // a path starts where the object stood when it was made
+        }
+    }
+
+    static void ApplyLocal(const TweenSlot& slot, GameObject& object, float share) {
+        const glm::vec3 value = slot.fromVector + (slot.toVector - slot.fromVector) * share;
+        Transform& transform = object.GetTransform();
+        if (slot.kind == TweenKind::LocalScale) {
+            transform.SetLocalScale(value);
+            return;
+        }
+        glm::vec3 position = value;
+        if (slot.kind == TweenKind::LocalJump && share > 0.0f && share < 1.0f) {
+            // Each jump is a parabola over its share of the way, 0 at both ends.
+            const float along = share * static_cast<float>(slot.jumps);
+            const float within = along - std::floor(along);
+            position.y += slot.jumpPower * 4.0f * within * (1.0f - within);
+        }
+        transform.SetLocalPosition(position);
     }
 
     // One step along a path: the transform (and its body) to the point of
@@ -243,11 +290,16 @@ private:
                 End(index);
                 continue;
             }
-            slot.elapsed += delta;
+            slot.elapsed += slot.options.unscaledTime && !physicsStep ? Time::UnscaledDeltaTime() : delta;
+            if (slot.elapsed < 0.0) continue;  // still in its delay
+            if (!slot.started) ReadStart(slot, *object);
             bool ended = false;
             const float share = ShareAt(slot, slot.elapsed, ended);
             const float value = slot.from + (slot.to - slot.from) * share;
-            if (slot.onPath) {
+            if (slot.kind == TweenKind::LocalScale || slot.kind == TweenKind::LocalPosition ||
+                slot.kind == TweenKind::LocalJump) {
+                ApplyLocal(slot, *object, share);
+            } else if (slot.onPath) {
                 MoveAlongPath(slot, *object, share);
             } else if (slot.onBody) {
                 auto move = std::find_if(moves.begin(), moves.end(), [&](const BodyMove& m) { return m.body == body; });
@@ -282,6 +334,43 @@ private:
 
 }  // namespace
 
+namespace {
+
+TweenHandle AddLocal(GameObject& target, TweenKind kind, glm::vec3 to, float duration, TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = kind;
+    slot.object = target.GetRef();
+    slot.fromVector = kind == TweenKind::LocalScale ? target.GetTransform().LocalScale() : target.GetTransform().LocalPosition();
+    slot.toVector = to;
+    slot.duration = duration;
+    slot.options = std::move(options);
+    return TweenRunner::Get().Add(std::move(slot));
+}
+
+}  // namespace
+
+TweenHandle Tweens::ScaleTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options) {
+    return AddLocal(target, TweenKind::LocalScale, to, duration, std::move(options));
+}
+
+TweenHandle Tweens::LocalMoveTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options) {
+    return AddLocal(target, TweenKind::LocalPosition, to, duration, std::move(options));
+}
+
+TweenHandle Tweens::LocalJump(GameObject& target, glm::vec3 to, float power, int jumps, float duration,
+                              TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = TweenKind::LocalJump;
+    slot.object = target.GetRef();
+    slot.fromVector = target.GetTransform().LocalPosition();
+    slot.toVector = to;
+    slot.jumpPower = power;
+    slot.jumps = std::max(1, jumps);
+    slot.duration = duration;
+    slot.options = std::move(options);
+    return TweenRunner::Get().Add(std::move(slot));
+}
+
 TweenHandle Tweens::MoveAxis(GameObject& target, TweenAxis axis, float to, float duration, TweenOptions options) {
     TweenSlot slot;
     slot.object = target.GetRef();
@@ -311,6 +400,7 @@ TweenHandle Tweens::MoveAxis(Rigidbody& body, TweenAxis axis, float to, float du
 
 TweenHandle Tweens::Path(GameObject& target, std::vector<glm::vec3> waypoints, float duration, PathOptions options) {
     TweenSlot slot;
+    slot.kind = TweenKind::Path;
     slot.onPath = true;
     slot.inPhysicsStep = true;
     slot.object = target.GetRef();

@@ -16,6 +16,15 @@
 //   Engine::Tweens::MoveAxis(body, Engine::TweenAxis::Y, height, time * 0.5f,
 //                            {.ease = Engine::Ease::OutQuint, .loops = 2, .loopType = Engine::LoopType::Yoyo});
 //
+// Interface tweens change an object's local scale or local position (also
+// in a jump: arcs of a given height on the way), each frame after Update;
+// with `unscaledTime` they run on real time, so they play while the game's
+// time scale is 0 (a paused screen). A `delay` holds a tween back for that
+// many seconds of its own time base; a delayed tween reads its start when
+// the delay has passed.
+//
+//   Engine::Tweens::ScaleTo(banner, glm::vec3(1.0f), 0.1f, {.ease = Engine::Ease::InBounce, .unscaledTime = true});
+//
 // A path tween moves an object from where it stands through waypoints along
 // a Catmull-Rom curve (one run, no loops), advanced in the physics step:
 //
@@ -50,6 +59,10 @@ struct TweenOptions {
     LoopType loopType = LoopType::Restart;
     // Called once when the tween ends by itself (not when killed).
     std::function<void()> onComplete = {};
+    // Interface tweens only: advance on unscaled (real) time.
+    bool unscaledTime = false;
+    // Seconds before the tween starts moving (negative counts as 0).
+    float delay = 0.0f;
 };
 
 struct PathOptions {
@@ -72,6 +85,15 @@ public:
                                 TweenOptions options = {});
     // As above, moving the body in the physics step by kinematic moves.
     static TweenHandle MoveAxis(Rigidbody& body, TweenAxis axis, float to, float duration, TweenOptions options = {});
+
+    // Tweens the object's local scale / local position to `to`.
+    static TweenHandle ScaleTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options = {});
+    static TweenHandle LocalMoveTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options = {});
+    // Moves the local position to `to` while the local y rises and falls in
+    // `jumps` arcs of height `power` above the straight way (0 or fewer jumps:
+    // one); the ease shapes the progress along the way.
+    static TweenHandle LocalJump(GameObject& target, glm::vec3 to, float power, int jumps, float duration,
+                                 TweenOptions options = {});
 
     // Moves the object's transform from its position through the waypoints
     // along a Catmull-Rom curve over `duration` seconds, in the physics step by

@@ -201,6 +201,8 @@ public:
     void SetGainedAbilityRewardCount(int index, int rewardCount);
     // Records the modifier and adds its amount to the fighter's attribute.
     void GainStatModifier(const GameApi::DataObjects::StatModifier& modifier);
+    // A timed ability (notices shown), recorded nowhere (player_powerup.cpp).
+    void GainPowerup(Combat::CombatAbilityType type, float duration);
     const std::vector<GainedAbility>& GainedAbilities() const { return gainedAbilities; }
     const std::vector<GameApi::DataObjects::StatModifier>& GainedModifiers() const { return gainedModifiers; }
 

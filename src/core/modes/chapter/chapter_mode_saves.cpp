@@ -95,7 +95,8 @@ void ChapterMode::SaveChapterProgress() {
     GameplayController* gameplay = Gameplay();
     WriteHealthData(progress);
     const bool complete = gameplay && gameplay->CurrentState() == GameplayState::LevelComplete;
-    progress.StageCompleted = complete ? currentStage : currentStage - 1;
+    // A death in a room of stage 0 (the first play's inserted rooms) has completed none, not -1.
+    progress.StageCompleted = complete ? currentStage : std::max(0, currentStage - 1);
     if (gameplay) {
         progress.BrakkLevel = gameplay->PlayerLevel();
         progress.BrakkExperience = gameplay->CurrentExperience();

@@ -1,0 +1,79 @@
+#include "records_check.h"
+
+#include "core/launch/unlock_display_data.h"
+#include "server/data/resource_models.h"
+#include "server/data/user_data.h"
+#include "server/equipment/i_equippable.h"
+#include "server/inventory/inventory.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace QuorApp::Autoplay {
+
+std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserData& server,
+                                        const Quor::Inventory& client, const Quor::UI::UnlockDisplayData* chapters) {
+    std::vector<std::string> differences;
+    const auto& inventory = server.Inventory;
+    for (const auto& currency : inventory.currencies) {
+        if (!currency) continue;
+        const std::int64_t held = client.GetResourceCount(currency->rid);
+        if (held != currency->amount)
+            differences.push_back(fmt::format("currency {0}: server {1}, client {2}", currency->rid, currency->amount, held));
+    }
+    for (const auto& energy : inventory.energies) {
+        if (!energy) continue;
+        const std::int64_t held = client.GetResourceCount(energy->rid);
+        if (held != energy->amount)
+            differences.push_back(fmt::format("energy {0}: server {1}, client {2}", energy->rid, energy->amount, held));
+    }
+    std::size_t serverGear = 0;
+    auto checkGear = [&](const auto& list) {
+        for (const auto& gear : list) {
+            if (!gear) continue;
+            ++serverGear;
+            if (!client.GetGear(gear->uid))
+                differences.push_back(fmt::format("gear uid {0} (rid {1}) is on the server only", gear->uid, gear->rid));
+        }
+    };
+    checkGear(inventory.weapons);
+    checkGear(inventory.equipment);
+    checkGear(inventory.launchers);
+    checkGear(inventory.ultimates);
+    std::set<std::int64_t> serverUids;
+    auto collect = [&](const auto& list) {
+        for (const auto& gear : list)
+            if (gear) serverUids.insert(gear->uid);
+    };
+    collect(inventory.weapons);
+    collect(inventory.equipment);
+    collect(inventory.launchers);
+    collect(inventory.ultimates);
+    const auto clientGear = client.GetAllGear();
+    for (const auto& gear : clientGear)
+        if (gear && !serverUids.count(gear->Id()))
+            differences.push_back(fmt::format("gear uid {0} (rid {1}) is on the client only", gear->Id(), gear->Rid()));
+    if (clientGear.size() != serverGear)
+        differences.push_back(fmt::format("gear count: server {0}, client {1}", serverGear, clientGear.size()));
+
+    const auto& progression = server.ChapterProgression;
+    if (progression.CurrentRun)
+        differences.push_back(fmt::format("the server still has run {0} open", progression.CurrentRun->AttemptId));
+    for (const auto& stats : progression.Chapters) {
+        const auto* mine = chapters ? chapters->Record(stats.ChapterId) : nullptr;
+        if (!mine) {
+            differences.push_back(fmt::format("chapter {0}: the client has no statistics", stats.ChapterId));
+            continue;
+        }
+        if (mine->Attempts != stats.Attempts || mine->Wins != stats.Wins ||
+            mine->HighestStageCompleted != stats.HighestStageCompleted)
+            differences.push_back(fmt::format(
+                "chapter {0}: server attempts {1}, wins {2}, highest stage {3}; client {4}, {5}, {6}", stats.ChapterId,
+                stats.Attempts, stats.Wins, stats.HighestStageCompleted, mine->Attempts, mine->Wins,
+                mine->HighestStageCompleted));
+    }
+    return differences;
+}
+
+}  // namespace QuorApp::Autoplay

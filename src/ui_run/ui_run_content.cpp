@@ -1,0 +1,26 @@
+#include "ui_run/ui_run_content.h"
+
+#include "engine/content/registry.h"
+#include "ui_run/ability_select_card.h"
+#include "ui_run/chapter_result_screen.h"
+#include "ui_run/gameplay_transition_button.h"
+#include "ui_run/gameplay_ui.h"
+#include "ui_run/level_up_slot_screen.h"
+#include "ui_run/loot_icon.h"
+#include "ui_run/results_info_animator.h"
+#include "ui_run/slot_machine.h"
+
+namespace Quor::UI {
+
+void RegisterRunUiContent(Engine::Content::Registry& registry) {
+    registry.RegisterComponent<GameplayUi>("GameplayUi");
+    registry.RegisterComponent<LevelUpSlotScreen>("LevelUpSlotScreen");
+    registry.RegisterComponent<SlotMachine>("SlotMachine");
+    registry.RegisterComponent<AbilitySelectCard>("AbilitySelectCard");
+    registry.RegisterComponent<ResultsInfoAnimator>("ResultsInfoAnimator");
+    registry.RegisterComponent<ChapterResultScreen>("ChapterResultScreen");
+    registry.RegisterComponent<LootIcon>("LootIcon");
+    registry.RegisterComponent<GameplayTransitionButton>("GameplayTransitionButton");
+}
+
+}  // namespace Quor::UI

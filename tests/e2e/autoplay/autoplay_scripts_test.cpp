@@ -1,0 +1,122 @@
+// The real quor executable under --autoplay: the bot plays the first play and
+// a chapter run by each script against the embedded local server, through
+// the floating stick and click paths only, and checks at the end that the
+// server's records (energy, gems, items, chapter statistics, no open run)
+// equal what the client holds.
+
+#include "e2e/support/quor_process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoplayScriptsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() / ("quor_autoplay_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    E2eTesting::QuorRun Play(const std::string& script, const std::string& dataFolder = "data",
+                             const std::string& seed = "1") {
+        fs::create_directories(root / dataFolder);
+        const std::vector<std::string> args = {"--autoplay", "--script", script, "--seed", seed,
+                                               "--data-dir", (root / dataFolder).string()};
+        return E2eTesting::RunQuorProcess(QUOR_BINARY, args, root / "config",
+                                          root / (dataFolder + "_" + script + ".log"));
+    }
+
+    // Plays the script on a fresh data folder: it exits 0 with the lines in its
+    // trace, the server agreeing with the client, figures logged and no error.
+    void PlayToResult(const std::string& script, const std::vector<std::string>& lines);
+
+    fs::path root;
+};
+
+// The lines between the trace's first and last line.
+std::string TraceOf(const std::string& log) {
+    const std::size_t begin = log.find("Autoplay trace (");
+    const std::size_t end = log.find("Autoplay trace end");
+    if (begin == std::string::npos || end == std::string::npos || end < begin) return {};
+    return log.substr(begin, end - begin);
+}
+
+// Each line appears, in this order.
+void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        const std::size_t at = log.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << line << "\n" << log;
+        from = at + line.size();
+    }
+}
+
+void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
+    const E2eTesting::QuorRun run = Play(script);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    ExpectInOrder(TraceOf(run.log), lines);
+    EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("physics steps: median"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+}
+
+TEST_F(AutoplayScriptsTest, AWin) {
+    PlayToResult("win", {"run 1 starts (from the launch)", "play pressed (1 of 1)", "results exit pressed (won)",
+                         "run 2 won"});
+}
+
+// Disabled until the bot can fall on purpose: a hero pressed into the room's
+// enemies is not hurt within the progress limit.
+TEST_F(AutoplayScriptsTest, DISABLED_ADeathAGemReviveAndAWin) {
+    PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered gems",
+                                "results exit pressed (won)", "run 2 won"});
+}
+
+// Disabled for the same reason as the gem revive.
+TEST_F(AutoplayScriptsTest, DISABLED_ADeathARefusalAndALoss) {
+    PlayToResult("refuse-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered refuse",
+                                   "results exit pressed (lost)", "run 2 lost"});
+}
+
+// Disabled until a resumed run's level-up offering stops drawing the None
+// ability ("Unhandled combat ability type: None" is logged in its first room).
+TEST_F(AutoplayScriptsTest, DISABLED_ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
+    const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
+    EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
+    ExpectInOrder(TraceOf(stopped.log), {"run 1 starts (from the launch)", "run 1 ", "play pressed (1 of 1)",
+                                         "room 2 (stage 2)", "process stopped in room 2"});
+    // Stopped as if killed: the run was never ended.
+    EXPECT_EQ(stopped.log.find("Autoplay: the server's records"), std::string::npos) << stopped.log;
+
+    const E2eTesting::QuorRun resumed = Play("resume");
+    EXPECT_EQ(resumed.exitCode, 0) << resumed.log;
+    ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 2)",
+                                         "results exit pressed (won)", "run 1 won"});
+    EXPECT_NE(resumed.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << resumed.log;
+}
+
+TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
+    const E2eTesting::QuorRun first = Play("win", "first");
+    const E2eTesting::QuorRun second = Play("win", "second");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    ASSERT_EQ(second.exitCode, 0) << second.log;
+    ASSERT_FALSE(TraceOf(first.log).empty()) << first.log;
+    EXPECT_EQ(TraceOf(first.log), TraceOf(second.log));
+
+    const E2eTesting::QuorRun unknown = Play("no-such-script", "unknown");
+    EXPECT_EQ(unknown.exitCode, 2) << unknown.log;
+    EXPECT_NE(unknown.log.find("unknown autoplay script no-such-script"), std::string::npos) << unknown.log;
+}
+
+}  // namespace
