@@ -322,7 +322,9 @@ void PhysicsBridge::ReleaseIfUnused(Transform& transform) {
     freeMirrors.push_back(slot);
 }
 
-// Only the bodies the step moved: the others' transforms already hold their poses.
+// Only the bodies the step moved: the others' transforms already hold their
+// poses. Writing back a body the step left alone would also pull a body on a
+// child object back from where its parent's write-back just carried it.
 void PhysicsBridge::WriteBackBodies() {
     for (BodyId id : world.BodiesMovedByStep()) {
         Rigidbody* body = world.BodyOwner(id);
