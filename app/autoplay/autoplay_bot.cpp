@@ -62,15 +62,15 @@ constexpr float kRangeShare = 0.85f;
 // An enemy nearer than the room's kite distance (first kKiteFirst, raised by
 // kKiteStep up to kKiteFromMost each time the standing hero is hurt) makes the
 // hero run until the nearest is kKiteMargin further off.
-constexpr float kKiteFirst = 2.5f;
+constexpr float kKiteFirst = 4.5f;
 constexpr float kKiteStep = 1.0f;
 constexpr float kKiteFromMost = 5.5f;
-constexpr float kKiteMargin = 1.5f;
+constexpr float kKiteMargin = 2.0f;
 // A hero that ran less than kStuckDistance in kStuckFrames is cornered and
 // stands to fire for kStandFrames.
 constexpr int kStuckFrames = 20;
 constexpr float kStuckDistance = 0.5f;
-constexpr int kStandFrames = 90;
+constexpr int kStandFrames = 40;
 // How far ahead a way out is tried, in how many directions.
 constexpr float kFleeReach = 2.5f;
 constexpr int kFleeDirections = 16;

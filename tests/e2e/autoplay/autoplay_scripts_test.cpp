@@ -77,7 +77,7 @@ TEST_F(AutoplayScriptsTest, AWin) {
 }
 
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered gems",
+    PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 4: the hero fell", "revive offer answered gems",
                                 "results exit pressed (won)", "run 2 won"});
 }
 
