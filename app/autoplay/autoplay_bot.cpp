@@ -40,6 +40,7 @@
 #include <glm/vec2.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -58,11 +59,34 @@ constexpr glm::vec2 kStickCentre{540.0f, 1400.0f};
 constexpr float kStickPush = 400.0f;
 // The hero fires from a bit inside its range, so a small step of the enemy does not break it.
 constexpr float kRangeShare = 0.85f;
-// An enemy nearer than this that hurts the standing hero makes it back away for a few frames.
-constexpr float kTooClose = 2.5f;
-constexpr int kRetreatFrames = 30;
-// After backing away the hero stands and fires at least this long.
-constexpr int kStandFrames = 150;
+// An enemy nearer than the room's kite distance (first kKiteFirst, raised by
+// kKiteStep up to kKiteFromMost each time the standing hero is hurt) makes the
+// hero run until the nearest is kKiteMargin further off.
+constexpr float kKiteFirst = 4.5f;
+constexpr float kKiteStep = 1.0f;
+constexpr float kKiteFromMost = 5.5f;
+constexpr float kKiteMargin = 2.0f;
+// A hero that ran less than kStuckDistance in kStuckFrames is cornered and
+// stands to fire for kStandFrames.
+constexpr int kStuckFrames = 20;
+constexpr float kStuckDistance = 0.5f;
+constexpr int kStandFrames = 40;
+// How far ahead a way out is tried, in how many directions.
+constexpr float kFleeReach = 2.5f;
+constexpr int kFleeDirections = 16;
+constexpr float kSidestepBonus = 0.5f;
+// Each walkable point kOpenReach around a step adds kOpenBonus: open floor
+// over corners. A step whose direction meets the line away from the nearest
+// enemy below kFleeNoCloser (a cosine) brings the hero closer and is not taken.
+constexpr float kOpenBonus = 0.25f;
+constexpr float kOpenReach = 2.0f;
+constexpr float kFleeNoCloser = -0.5f;
+constexpr float kFloorReach = 0.25f;
+// A hero let fall keeps this far from the nearest enemy (give or take the
+// slack), swinging sideways and turning back after so many frames.
+constexpr float kLoiterDistance = 2.0f;
+constexpr float kLoiterSlack = 0.75f;
+constexpr int kLoiterSwingFrames = 8;
 
 Quor::GameController* Controller() { return Quor::GameController::Instance(); }
 Quor::GameplayController* Gameplay() { return Quor::GameplayController::Instance(); }
@@ -128,9 +152,13 @@ void AutoplayBot::Step(double gameSeconds) {
     if (std::getenv("QUOR_AUTOPLAY_VERBOSE") && static_cast<int>(gameSeconds * 60.0) % 30 == 0) {
         if (Quor::PlayerController* hero = Gameplay() ? Gameplay()->Player() : nullptr) {
             const glm::vec3 at = hero->GetTransform().Position();
-            Engine::Log::Info("Autoplay: t {0:.1f} hero at ({1:.1f}, {2:.1f}) health {3} enemies {4} finger {5} dead {6} intro {7}", gameSeconds,
-                              at.x, at.z, hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : -1,
-                              Gameplay()->CombatEnemyCount(), fingerDown, hero->IsDead(), hero->IsIntro());
+            std::string enemies;
+            for (std::size_t i = 0; i < Gameplay()->CombatEnemyCount(); ++i)
+                if (Quor::Combat::ICombatEnemy* enemy = Gameplay()->CombatEnemyAt(i))
+                    enemies += fmt::format(" ({0:.1f}, {1:.1f}){2}", enemy->CombatPosition().x, enemy->CombatPosition().z,
+                                           enemy == hero->Target() ? "*" : "");
+            Engine::Log::Info("Autoplay: t {0:.1f} hero at ({1:.1f}, {2:.1f}) health {3} finger {4} enemies{5}", gameSeconds,
+                              at.x, at.z, hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : -1, fingerDown, enemies);
         }
     }
     if (AnswerPopups()) return;
@@ -164,6 +192,7 @@ void AutoplayBot::ObserveStates(double gameSeconds) {
         if (controller) trace.push_back(fmt::format("game {0}", Quor::GameStateName(controller->CurrentGameState())));
         if (controller && controller->CurrentGameState() == GameState::InLevel && !inRun) {
             inRun = true;
+            fallen = false;
             room = 0;
             resultsExitPressed = false;
             trace.push_back(fmt::format("run {0} starts{1}", runsEnded + 1, runFromMenu ? "" : " (from the launch)"));
@@ -183,6 +212,9 @@ void AutoplayBot::ObserveStates(double gameSeconds) {
         if (now == GameplayState::LevelConstruction) {
             ++room;
             roomKills = 0;
+            kiteFrom = kKiteFirst;
+            kiting = false;
+            standFrames = 0;
             const Quor::ChapterMode* mode = Quor::ChapterMode::Current();
             trace.push_back(fmt::format("room {0} (stage {1})", room, mode ? mode->CurrentStage() : -1));
             if (runFromMenu && menuRunsStarted == script.menuRuns && script.stopInRoom == room) {
@@ -280,16 +312,23 @@ bool AutoplayBot::AnswerRevive() {
     if (!popup) return false;
     // The popup waits hidden for the next death; only a running offer is answered.
     if (!popup->TimerRunning() || answeredRevive.Get() == popup || popup->ProcessingRevive()) return false;
-    const char* name = script.reviveAnswer == ReviveAnswer::Gems ? "GemReviveButton" : "RefuseReviveButton";
+    // The gems pay one revive: a script that means to revive with gems after
+    // its planned fall keeps them then, and refuses an unplanned revive before.
+    const bool planned = FallingHere();
+    const bool savingGems = !planned && script.reviveAnswer == ReviveAnswer::Gems && script.fallInRoom > 0 &&
+                            !(runFromMenu && menuRunsStarted == script.menuRuns && room > script.fallInRoom);
+    const ReviveAnswer answer = savingGems ? ReviveAnswer::Refuse : script.reviveAnswer;
+    const char* name = answer == ReviveAnswer::Gems ? "GemReviveButton" : "RefuseReviveButton";
     Engine::UI::Button* button = ButtonBelow(*popup, name);
     if (!button || !button->Clickable()) return true;
     if (button->Click()) {
         answeredRevive = popup;
+        if (planned) fallen = true;
         Quor::GameplayController* gameplay = Gameplay();
         Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
         const glm::vec3 at = hero ? hero->GetTransform().Position() : glm::vec3(0.0f);
         trace.push_back(fmt::format("room {0}: the hero fell at ({1:.1f}, {2:.1f}); revive offer answered {3}", room,
-                                    at.x, at.z, script.reviveAnswer == ReviveAnswer::Gems ? "gems" : "refuse"));
+                                    at.x, at.z, answer == ReviveAnswer::Gems ? "gems" : "refuse"));
     }
     return true;
 }
@@ -361,7 +400,7 @@ void AutoplayBot::CheckRecords() {
 }
 
 bool AutoplayBot::FallingHere() const {
-    return runFromMenu && menuRunsStarted == script.menuRuns && script.fallInRoom == room && !answeredRevive.Get();
+    return runFromMenu && menuRunsStarted == script.menuRuns && script.fallInRoom == room && !fallen;
 }
 
 void AutoplayBot::MoveHero() {
@@ -401,41 +440,53 @@ void AutoplayBot::MoveHero() {
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (FallingHere()) {
-            // Press into the enemy: a moving hero never fires, and the contact hurts.
-            glm::vec3 toward = Flat(target - at);
-            if (glm::length(toward) < 1e-3f) toward = {1.0f, 0.0f, 0.0f};
-            Steer(toward);
+            LoiterNear(target);
             return;
         }
         Quor::Combat::Combatant* fighter = hero->GetCombatant();
         const float range = fighter ? fighter->GetCombatAttributeWithCurrentWeapon(
                                           Quor::Combat::CombatantAttributes::WeaponRange)
                                     : 0.0f;
-        static const int sightMask =
-            ~Quor::LayerUtil::GetMask({Quor::Layer::Pit, Quor::Layer::Shield, Quor::Layer::IgnoreRaycast});
-        // An enemy at arm's length counts as in sight: a ray from inside its body finds nothing.
-        const bool inSight = best < kTooClose ||
-                             (best <= range * kRangeShare &&
-                              Quor::Combat::LineOfSight::HasLineOfSight(at, target, range, sightMask, Quor::Tags::Enemy));
-        // Hurt while standing with an enemy close: back away for a moment, then fire again.
+        // Hurt while standing with an enemy near: this room's enemies reach
+        // further than thought, so the hero keeps them further off.
         Quor::Combat::Health* health = hero->GetHealth();
         const int now = health ? health->CurrentHealth() : 0;
-        if (standFrames > 0) --standFrames;
-        if (retreatFrames > 0) {
-            if (--retreatFrames == 0) standFrames = kStandFrames;
-            WalkToward(at + glm::normalize(Flat(at - target) + glm::vec3(0.001f, 0.0f, 0.0f)) * 3.0f);
-            standingHealth = now;
-            return;
-        }
-        if (inSight && best < kTooClose && now < standingHealth && standFrames == 0 && !FallingHere()) {
-            retreatFrames = kRetreatFrames;
-            standingHealth = now;
-            return;
-        }
+        if (!kiting && now < standingHealth && best < kiteFrom + kKiteMargin)
+            kiteFrom = std::min(kKiteFromMost, kiteFrom + kKiteStep);
         standingHealth = now;
+        // Cornered (running without getting anywhere): stand and fire a while.
+        if (kiting && ++kiteFrames % kStuckFrames == 0) {
+            if (glm::length(Flat(at - kiteMark)) < kStuckDistance) standFrames = kStandFrames;
+            kiteMark = at;
+        }
+        if (standFrames > 0) --standFrames;
+        // Kite: an enemy closing in makes the hero run until there is room
+        // again, so the rams and blows of those at arm's length miss.
+        if (standFrames == 0 && best < (kiting ? kiteFrom + kKiteMargin : kiteFrom)) {
+            if (!kiting) {
+                kiteMark = at;
+                kiteFrames = 0;
+            }
+            kiting = true;
+            Flee(at, target);
+            return;
+        }
+        kiting = false;
+        static const int sightMask =
+            ~Quor::LayerUtil::GetMask({Quor::Layer::Pit, Quor::Layer::Shield, Quor::Layer::IgnoreRaycast});
+        const bool inSight = best <= range * kRangeShare &&
+                             Quor::Combat::LineOfSight::HasLineOfSight(at, target, range, sightMask, Quor::Tags::Enemy);
         if (inSight) ReleaseStick();
         else WalkToward(target);
         return;
+    }
+    // Combat goes on with no enemy about: some wait for the hero to come
+    // near, so it walks on toward the room's exit as a player would.
+    if (state == GameplayState::InCombat) {
+        if (auto* exit = FindLive<Quor::LevelPieces::LevelExit>()) {
+            WalkToward(exit->GetTransform().Position());
+            return;
+        }
     }
     if (state == GameplayState::PreCombat) {
         if (auto* line = FindLive<Quor::LevelPieces::CombatStartLine>()) {
@@ -444,6 +495,71 @@ void AutoplayBot::MoveHero() {
         }
     }
     ReleaseStick();
+}
+
+void AutoplayBot::Flee(glm::vec3 at, glm::vec3 nearest) {
+    Quor::GameplayController* gameplay = Gameplay();
+    const Engine::Nav::NavMesh* mesh = nullptr;
+    if (auto* surface = FindLive<Engine::Nav::NavMeshSurface>()) mesh = surface->Mesh();
+    // The nearest enemy's distance from a point: the larger the better.
+    auto room = [gameplay](glm::vec3 point) {
+        float nearest = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
+            if (Quor::Combat::ICombatEnemy* enemy = gameplay->CombatEnemyAt(i))
+                nearest = std::min(nearest, glm::length(Flat(enemy->CombatPosition() - point)));
+        return nearest;
+    };
+    // Floor height only: a wall's top can be surface too.
+    auto walkable = [mesh](glm::vec3 point) { return !mesh || mesh->IsOnSurface(point, kFloorReach); };
+    glm::vec3 away = Flat(at - nearest);
+    away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(1.0f, 0.0f, 0.0f);
+    glm::vec3 chosen(0.0f);
+    float bestScore = -std::numeric_limits<float>::max();
+    for (int i = 0; i < kFleeDirections; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kFleeDirections;
+        const glm::vec3 direction{std::cos(angle), 0.0f, std::sin(angle)};
+        const glm::vec3 step = at + direction * kFleeReach;
+        if (!walkable(at + direction * (kFleeReach * 0.5f)) || !walkable(step)) continue;
+        // Never toward the nearest enemy; across its line rather than along
+        // it, out of the way of a rush; open floor beyond the step keeps the
+        // hero out of corners.
+        const float along = glm::dot(direction, away);
+        if (along < kFleeNoCloser) continue;
+        float score = room(step) + kSidestepBonus * (1.0f - along);
+        if (walkable(at + direction * (kFleeReach * 2.0f))) score += 1.0f;
+        for (int j = 0; j < kFleeDirections; j += 2) {
+            const float around = 6.2831853f * static_cast<float>(j) / kFleeDirections;
+            if (walkable(step + glm::vec3(std::cos(around), 0.0f, std::sin(around)) * kOpenReach)) score += kOpenBonus;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            chosen = direction;
+        }
+    }
+    if (bestScore == -std::numeric_limits<float>::max()) {
+        ReleaseStick();
+        return;
+    }
+    Steer(chosen);
+}
+
+void AutoplayBot::LoiterNear(glm::vec3 enemy) {
+    Quor::PlayerController* hero = Hero();
+    if (!hero) return;
+    const glm::vec3 at = hero->GetTransform().Position();
+    glm::vec3 away = Flat(at - enemy);
+    const float distance = glm::length(away);
+    if (distance > kLoiterDistance + kLoiterSlack) {
+        WalkToward(enemy);
+        return;
+    }
+    away = distance > 1e-3f ? away / distance : glm::vec3(1.0f, 0.0f, 0.0f);
+    // Sideways, turning back every few frames: the hero never stands (so never
+    // fires) and stays where the enemy's blows and shots land.
+    const float side = (++loiterFrames / kLoiterSwingFrames) % 2 == 0 ? 1.0f : -1.0f;
+    glm::vec3 direction = glm::vec3(-away.z, 0.0f, away.x) * side;
+    if (distance < kLoiterDistance - kLoiterSlack) direction += away;
+    Steer(direction);
 }
 
 void AutoplayBot::WalkToward(glm::vec3 goal) {

@@ -61,6 +61,10 @@ private:
     // Walks the hero toward goal (along the navigation surface when there is one).
     void WalkToward(glm::vec3 goal);
     void Steer(glm::vec3 direction);
+    // Keeps moving close by the enemy without firing, so the enemies wound the hero.
+    void LoiterNear(glm::vec3 enemy);
+    // Runs from the enemies: the walkable direction that leaves the most room.
+    void Flee(glm::vec3 at, glm::vec3 nearest);
     void ReleaseStick();
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
@@ -91,10 +95,19 @@ private:
     bool recordsAsked = false;
 
     bool fingerDown = false;
-    int retreatFrames = 0;
+    // Kiting: running from the enemies, since kiteFrames frames, last measured at kiteMark.
+    bool kiting = false;
+    int kiteFrames = 0;
+    glm::vec3 kiteMark{0.0f};
+    // Frames left to stand and fire after being cornered.
     int standFrames = 0;
+    // The room's kite distance and the health the hero had in the last frame.
+    float kiteFrom = 0.0f;
     int standingHealth = 0;
     int fallingHealth = -1;
+    int loiterFrames = 0;
+    // Set once the revive offer is answered: one fall is what the script asks.
+    bool fallen = false;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
     Engine::Subscription deathSubscription;

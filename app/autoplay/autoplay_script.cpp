@@ -6,7 +6,7 @@ namespace {
 std::vector<AutoplayScript> Scripts() {
     return {
         {.name = "win"},
-        {.name = "gem-revive", .fallInRoom = 2, .reviveAnswer = ReviveAnswer::Gems},
+        {.name = "gem-revive", .fallInRoom = 4, .reviveAnswer = ReviveAnswer::Gems},
         {.name = "refuse-revive", .fallInRoom = 2, .reviveAnswer = ReviveAnswer::Refuse, .expected = RunOutcome::Lost},
         {.name = "stop-in-room-2", .stopInRoom = 2, .expected = RunOutcome::Stopped},
         // The launch offers the run the previous process left open; it is the one run played.

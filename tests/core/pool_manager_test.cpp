@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace Quor::Utils {
 namespace {
 
@@ -165,6 +169,151 @@ TEST_F(PoolManagerTest, ParentedLeasesTakeTheParentsPosition) {
     EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
     EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(5, 0, 2));
     EXPECT_EQ(copy.GetTransform().LocalScale(), glm::vec3(2));
+}
+
+
+// Three copies leased A, B, C (oldest first), then some go idle by one of the
+// paths a copy can take; the next leases must give the idle ones newest first.
+struct IdlePathRow {
+    const char* name;
+    // Makes copy `index` idle, or for "destroy" gets rid of it.
+    void (*makeIdle)(PoolManager& pool, Engine::GameObject& copy);
+    bool destroyed;
+};
+
+class PoolLeaseOrderTest : public PoolManagerTest, public ::testing::WithParamInterface<IdlePathRow> {};
+
+TEST_P(PoolLeaseOrderTest, IdleCopiesComeBackNewestFirstWhicheverWayTheyWentIdle) {
+    const IdlePathRow& row = GetParam();
+    std::vector<Engine::GameObject*> copies;
+    for (int i = 0; i < 3; ++i) copies.push_back(&Pool().LeasePooledObj(spark));
+    Engine::GameObject& parked = Engine::GameObject::Create("Parked");
+    for (Engine::GameObject* copy : copies) copy->GetTransform().SetParent(&parked.GetTransform(), true);
+    // A (oldest) and C (newest) go idle; B stays out.
+    row.makeIdle(Pool(), *copies[0]);
+    row.makeIdle(Pool(), *copies[2]);
+    if (row.destroyed) Frames(1);
+    if (row.destroyed) {
+        // Both dropped: the next lease makes a new copy after B.
+        Engine::GameObject& fresh = Pool().LeasePooledObj(spark);
+        EXPECT_NE(&fresh, copies[1]);
+        EXPECT_EQ(Pool().LaneSize(spark), 2u);
+        return;
+    }
+    // Each leased copy is put to use under an active object (a copy under a
+    // switched-off parent stays idle until it is moved out).
+    auto lease = [&] {
+        Engine::GameObject& copy = Pool().LeasePooledObj(spark);
+        copy.GetTransform().SetParent(&parked.GetTransform(), true);
+        return &copy;
+    };
+    EXPECT_EQ(lease(), copies[2]);
+    EXPECT_EQ(lease(), copies[0]);
+    EXPECT_EQ(Pool().LaneSize(spark), 3u);
+    // None idle: a fourth copy is made.
+    Engine::GameObject& fourth = *lease();
+    EXPECT_TRUE(std::find(copies.begin(), copies.end(), &fourth) == copies.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PoolLeaseOrderTest,
+    ::testing::Values(
+        IdlePathRow{"Return", [](PoolManager& pool, Engine::GameObject& copy) { pool.ReturnLeasedObj(copy); }, false},
+        IdlePathRow{"SetActiveFalse", [](PoolManager&, Engine::GameObject& copy) { copy.SetActive(false); }, false},
+        // Each copy under a parent of its own that is switched off.
+        IdlePathRow{"ParentDeactivated",
+                    [](PoolManager&, Engine::GameObject& copy) {
+                        Engine::GameObject& box = Engine::GameObject::Create("Box");
+                        copy.GetTransform().SetParent(&box.GetTransform(), true);
+                        box.SetActive(false);
+                    },
+                    false},
+        IdlePathRow{"Destroyed", [](PoolManager&, Engine::GameObject& copy) { Engine::Destroy(copy); }, true},
+        IdlePathRow{"ParentDestroyed",
+                    [](PoolManager&, Engine::GameObject& copy) {
+                        Engine::GameObject& box = Engine::GameObject::Create("Box");
+                        copy.GetTransform().SetParent(&box.GetTransform(), true);
+                        Engine::Destroy(box);
+                    },
+                    true}),
+    [](const ::testing::TestParamInfo<IdlePathRow>& info) { return std::string(info.param.name); });
+
+TEST_F(PoolManagerTest, ACopyReactivatedElsewhereIsNotLeasedAndReturnsTwiceCountOnce) {
+    Engine::GameObject& a = Pool().LeasePooledObj(spark);
+    Engine::GameObject& b = Pool().LeasePooledObj(spark);
+    Pool().ReturnLeasedObj(a);
+    Pool().ReturnLeasedObj(b);
+    Pool().ReturnLeasedObj(b);  // a second return changes nothing
+    b.SetActive(true);          // taken back into use without the pool
+    EXPECT_EQ(&Pool().LeasePooledObj(spark), &a);
+    Engine::GameObject& third = Pool().LeasePooledObj(spark);
+    EXPECT_NE(&third, &a);
+    EXPECT_NE(&third, &b);
+    EXPECT_EQ(Pool().LaneSize(spark), 3u);
+}
+
+TEST_F(PoolManagerTest, RemovedAndCleanedCopiesLeaveTheOrderOfTheRestIntact) {
+    std::vector<Engine::GameObject*> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(&Pool().LeasePooledObj(spark));
+    Pool().RemoveObj(spark, *copies[1], false);  // untracked, stays alive
+    for (Engine::GameObject* copy : copies) Pool().ReturnLeasedObj(*copy);
+    copies[3]->SetActive(true);
+    Pool().CleanPool(spark);  // destroys the idle 0 and 2; 3 is in use
+    Frames(1);
+    EXPECT_EQ(Pool().LaneSize(spark), 1u);
+    Pool().ReturnLeasedObj(*copies[3]);
+    EXPECT_EQ(&Pool().LeasePooledObj(spark), copies[3]);
+    // The removed copy is no longer the pool's: going idle does not make it leasable.
+    copies[1]->SetActive(false);
+    EXPECT_NE(&Pool().LeasePooledObj(spark), copies[1]);
+}
+
+// Takes a second copy of its own lane while being handed out.
+class LeasingPoolable : public Engine::Component, public IPoolableObject {
+public:
+    static inline Engine::TemplateRef lane;
+    static inline Engine::GameObject* nested = nullptr;
+    static inline int depth = 0;
+    void InitPoolableObject() override {
+        if (!lane || depth > 0) return;
+        ++depth;
+        nested = &PoolManager::Instance().LeasePooledObj(lane);
+        --depth;
+    }
+    void ReturnPoolableObject() override { PoolManager::Instance().ReturnLeasedObj(GetGameObject()); }
+    static void Describe(Engine::Content::TypeBuilder<LeasingPoolable>&) {}
+};
+
+TEST_F(PoolManagerTest, ALeaseFromInsideAHandOutGetsAnotherCopy) {
+    Engine::Content::Registry::Get().RegisterComponent<LeasingPoolable>("LeasingPoolable");
+    LeasingPoolable::lane = Engine::Content::LoadTemplate("templates/fx/echo");
+    ASSERT_TRUE(LeasingPoolable::lane);
+    Engine::GameObject& outer = Pool().LeasePooledObj(LeasingPoolable::lane);
+    Engine::GameObject* inner = LeasingPoolable::nested;
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NE(inner, &outer);
+    EXPECT_TRUE(outer.ActiveInHierarchy());
+    EXPECT_TRUE(inner->ActiveInHierarchy());
+    // Both idle: the newer copy is handed out, and the lease inside its
+    // hand-out gets the older one, not the copy being handed out.
+    Pool().ReturnLeasedObj(*inner);
+    Pool().ReturnLeasedObj(outer);
+    EXPECT_EQ(&Pool().LeasePooledObj(LeasingPoolable::lane), inner);
+    EXPECT_EQ(LeasingPoolable::nested, &outer);
+    EXPECT_EQ(Pool().LaneSize(LeasingPoolable::lane), 2u);
+    LeasingPoolable::lane.reset();
+    LeasingPoolable::nested = nullptr;
+}
+
+TEST_F(PoolManagerTest, ALaneOfThousandsStillHandsOutTheNewestIdleCopy) {
+    constexpr int kCopies = 5000;  // past one summary word of idle positions
+    std::vector<Engine::GameObject*> copies;
+    copies.reserve(kCopies);
+    for (int i = 0; i < kCopies; ++i) copies.push_back(&Pool().LeasePooledObj(spark));
+    for (int index : {7, 4500, 64, 4095, 4096}) Pool().ReturnLeasedObj(*copies[static_cast<std::size_t>(index)]);
+    for (int index : {4500, 4096, 4095, 64, 7})
+        EXPECT_EQ(&Pool().LeasePooledObj(spark), copies[static_cast<std::size_t>(index)]) << index;
+    EXPECT_EQ(Pool().LaneSize(spark), static_cast<std::size_t>(kCopies));
 }
 
 }  // namespace

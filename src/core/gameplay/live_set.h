@@ -2,7 +2,7 @@
 // LiveSet<T>: the objects of one kind that are alive in the level (projectiles,
 // hazards, mortar shells). Each object is held once, by an InterfaceRef, so an
 // object destroyed without leaving the set is never followed; adding and
-// removing are constant time. Clearing never walks the set itself: the
+// removing are constant time and, once warm, allocate nothing. Clearing never walks the set itself: the
 // matching objects are copied out first, because clearing an object makes it
 // remove itself.
 
@@ -25,7 +25,15 @@ public:
     // Adding an object already held, or an empty reference, does nothing.
     void Add(Item item) {
         if (!item || index.contains(KeyOf(item))) return;
-        index.emplace(KeyOf(item), items.size());
+        if (spareNodes.empty()) {
+            index.emplace(KeyOf(item), items.size());
+        } else {
+            typename Index::node_type node = std::move(spareNodes.back());
+            spareNodes.pop_back();
+            node.key() = KeyOf(item);
+            node.mapped() = items.size();
+            index.insert(std::move(node));
+        }
         items.push_back(item);
     }
 
@@ -34,7 +42,7 @@ public:
         auto found = index.find(KeyOf(item));
         if (found == index.end()) return;
         const std::size_t slot = found->second;
-        index.erase(found);
+        spareNodes.push_back(index.extract(found));
         Item last = items.back();
         items.pop_back();
         if (slot < items.size()) {
@@ -78,8 +86,13 @@ private:
     };
     static Key KeyOf(const Item& item) { return {item.Handle().index, item.Handle().generation, item.Address()}; }
 
+    using Index = std::unordered_map<Key, std::size_t, KeyHash>;
+
     std::vector<Item> items;
-    std::unordered_map<Key, std::size_t, KeyHash> index;
+    Index index;
+    // Nodes of removed objects, reused by the next adds: shots come and go
+    // by the hundred a second, and a warm set then allocates nothing.
+    std::vector<typename Index::node_type> spareNodes;
 };
 
 }  // namespace Quor

@@ -161,6 +161,10 @@ void ModeEntry::LoadChapterModeScene(Callback callback) {
 }
 
 void ModeEntry::ResumeChapterMode(ChapterPtr chapter, ChapterRun run) {
+    // The resumed run's chapter is the one being played: the run's ability
+    // offering builds its pools from the selected chapter, and a launch that
+    // goes straight to the resume has selected none.
+    selectedChapter = chapter;
     PartRef<ModeEntry> self(owner, *this);
     LoadChapterModeScene([self, chapter = std::move(chapter), run = std::move(run)] {
         if (ModeEntry* entry = self.Get()) entry->level.resumeChapter(chapter, run);

@@ -52,6 +52,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf && (!parent || parent->GetGameObject().activeInHierarchy) && !destroying;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    if (IActivityObserver* observer = activityObserver.Get()) observer->OnActivityChanged(*this, activityKey);
     World& world = World::Get();
     // Hooks may add components or children; index loops re-check the sizes.
     for (std::size_t i = 0; i < components.size(); ++i) world.RefreshComponentState(*components[i]);
@@ -61,6 +62,18 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+
+void GameObject::SetActivityObserver(InterfaceRef<IActivityObserver> observer, std::uint64_t key) {
+    if (destroyQueued || destroying) return;
+    activityObserver = observer;
+    activityKey = key;
+}
+
+void GameObject::NotifyDoomed() {
+    InterfaceRef<IActivityObserver> observer = activityObserver;
+    activityObserver.Reset();
+    if (IActivityObserver* live = observer.Get()) live->OnDoomed(*this, activityKey);
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     Component& attached = *component;

@@ -2,7 +2,9 @@
 // GameObject: a named node of the scene with a tag, a layer, an active flag,
 // a transform and the components attached to it.
 
+#include "engine/object/activity_observer.h"
 #include "engine/object/frame_hooks.h"
+#include "engine/object/interface_ref.h"
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
@@ -52,6 +54,10 @@ public:
     void SetActive(bool value);
     // True once Destroy was called on it and the frame has not yet ended.
     bool IsDestroyQueued() const { return destroyQueued; }
+    // The one observer of this object's activity (see activity_observer.h),
+    // replacing any earlier one; an empty reference forgets it. Ignored once
+    // the object is doomed.
+    void SetActivityObserver(InterfaceRef<IActivityObserver> observer, std::uint64_t key = 0);
     // Scene the object belongs to (kPersistentScene once kept across loads).
     int SceneIndex() const;
 
@@ -131,6 +137,8 @@ private:
     void AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     void OnParentChanged();
     void RefreshActiveInHierarchy();
+    // Tells the observer, once, that the object is going, and forgets it.
+    void NotifyDoomed();
 
     std::string name;
     std::string tag = "Untagged";
@@ -143,6 +151,8 @@ private:
     std::size_t worldIndex = 0;
     Transform transform{*this};
     std::vector<std::unique_ptr<Component>> components;
+    InterfaceRef<IActivityObserver> activityObserver;
+    std::uint64_t activityKey = 0;
 };
 
 // Destroys an object (with its children) or a component at the end of the

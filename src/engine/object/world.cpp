@@ -132,6 +132,7 @@ void World::QueueDestroy(GameObject& object) {
     if (object.destroyQueued || object.destroying) return;
     object.destroyQueued = true;
     objectDestroyQueue.emplace_back(&object);
+    object.NotifyDoomed();
 }
 
 void World::QueueDestroy(Component& component) {
@@ -180,6 +181,7 @@ void World::DestroyImmediate(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* node : subtree) node->destroying = true;
+    for (GameObject* node : subtree) node->NotifyDoomed();
     // Everything is disabled before anything is told it is destroyed.
     for (GameObject* node : subtree)
         for (std::size_t i = 0; i < node->components.size(); ++i) {

@@ -322,10 +322,14 @@ void PhysicsBridge::ReleaseIfUnused(Transform& transform) {
     freeMirrors.push_back(slot);
 }
 
+// Only the bodies the step moved: the others' transforms already hold their
+// poses. Writing back a body the step left alone would also pull a body on a
+// child object back from where its parent's write-back just carried it.
 void PhysicsBridge::WriteBackBodies() {
-    for (Rigidbody* body : bodies) {
-        if (world.IsSleeping(body->id)) continue;
-        Pose pose = world.BodyPose(body->id);
+    for (BodyId id : world.BodiesMovedByStep()) {
+        Rigidbody* body = world.BodyOwner(id);
+        if (!body || body->id != id) continue;  // added without a component
+        Pose pose = world.BodyPose(id);
         Transform& transform = body->GetTransform();
         if (pose.position != transform.Position() || pose.rotation != transform.Rotation())
             transform.SetPositionAndRotation(pose.position, pose.rotation);

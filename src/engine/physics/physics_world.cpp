@@ -184,8 +184,13 @@ void PhysicsWorld::Impl::MoveBodiesOutsideWorld(float timeStep) {
         if (!body.alive || body.inWorld) continue;
         btRigidBody& rigid = *body.rigid;
         const btTransform& target = body.motion->transform;
+        const btTransform& current = rigid.getWorldTransform();
         btVector3 linear(0, 0, 0), angular(0, 0, 0);
-        btTransformUtil::calculateVelocity(rigid.getWorldTransform(), target, timeStep, linear, angular);
+        // Most moves only translate; the turn's axis and angle cost far more.
+        if (current.getBasis() == target.getBasis())
+            linear = (target.getOrigin() - current.getOrigin()) / timeStep;
+        else
+            btTransformUtil::calculateVelocity(current, target, timeStep, linear, angular);
         rigid.setLinearVelocity(linear);
         rigid.setAngularVelocity(angular);
         rigid.setWorldTransform(target);
@@ -383,6 +388,8 @@ std::size_t PhysicsWorld::ColliderCount() const { return impl->colliders.Count()
 
 std::size_t PhysicsWorld::BodyCount() const { return impl->bodies.Count(); }
 
+std::span<const BodyId> PhysicsWorld::BodiesMovedByStep() const { return impl->movedByStep; }
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
         Log::Warning("IgnoreLayerCollision: layers {0} and {1} must lie in 0..31", layerA, layerB);
@@ -496,14 +503,25 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
         body.rigid->setDamping(convert(body.desc.drag), convert(body.desc.angularDrag));
         body.dampingStep = fixedDeltaTime;
     }
+    impl->movedByStep.clear();
     impl->ApplyPendingMoves();
+    // Only a dynamic body's approach velocity is read (ApproachVelocity).
     for (BodyRecord& body : impl->bodies)
-        if (body.alive) body.velocityBeforeStep = ToGlm(body.rigid->getLinearVelocity());
+        if (body.alive && body.info.kind == ObjectKind::Dynamic)
+            body.velocityBeforeStep = ToGlm(body.rigid->getLinearVelocity());
     impl->world->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     impl->MoveBodiesOutsideWorld(fixedDeltaTime);
     for (BodyRecord& body : impl->bodies) {
-        if (!body.alive) continue;
+        if (!body.alive || body.colliders.empty()) continue;
         impl->RefreshRiders(body);
+    }
+    // Kinematic bodies went where their targets said (listed by ApplyPendingMoves); dynamic ones moved unless asleep.
+    const auto& simulated = impl->world->getNonStaticRigidBodies();
+    for (int i = 0; i < simulated.size(); ++i) {
+        const btRigidBody* rigid = simulated[i];
+        const auto* info = static_cast<const ObjectInfo*>(rigid->getUserPointer());
+        if (info && info->kind == ObjectKind::Dynamic && rigid->getActivationState() != ISLAND_SLEEPING)
+            impl->movedByStep.push_back(info->body);
     }
     if (impl->afterHook) impl->afterHook();
     impl->GatherContacts();

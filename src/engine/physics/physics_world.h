@@ -130,6 +130,11 @@ public:
     std::size_t ColliderCount() const;
     // Number of bodies in the world.
     std::size_t BodyCount() const;
+    // The bodies the last step may have moved: the kinematic ones it carried
+    // to a MovePosition or MoveRotation target and the dynamic ones awake
+    // after it. Any other body is where it was before the step. Valid until
+    // the next step; an id may have gone stale since.
+    std::span<const BodyId> BodiesMovedByStep() const;
 
     // Receives every contact event (after a step, or at once when a removal ends a contact).
     void SetContactListener(std::function<void(const ContactEvent&)> listener);

@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 
 #include <algorithm>
+#include <new>
 
 namespace Engine {
 
@@ -14,12 +15,27 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc, const Pose& pose, Rigidbody* 
     body.desc = desc;
     body.owner = owner;
     body.info.body = body.id;
-    body.empty = std::make_unique<btEmptyShape>();
     btTransform start = ToBullet(pose);
-    body.motion = std::make_unique<BodyMotionState>(start);
-    btRigidBody::btRigidBodyConstructionInfo info(desc.isKinematic ? 0.0f : std::max(desc.mass, 1e-4f),
-                                                  body.motion.get(), body.empty.get());
-    body.rigid = std::make_unique<btRigidBody>(info);
+    const float mass = desc.isKinematic ? 0.0f : std::max(desc.mass, 1e-4f);
+    if (!impl->spareBodies.empty()) {
+        Impl::SpareBody spare = std::move(impl->spareBodies.back());
+        impl->spareBodies.pop_back();
+        body.empty = std::move(spare.empty);
+        body.motion = std::move(spare.motion);
+        body.motion->transform = start;
+        body.colliders = std::move(spare.colliders);
+        body.rigid = std::move(spare.rigid);
+        // A new body in the old one's memory: nothing of the removed body
+        // (velocities, flags, sleep state, damping) carries over.
+        btRigidBody::btRigidBodyConstructionInfo info(mass, body.motion.get(), body.empty.get());
+        body.rigid->~btRigidBody();
+        new (body.rigid.get()) btRigidBody(info);
+    } else {
+        body.empty = std::make_unique<btEmptyShape>();
+        body.motion = std::make_unique<BodyMotionState>(start);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, body.motion.get(), body.empty.get());
+        body.rigid = std::make_unique<btRigidBody>(info);
+    }
     body.rigid->setUserPointer(&body.info);
     body.rigid->setWorldTransform(start);
     body.rigid->setInterpolationWorldTransform(start);
@@ -36,6 +52,9 @@ void PhysicsWorld::RemoveBody(BodyId id) {
     body = impl->FindBody(id);
     if (!body) return;
     impl->TakeOutOfWorld(*body);
+    body->colliders.clear();
+    impl->spareBodies.push_back(Impl::SpareBody{std::move(body->motion), std::move(body->rigid),
+                                                std::move(body->empty), std::move(body->colliders)});
     impl->bodies.Remove(*body);
 }
 
@@ -161,6 +180,7 @@ void PhysicsWorld::Impl::ApplyPendingMoves() {
             // Bullet reads the target from the motion state and derives the
             // velocity that carries the body there during the step.
             body.motion->transform = target;
+            movedByStep.push_back(body.id);
         } else {
             body.rigid->setWorldTransform(target);
             body.rigid->setInterpolationWorldTransform(target);

@@ -105,6 +105,17 @@ struct PhysicsWorld::Impl {
 
     SlotTable<ColliderRecord, ColliderId> colliders;
     SlotTable<BodyRecord, BodyId> bodies;
+    // What a removed body leaves for the next AddBody to re-initialise, so a
+    // pooled object that comes and goes allocates nothing.
+    struct SpareBody {
+        std::unique_ptr<BodyMotionState> motion;
+        std::unique_ptr<btRigidBody> rigid;
+        std::unique_ptr<btEmptyShape> empty;
+        std::vector<ColliderId> colliders;  // emptied, capacity kept
+    };
+    std::vector<SpareBody> spareBodies;
+    // The bodies the last step may have moved (see BodiesMovedByStep).
+    std::vector<BodyId> movedByStep;
 
     LayerMatrix layers;
     ContactTracker contacts;

@@ -1,10 +1,41 @@
 #include "engine/routine/routine.h"
 
+#include "engine/object/component_memory.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/runtime/async_operation.h"
 #include "engine/runtime/time.h"
 
 namespace Engine {
+
+namespace {
+// Routines run on the main thread only, like every engine object. Sanitizer
+// builds use the plain heap so every check stays exact.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooledFrames = false;
+#else
+constexpr bool kPooledFrames = true;
+#endif
+
+// Never destroyed: routines held by other statics may end after it would be.
+SlabPool& FramePool() {
+    static SlabPool* pool = new SlabPool;
+    return *pool;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t bytes) {
+    if constexpr (kPooledFrames)
+        if (void* frame = FramePool().Allocate(bytes)) return frame;
+    return ::operator new(bytes);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept {
+    if (!frame) return;
+    if (kPooledFrames && bytes != 0 && bytes <= SlabPool::kLargest)
+        FramePool().Free(frame, bytes);
+    else
+        ::operator delete(frame);
+}
 
 bool RoutineHandle::IsRunning() const { return index != 0 && RoutineScheduler::Get().IsRunning(*this); }
 

@@ -13,6 +13,7 @@
 #include "engine/object/handle.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -41,6 +42,11 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Frames come from size-class slabs and are reused: routines start
+        // and end by the hundred a frame (a shot's hand-back at the frame's end).
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* frame, std::size_t bytes) noexcept;
+
         RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;  // the routine awaiting this one
         std::exception_ptr error;

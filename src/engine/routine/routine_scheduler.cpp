@@ -26,7 +26,13 @@ RoutineHandle RoutineScheduler::StartUnowned(Routine routine) { return Launch(nu
 
 RoutineHandle RoutineScheduler::Launch(Component* owner, Routine routine) {
     if (!routine.Valid() || routine.Done()) return {};
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (!spareTasks.empty()) {
+        task = std::move(spareTasks.back());
+        spareTasks.pop_back();
+    } else {
+        task = std::make_unique<RoutineTask>();
+    }
     task->owner = owner;
     task->ownerKey = owner;
     task->root = std::move(routine);
@@ -35,6 +41,7 @@ RoutineHandle RoutineScheduler::Launch(Component* owner, Routine routine) {
     RoutineTask& started = *task;
     tasks.push_back(std::move(task));
     RoutineHandle handle = TakeSlot(started);
+    LinkOwned(started);
     Resume(started);  // runs at once up to the first wait
     if (passDepth == 0) RemoveFinished();
     return handle;
@@ -90,10 +97,44 @@ RoutineTask* RoutineScheduler::Resolve(RoutineHandle handle) const {
     return slot.generation == handle.generation ? slot.task : nullptr;
 }
 
+void RoutineScheduler::LinkOwned(RoutineTask& task) {
+    if (!task.ownerKey) return;
+    task.ownerNext = nullptr;
+    if (auto found = owned.find(task.ownerKey); found != owned.end()) {
+        task.ownerPrev = found->second.last;
+        found->second.last->ownerNext = &task;
+        found->second.last = &task;
+        return;
+    }
+    task.ownerPrev = nullptr;
+    if (spareOwnedNodes.empty()) {
+        owned.emplace(task.ownerKey, OwnedList{&task, &task});
+        return;
+    }
+    OwnedMap::node_type node = std::move(spareOwnedNodes.back());
+    spareOwnedNodes.pop_back();
+    node.key() = task.ownerKey;
+    node.mapped() = OwnedList{&task, &task};
+    owned.insert(std::move(node));
+}
+
+void RoutineScheduler::UnlinkOwned(RoutineTask& task) {
+    if (!task.ownerKey) return;
+    auto found = owned.find(task.ownerKey);
+    if (found == owned.end()) return;
+    OwnedList& list = found->second;
+    (task.ownerPrev ? task.ownerPrev->ownerNext : list.first) = task.ownerNext;
+    (task.ownerNext ? task.ownerNext->ownerPrev : list.last) = task.ownerPrev;
+    task.ownerPrev = task.ownerNext = nullptr;
+    if (!list.first) spareOwnedNodes.push_back(owned.extract(found));
+}
+
 void RoutineScheduler::Finish(RoutineTask& task) {
     if (!task.finished) {
         task.finished = true;
+        ++finishedInTasks;
         ReleaseSlot(task);
+        UnlinkOwned(task);
     }
     task.condition = nullptr;
     if (task.running) return;  // freed when the routine next yields
@@ -108,8 +149,10 @@ void RoutineScheduler::Stop(RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllFor(const Component& owner) {
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        if (tasks[i]->ownerKey == &owner && !tasks[i]->finished) Finish(*tasks[i]);
+    // Finishing unlinks the first; one started meanwhile by a frame's
+    // destructor joins the end and is stopped as well.
+    for (auto found = owned.find(&owner); found != owned.end(); found = owned.find(&owner))
+        Finish(*found->second.first);
 }
 
 // A slot is released when its routine finishes, so a live slot is a running routine.
@@ -163,12 +206,24 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::RemoveFinished() {
-    std::vector<std::unique_ptr<RoutineTask>> done;
-    auto keep = std::stable_partition(tasks.begin(), tasks.end(),
-                                      [](const auto& t) { return !(t->finished && !t->running); });
-    std::move(keep, tasks.end(), std::back_inserter(done));
-    tasks.erase(keep, tasks.end());
-    // `done` is destroyed here, after the task list is consistent again.
+    if (finishedInTasks == 0) return;
+    // Finish has freed their frames and conditions already, so keeping the
+    // tasks for reuse runs no code of theirs.
+    std::size_t kept = 0;
+    std::size_t stillRunning = 0;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        std::unique_ptr<RoutineTask>& task = tasks[i];
+        if (task->finished && !task->running) {
+            *task = RoutineTask{};
+            spareTasks.push_back(std::move(task));
+            continue;
+        }
+        if (task->finished) ++stillRunning;
+        if (kept != i) tasks[kept] = std::move(task);
+        ++kept;
+    }
+    tasks.resize(kept);
+    finishedInTasks = stillRunning;
 }
 
 std::uint64_t RoutineScheduler::ParkCondition(std::function<bool()> condition) {
@@ -186,7 +241,11 @@ std::function<bool()> RoutineScheduler::TakeParkedCondition(std::uint64_t ticket
 }
 
 void RoutineScheduler::Reset() {
-    for (auto& task : tasks) Finish(*task);
+    // By index and as a pass: freeing a frame may start a routine (which
+    // grows the list) and must not compact it under this loop.
+    ++passDepth;
+    for (std::size_t i = 0; i < tasks.size(); ++i) Finish(*tasks[i]);
+    --passDepth;
     RemoveFinished();
     parkedConditions.clear();
 }

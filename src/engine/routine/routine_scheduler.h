@@ -32,6 +32,9 @@ struct RoutineTask {
     RoutineHandle other;
     bool running = false;
     bool finished = false;
+    // Neighbours among the unfinished routines of the same owner, in start order.
+    RoutineTask* ownerPrev = nullptr;
+    RoutineTask* ownerNext = nullptr;
 };
 
 class RoutineScheduler {
@@ -77,6 +80,12 @@ private:
         RoutineTask* task = nullptr;  // nullptr: free
         std::uint32_t generation = 1;
     };
+    // The unfinished routines of one owner, first and last started.
+    struct OwnedList {
+        RoutineTask* first = nullptr;
+        RoutineTask* last = nullptr;
+    };
+    using OwnedMap = std::unordered_map<const Component*, OwnedList>;
 
     RoutineHandle Launch(Component* owner, Routine routine);
     RoutineHandle TakeSlot(RoutineTask& task);
@@ -88,8 +97,17 @@ private:
     template <typename Ready>
     void ResumeWhere(Ready ready);
     void RemoveFinished();
+    void LinkOwned(RoutineTask& task);
+    void UnlinkOwned(RoutineTask& task);
 
     std::vector<std::unique_ptr<RoutineTask>> tasks;  // in start order
+    std::size_t finishedInTasks = 0;                  // finished ones still listed
+    // Finished tasks, kept for the next starts so a warm scheduler allocates nothing.
+    std::vector<std::unique_ptr<RoutineTask>> spareTasks;
+    // StopAllFor runs for every component whose object goes inactive, so the
+    // routines of one owner are found without walking them all.
+    OwnedMap owned;
+    std::vector<OwnedMap::node_type> spareOwnedNodes;
     std::vector<Slot> slots{Slot{}};                  // slot 0 stays empty
     std::vector<std::uint32_t> freeSlots;
     std::unordered_map<std::uint64_t, std::function<bool()>> parkedConditions;

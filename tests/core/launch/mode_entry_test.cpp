@@ -351,6 +351,30 @@ TEST_F(ModeEntryTest, ResumingEntersTheLevelAndResumesTheSavedRunInTheLoadedScen
     EXPECT_TRUE(queue.sent.empty());  // the open run goes on: no start, no end
 }
 
+// The run's ability offering reads the selected chapter: a resume selects the
+// run's own chapter, whether the launch selected none or another one.
+TEST_F(ModeEntryTest, ResumingSelectsTheResumedRunsChapter) {
+    for (const bool selectedBefore : {false, true}) {
+        SCOPED_TRACE(selectedBefore ? "another chapter selected" : "none selected");
+        state = GameState::InMenu;
+        ModeEntry::ChapterPtr selectedAtResume;
+        ModeEntry::LevelSide level = LevelFakes();
+        level.resumeChapter = [&](ModeEntry::ChapterPtr, ModeEntry::ChapterRun) {
+            selectedAtResume = entry->SelectedChapter();
+        };
+        entry = std::make_unique<ModeEntry>(*owner, Hooks(), std::move(level));
+        entry->Init(&queue);
+        if (selectedBefore) entry->SetSelectedChapter(chapters[0]);
+        entry->PromptToResumeChapter(chapters[1], Run(5));
+        Frames(2);
+        ASSERT_NE(Popup(), nullptr);
+        Popup()->PressButton(1);
+        Frames(2);
+        EXPECT_EQ(selectedAtResume, chapters[1]);
+        EXPECT_EQ(entry->SelectedChapter(), chapters[1]);
+    }
+}
+
 TEST_F(ModeEntryTest, AbandoningFromCodeWaitsForTheMenuThenEndsTheRunAndReportsIt) {
     state = GameState::InLevel;
     entry->AbandonChapterInProgress(Run(9));

@@ -76,22 +76,17 @@ TEST_F(AutoplayScriptsTest, AWin) {
                          "run 2 won"});
 }
 
-// Disabled until the bot can fall on purpose: a hero pressed into the room's
-// enemies is not hurt within the progress limit.
-TEST_F(AutoplayScriptsTest, DISABLED_ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered gems",
+TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
+    PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 4: the hero fell", "revive offer answered gems",
                                 "results exit pressed (won)", "run 2 won"});
 }
 
-// Disabled for the same reason as the gem revive.
-TEST_F(AutoplayScriptsTest, DISABLED_ADeathARefusalAndALoss) {
+TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
     PlayToResult("refuse-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered refuse",
                                    "results exit pressed (lost)", "run 2 lost"});
 }
 
-// Disabled until a resumed run's level-up offering stops drawing the None
-// ability ("Unhandled combat ability type: None" is logged in its first room).
-TEST_F(AutoplayScriptsTest, DISABLED_ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
+TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log), {"run 1 starts (from the launch)", "run 1 ", "play pressed (1 of 1)",

@@ -366,3 +366,63 @@ TEST_F(Routines, InactiveObjectCannotStartARoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes its name in the trace when its routine's frame is freed.
+struct FrameGuard {
+    std::vector<std::string>* trace;
+    std::string name;
+    ~FrameGuard() { trace->push_back("freed " + name); }
+};
+
+Routine Guarded(std::vector<std::string>* trace, std::string name) {
+    FrameGuard guard{trace, std::move(name)};
+    while (true) co_await NextFrame{};
+}
+
+// Starts another routine of the same owner when its frame is freed.
+Routine Restarting(std::vector<std::string>* trace, Host* host) {
+    FrameGuard guard{trace, "b"};
+    struct Restarter {
+        std::vector<std::string>* trace;
+        Host* host;
+        ~Restarter() {
+            RoutineHandle late = host->StartRoutine(Guarded(trace, "late"));
+            trace->push_back(late.IsRunning() ? "late started" : "late refused");
+        }
+    } restarter{trace, host};
+    while (true) co_await NextFrame{};
+}
+
+}  // namespace
+
+// Stopping a component's routines stops exactly its own, in the order they
+// started, also one its routines start while they stop; deactivating an
+// object stops its routines and no others; finished tasks are reused without
+// reviving their handles.
+TEST_F(Routines, StoppingAnOwnersRoutinesStopsThemAllInStartOrderAndNoOthers) {
+    Host& other = GameObject::Create("Other").AddComponent<Host>();
+    std::vector<RoutineHandle> handles;
+    handles.push_back(host->StartRoutine(Guarded(&trace, "a")));
+    RoutineHandle otherHandle = other.StartRoutine(Guarded(&trace, "other"));
+    handles.push_back(host->StartRoutine(Restarting(&trace, host)));
+    handles.push_back(host->StartRoutine(Guarded(&trace, "c")));
+    Frames(1);
+    host->StopAllRoutines();
+    EXPECT_EQ(trace, (std::vector<std::string>{"freed a", "late started", "freed b", "freed c", "freed late"}));
+    for (const RoutineHandle& handle : handles) EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(otherHandle.IsRunning());
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 1u);
+
+    trace.clear();
+    for (const char* name : {"d", "e"}) handles.push_back(host->StartRoutine(Guarded(&trace, name)));
+    Frames(1);
+    host->GetGameObject().SetActive(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"freed d", "freed e"}));
+    for (const RoutineHandle& handle : handles) EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(otherHandle.IsRunning());
+    other.GetGameObject().SetActive(false);
+    EXPECT_FALSE(otherHandle.IsRunning());
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 0u);
+}

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <span>
 #include <string>
@@ -485,6 +487,78 @@ TEST(PhysicsWorldBodies, ForcesSleepAndClear) {
     EXPECT_EQ(world.ColliderCount(), 0u);
     EXPECT_EQ(world.BodyCount(), 0u);
     EXPECT_FALSE(world.IsBodyValid(body));
+}
+
+
+// A removed body's Bullet objects are re-initialised for the next body added:
+// whatever the removed one went through, the new one must move exactly as a
+// body added to a world that never had another.
+struct ReusedBodyRow {
+    const char* name;
+    void (*history)(PhysicsWorld& world, BodyId old);
+    BodyDesc fresh;
+};
+
+TEST(PhysicsWorldBodies, ABodyAddedAfterARemovalBehavesAsAFreshOne) {
+    const ReusedBodyRow rows[] = {
+        {"asleep", [](PhysicsWorld& w, BodyId b) { w.Sleep(b); }, BodyDesc{}},
+        {"moving and frozen",
+         [](PhysicsWorld& w, BodyId b) {
+             w.SetBodyDesc(b, BodyDesc{.useGravity = false, .drag = 5.0f, .constraints = FreezePositionY | FreezeRotation});
+             w.SetVelocity(b, {5, 0, 0});
+             w.SetAngularVelocity(b, {0, 3, 0});
+             w.Step(kStep);
+         },
+         BodyDesc{}},
+        {"kinematic with a target",
+         [](PhysicsWorld& w, BodyId b) {
+             w.SetBodyDesc(b, BodyDesc{.isKinematic = true});
+             w.MovePosition(b, {3, 3, 3});
+         },
+         BodyDesc{.mass = 2.0f}},
+        {"dynamic, then kinematic", [](PhysicsWorld& w, BodyId b) { w.AddForce(b, {0, 9, 0}, ForceMode::Impulse); },
+         BodyDesc{.isKinematic = true}},
+    };
+    for (const ReusedBodyRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Pose start{{0, 4, 0}, glm::angleAxis(0.5f, glm::vec3(0, 1, 0))};
+        auto run = [&](PhysicsWorld& world, BodyId body) {
+            world.AttachCollider(world.AddCollider(Sphere(0.5f), start), body, Pose{});
+            world.AddForce(body, {1, 0, 0}, ForceMode::Impulse);
+            for (int i = 0; i < 10; ++i) {
+                if (row.fresh.isKinematic) world.MovePosition(body, start.position + glm::vec3(0.1f * i, 0, 0));
+                world.Step(kStep);
+            }
+        };
+        PhysicsWorld used;
+        used.AddCollider(Box(glm::vec3(20, 1, 20)), Pose{{0, -0.5f, 0}, kIdentity});
+        const Pose far{{50, 1, 50}, kIdentity};
+        BodyId old = used.AddBody(BodyDesc{}, far);
+        ColliderId rider = used.AddCollider(Sphere(0.5f), far);
+        used.AttachCollider(rider, old, Pose{});
+        row.history(used, old);
+        used.RemoveBody(old);
+        BodyId reused = used.AddBody(row.fresh, start);
+        run(used, reused);
+
+        PhysicsWorld clean;
+        clean.AddCollider(Box(glm::vec3(20, 1, 20)), Pose{{0, -0.5f, 0}, kIdentity});
+        BodyId fresh = clean.AddBody(row.fresh, start);
+        run(clean, fresh);
+
+        const Pose got = used.BodyPose(reused), want = clean.BodyPose(fresh);
+        EXPECT_NEAR(glm::length(got.position - want.position), 0.0f, 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(got.rotation, want.rotation)), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(used.Velocity(reused) - clean.Velocity(fresh)), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(used.AngularVelocity(reused) - clean.AngularVelocity(fresh)), 0.0f, 1e-5f);
+        EXPECT_EQ(used.IsSleeping(reused), clean.IsSleeping(fresh));
+        EXPECT_EQ(used.GetBodyDesc(reused)->isKinematic, row.fresh.isKinematic);
+        // The old body's collider stayed behind, static, where the body left it.
+        EXPECT_EQ(used.AttachedBody(rider), kNoBody);
+        RaycastHit hit;
+        EXPECT_TRUE(used.Raycast(far.position + glm::vec3(0, 5, 0), {0, -1, 0}, hit, 10.0f));
+        EXPECT_EQ(hit.colliderId, rider);
+    }
 }
 
 }  // namespace

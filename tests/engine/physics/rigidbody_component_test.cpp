@@ -147,6 +147,61 @@ TEST_F(ComponentScene, MovingAChildColliderWithinItsBodyKeepsItsContacts) {
     EXPECT_NEAR(hit.point.y, 2.25f, 0.02f);
 }
 
+// A kinematic volume on a child of a moving body (an enemy's ram in front of
+// it) goes where its parent takes it, whichever body registered first: the
+// write-back of the parent's step moves the child's transform, and the
+// child's own body, which the step did not move, must not pull it back.
+TEST_F(ComponentScene, AKinematicBodyOnAChildOfAMovingBodyFollowsItsParent) {
+    struct Case {
+        const char* name;
+        bool parentKinematic;  // carried by MovePosition, else by its velocity
+        bool childRegistersFirst;
+    };
+    const Case cases[] = {
+        {"kinematic parent, registered first", true, false},
+        {"kinematic parent, registered second", true, true},
+        {"dynamic parent, registered first", false, false},
+        {"dynamic parent, registered second", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& target = Make("Target", {4, 0.5f, 1.5f});
+        AddBox(target, glm::vec3(1.0f));
+        AddBody(target, true);
+        GameObject& mover = Make("Mover", {0, 0.5f, 0});
+        AddBox(mover, glm::vec3(1.0f));
+        GameObject& ram = Make("Ram", {0, 0.5f, 1}, 0, &mover.GetTransform());
+        AddBox(ram, glm::vec3(0.5f), true);
+        Log(ram);
+        Rigidbody* parent = nullptr;
+        if (!c.childRegistersFirst) parent = &AddBody(mover, c.parentKinematic, false);
+        Rigidbody& child = AddBody(ram, true, false);
+        if (c.childRegistersFirst) parent = &AddBody(mover, c.parentKinematic, false);
+        Steps(1);
+        TakeLines();
+
+        if (!c.parentKinematic) parent->SetVelocity(glm::vec3(10, 0, 0));  // 0.2 m a step
+        for (int i = 1; i <= 20; ++i) {
+            if (c.parentKinematic) parent->MovePosition(glm::vec3(0.2f * static_cast<float>(i), 0.5f, 0));
+            Steps(1);
+        }
+        if (!c.parentKinematic) parent->SetVelocity(glm::vec3(0.0f));
+        EXPECT_NEAR(mover.GetTransform().Position().x, 4.0f, 1e-3f);
+        EXPECT_NEAR(glm::length(ram.GetTransform().LocalPosition() - glm::vec3(0, 0, 1)), 0.0f, 1e-3f);
+        EXPECT_NEAR(ram.GetTransform().Position().x, 4.0f, 1e-3f);
+        Steps(1);
+        EXPECT_NEAR(child.Position().x, 4.0f, 1e-3f);
+        const std::vector<std::string> touched = TakeLines();
+        ASSERT_FALSE(touched.empty());
+        EXPECT_EQ(touched.front(), "Ram TriggerEnter Target");
+
+        DestroyImmediate(mover);
+        DestroyImmediate(target);
+        Steps(1);
+        TakeLines();
+    }
+}
+
 TEST_F(ComponentScene, ClearSceneDropsLooseCollidersAndKeepsComponents) {
     GameObject& ball = Make("Ball", {0, 0, 0});
     SphereCollider& sphere = AddSphere(ball, 0.5f);
