@@ -73,20 +73,6 @@ glm::quat LookRotation(glm::vec3 direction) {
     return glm::quatLookAtLH(forward, up);
 }
 
-glm::vec3 RotateTowards(glm::vec3 from, glm::vec3 to, float maxRadians) {
-    const float fromLength = glm::length(from);
-    const float toLength = glm::length(to);
-    if (!(fromLength > 1e-6f) || !(toLength > 1e-6f)) return from;
-    const glm::vec3 a = from / fromLength;
-    const glm::vec3 b = to / toLength;
-    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    if (angle <= maxRadians) return b * fromLength;
-    glm::vec3 axis = glm::cross(a, b);
-    if (!(glm::length(axis) > 1e-6f)) axis = glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::quat turn = glm::angleAxis(maxRadians, glm::normalize(axis));
-    return (turn * a) * fromLength;
-}
-
 float AngleDegrees(glm::vec3 a, glm::vec3 b) {
     const float la = glm::length(a), lb = glm::length(b);
     if (!(la > 1e-6f) || !(lb > 1e-6f)) return 0.0f;

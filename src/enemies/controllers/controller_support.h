@@ -3,6 +3,7 @@
 // the model's animator, the attack objects they copy, and the turning
 // arithmetic.
 
+#include "core/vector_turn.h"
 #include "engine/content/content_fwd.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -46,8 +47,7 @@ Engine::GameObject* SpawnCombatCollider(const Engine::TemplateRef& prefab, Engin
 glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to);
 // Rotation whose forward is the direction (identity for a zero direction).
 glm::quat LookRotation(glm::vec3 direction);
-// Turns the unit `from` towards `to` by at most maxRadians.
-glm::vec3 RotateTowards(glm::vec3 from, glm::vec3 to, float maxRadians);
+using Utils::RotateTowards;
 // The angle between two directions in degrees (0 when either is zero).
 float AngleDegrees(glm::vec3 a, glm::vec3 b);
 

@@ -1,5 +1,6 @@
 #include "weapons/launcher/launcher_targeting.h"
 
+#include "core/vector_turn.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_state.h"
 #include "engine/content/type_builder.h"
@@ -28,21 +29,6 @@ void DescribeEnum(Engine::Content::EnumNames<LauncherTargeting::ChangeConditions
 namespace {
 
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-
-// `from` turned towards `to` by at most maxRadians, keeping its length.
-glm::vec3 RotateTowards(glm::vec3 from, glm::vec3 to, float maxRadians) {
-    const float fromLength = glm::length(from);
-    const float toLength = glm::length(to);
-    if (!(fromLength > 1e-6f) || !(toLength > 1e-6f)) return from;
-    const glm::vec3 a = from / fromLength;
-    const glm::vec3 b = to / toLength;
-    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    if (angle <= maxRadians) return b * fromLength;
-    glm::vec3 axis = glm::cross(a, b);
-    // Opposite directions have no plane of their own: turn about the vertical.
-    if (!(glm::length(axis) > 1e-6f)) axis = kUp;
-    return (glm::angleAxis(std::max(maxRadians, 0.0f), glm::normalize(axis)) * a) * fromLength;
-}
 
 }  // namespace
 
@@ -173,10 +159,10 @@ void LauncherTargeting::LateUpdate() {
         return;
     }
     if (directionLock) {
-        lockedDirection = RotateTowards(lockedDirection, toTarget, trackingSpeed * trackingSpeedModifier * frame);
+        lockedDirection = Utils::RotateTowards(lockedDirection, toTarget, trackingSpeed * trackingSpeedModifier * frame);
         Face(lockedDirection);
     } else {
-        Face(RotateTowards(GetTransform().Forward(), toTarget, trackingSpeed * frame));
+        Face(Utils::RotateTowards(GetTransform().Forward(), toTarget, trackingSpeed * frame));
     }
 }
 
