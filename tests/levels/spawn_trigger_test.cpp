@@ -11,7 +11,7 @@
 #include "levels/piece_configs.h"
 #include "levels/spawning/spawn_point.h"
 #include "levels/spawning/spawn_triggers.h"
-#include "levels/spawning/wave_controller.h"
+#include "levels/waves/wave_controller.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
@@ -50,7 +50,11 @@ protected:
         UseEnemies({{1000, "enemies/imp"}});
     }
     SpawnPoint& RunPoint(std::shared_ptr<SpawnTrigger> trigger, glm::ivec2 size = {11, 22}) {
-        Quor::Levels::Level& level = RunToCombat(Room({{"marker", {1, 1}, Spawn("imp", std::move(trigger))}}, size));
+        const bool wave = dynamic_cast<WaveTrigger*>(trigger.get()) != nullptr;
+        auto room = Room({{"marker", {1, 1}, Spawn("imp", std::move(trigger))}}, size);
+        // Wave triggers fire only in a room that has waves.
+        if (wave) room->config = WavesConfig(3);
+        Quor::Levels::Level& level = RunToCombat(room);
         return *level.GetPieces<SpawnPoint>().front();
     }
     int Spawned(const SpawnPoint& point) const {

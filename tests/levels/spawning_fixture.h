@@ -13,6 +13,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
+#include "levels/level_config.h"
 #include "levels/piece_configs.h"
 #include "levels/spawning/enemy_registry_source.h"
 #include "server/registries/enemy_registry.h"
@@ -29,6 +30,7 @@ class RoomMode : public QuorTesting::TestGameMode {
 public:
     Quor::Levels::Level* level = nullptr;
     Quor::Levels::Level* CurrentLevel() const override { return level; }
+    const Quor::Levels::LevelAsset* CurrentLevelAsset() const override { return level ? level->Source().get() : nullptr; }
 };
 
 class FixedRegistry final : public Quor::LevelPieces::IEnemyRegistrySource {
@@ -84,6 +86,14 @@ protected:
     // A SpawnPointData naming an enemy template path, with an optional trigger.
     static std::shared_ptr<Quor::Levels::PieceConfig> Spawn(const std::string& enemy,
                                                              std::shared_ptr<Quor::LevelPieces::SpawnTrigger> trigger = nullptr);
+    // A room configuration with waves on.
+    static std::shared_ptr<Quor::Levels::QuorLevelConfig> WavesConfig(int numWaves, float maxWaveTime = 20.0f) {
+        auto config = std::make_shared<Quor::Levels::QuorLevelConfig>();
+        config->waveConfig.wavesEnabled = true;
+        config->waveConfig.numWaves = numWaves;
+        config->waveConfig.maxWaveTime = maxWaveTime;
+        return config;
+    }
     bool Logged(Engine::Log::Level level, std::string_view text) const { return sink->Contains(level, text); }
 };
 

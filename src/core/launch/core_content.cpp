@@ -32,6 +32,7 @@
 #include "levels/room_pieces/room_pieces_content.h"
 #include "levels/spawning/enemy_registry_source.h"
 #include "levels/spawning/spawning_content.h"
+#include "levels/waves/waves_content.h"
 #include "pickups/pickups_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_data_content.h"
@@ -140,6 +141,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterLevelsContent(registry);
     RegisterSpawningContent(registry);
     RegisterRoomPiecesContent(registry);
+    RegisterWavesContent(registry);
     RegisterPickupsContent(registry);
     static GameControllerEnemies enemies;
     if (!LevelPieces::IEnemyRegistrySource::Installed()) LevelPieces::IEnemyRegistrySource::Install(&enemies);

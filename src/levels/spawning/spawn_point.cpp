@@ -5,6 +5,7 @@
 #include "enemies/state_machine/enemy_state_value.h"
 #include "enemies/state_machine/state_machine.h"
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "engine/object/game_object.h"
 #include "levels/piece_configs.h"
 #include "levels/spawning/enemy_registry_source.h"
@@ -17,6 +18,13 @@
 
 namespace Quor::LevelPieces {
 
+Engine::EventGroup& SpawnPoint::StaticEvents() {
+    static Engine::EventGroup events;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("SpawnPoint", [] { events.ClearAll(); }), true);
+    return events;
+}
+
 std::shared_ptr<Levels::PieceConfig> SpawnPoint::ConstructDefaultConfig() const {
     return std::make_shared<SpawnPointData>();
 }
@@ -24,6 +32,7 @@ std::shared_ptr<Levels::PieceConfig> SpawnPoint::ConstructDefaultConfig() const 
 void SpawnPoint::ReceiveConfig(std::shared_ptr<Levels::PieceConfig> config) {
     // A trigger armed from an earlier record is dropped with it.
     triggered.Reset();
+    triggerSettled.Reset();
     if (trigger) trigger->CleanUp();
     trigger.reset();
     traits.reset();
@@ -42,7 +51,7 @@ Engine::TemplateRef SpawnPoint::GetEnemyToSpawn() const {
 }
 
 int SpawnPoint::NumPendingEnemies() const {
-    if (hasSpawned) return 0;
+    if (hasSpawned || settled) return 0;
     Engine::TemplateRef enemyTemplate = GetEnemyToSpawn();
     if (!enemyTemplate) return 0;
     // Counted only when it can appear: the registry may lack the template,
@@ -73,7 +82,10 @@ void SpawnPoint::OnDisable() {
 void SpawnPoint::OnExitingState(GameplayState state) {
     if (state == GameplayState::LevelConstruction) {
         if (Engine::TemplateRef enemyTemplate = GetEnemyToSpawn()) enemy = IEnemyRegistrySource::FindEnemy(enemyTemplate);
-        if (trigger) triggered = trigger->Triggered.Subscribe([this] { OnTriggered(); });
+        if (trigger) {
+            triggered = trigger->Triggered.Subscribe([this] { OnTriggered(); });
+            triggerSettled = trigger->Settled.Subscribe([this] { OnTriggerSettled(); });
+        }
     } else if (state == GameplayState::InCombat) {
         if (trigger) trigger->CleanUp();
     }
@@ -95,11 +107,18 @@ void SpawnPoint::OnEnteredState(GameplayState state) {
         }
     } else if (state == GameplayState::PostCombat) {
         triggered.Reset();
+        triggerSettled.Reset();
     }
 }
 
+void SpawnPoint::OnTriggerSettled() {
+    if (hasSpawned || settled) return;
+    settled = true;
+    SpawnSettled.Raise(*this);
+}
+
 void SpawnPoint::SpawnEnemy() {
-    if (hasSpawned) return;
+    if (hasSpawned || settled) return;
     // Set first: the sound, the effect or the copy may bring a trigger back here.
     hasSpawned = true;
     if (!enemy || !enemy->prefab) {

@@ -10,6 +10,7 @@
 // enemy on the point facing world -z. A point spawns at most once.
 
 #include "engine/content/content_fwd.h"
+#include "engine/event/multicast_event.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
@@ -41,7 +42,14 @@ struct SpawnPointData;
 class SpawnTriggerKind;
 
 class SpawnPoint : public Engine::Component, public Levels::IConfigurablePiece, public ILootReceiver {
+    // Cleared by Runtime::Reset.
+    static Engine::EventGroup& StaticEvents();
+
 public:
+    // Raised when a point's trigger can no longer fire in its room: the
+    // point's counted enemy will never come, so the mode stops waiting for it.
+    static inline Engine::MulticastEvent<SpawnPoint&> SpawnSettled{StaticEvents()};
+
     // --- Piece and loot ---------------------------------------------------------
 
     // A new SpawnPointData: no enemy, no trigger.
@@ -70,6 +78,9 @@ public:
     void SpawnEnemy();
     // The trigger fired.
     void OnTriggered() { SpawnEnemy(); }
+    // The trigger can no longer fire: once, while nothing was spawned, the
+    // point stops counting its enemy and raises SpawnSettled.
+    void OnTriggerSettled();
     // Waits that many seconds of game time, then places the enemy.
     Engine::Routine DelaySpawnEnemy(float seconds);
     // Copies the template under the point, initialises it from the registry
@@ -86,6 +97,8 @@ public:
     // The registry record found when the room left construction, or none.
     const std::shared_ptr<const Registries::Enemy>& ResolvedEnemy() const { return enemy; }
     bool HasSpawned() const { return hasSpawned; }
+    // The trigger settled the point before it spawned.
+    bool IsSettled() const { return settled; }
     const std::optional<Loot>& PendingLoot() const { return pendingLoot; }
     // The enemy this point placed, while it lives.
     AI::EnemyController* SpawnedEnemy() const { return spawned.Get(); }
@@ -103,10 +116,12 @@ private:
     std::shared_ptr<SpawnPointData> spawnPointData;
     std::shared_ptr<const Registries::Enemy> enemy;
     bool hasSpawned = false;
+    bool settled = false;
     std::optional<Loot> pendingLoot;
 
     std::shared_ptr<SpawnTriggerKind> trigger;
     Engine::Subscription triggered;
+    Engine::Subscription triggerSettled;
     Engine::Subscription exitingState;
     Engine::Subscription enteredState;
     Engine::InterfaceRef<AI::EnemyController> spawned;

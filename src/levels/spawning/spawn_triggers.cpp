@@ -7,9 +7,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "levels/level.h"
+#include "levels/level_config.h"
 #include "levels/level_grid_utility.h"
 #include "levels/spawning/spawn_point.h"
-#include "levels/spawning/wave_controller.h"
+#include "levels/waves/room_config.h"
+#include "levels/waves/wave_controller.h"
 
 #include <fmt/format.h>
 
@@ -123,9 +125,26 @@ void VolumeTrigger::Describe(Engine::Content::TypeBuilder<VolumeTrigger>& type) 
 
 // --- Wave -----------------------------------------------------------------------
 
-void WaveTrigger::Initialize(SpawnPoint& /*point*/, Levels::Level* /*level*/) {
-    waveStarted = WaveController::WaveStarted.Subscribe([this](int started) {
-        if (started == wave) Triggered.Raise();
+void WaveTrigger::Initialize(SpawnPoint& /*point*/, Levels::Level* level) {
+    CleanUp();
+    // A room without waves never starts one, and a wave outside 1..numWaves
+    // never comes: such a trigger settles its point, at once without waves,
+    // else when the room's last wave has started (its enemies come with it).
+    const Levels::WaveConfig* waves = level ? EnabledWaves(level->Source().get()) : nullptr;
+    if (level && !waves) {
+        Settled.Raise();
+        return;
+    }
+    const int lastWave = waves ? waves->NumWaves() : 0;
+    const bool canFire = !waves || (wave >= 1 && wave <= lastWave);
+    waveStarted = WaveController::WaveStarted.Subscribe([this, lastWave, canFire](int started) {
+        if (!listening) return;
+        if (started == wave) {
+            Triggered.Raise();
+        } else if (!canFire && started == lastWave) {
+            listening = false;
+            Settled.Raise();
+        }
     });
     listening = true;
 }

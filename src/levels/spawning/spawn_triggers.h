@@ -36,6 +36,9 @@ public:
     // Raised when the condition holds; the spawn point listens from the end of
     // the room's construction to PostCombat.
     Engine::MulticastEvent<> Triggered;
+    // Raised when the condition can no longer hold in this room, so the
+    // point's enemy will never come (the point then stops holding the room).
+    Engine::MulticastEvent<> Settled;
     // Arms the trigger for the point's room; level may be none.
     virtual void Initialize(SpawnPoint& spawnPoint, Levels::Level* level) = 0;
     // Disarms it; nothing when it is not armed.
@@ -108,6 +111,9 @@ private:
 };
 
 // Fires when the wave of number `wave` starts (WaveController::WaveStarted).
+// In a room without waves it never fires and settles at once; a wave outside
+// 1..numWaves settles when the room's last wave starts. Without a level it
+// only listens.
 class WaveTrigger final : public SpawnTriggerKind {
 public:
     int wave = 1;

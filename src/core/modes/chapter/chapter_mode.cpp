@@ -15,6 +15,7 @@
 #include "hero/player/player_controller.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
+#include "levels/spawning/spawn_point.h"
 #include "levels/level_builder.h"
 #include "levels/level_sequence.h"
 #include "server/registries/entity_list_assets.h"
@@ -82,6 +83,12 @@ void ChapterMode::OnEnable() {
     subscriptions.push_back(GameplayEvents::NpcSpawn.Subscribe([this](LevelPieces::NpcBase*) {
         ++npcCount;
         --remainingNpcSpawns;
+    }));
+    // A counted enemy whose trigger can never fire is settled like one that
+    // started, so it does not hold the room.
+    subscriptions.push_back(LevelPieces::SpawnPoint::SpawnSettled.Subscribe([this](LevelPieces::SpawnPoint&) {
+        remainingEnemySpawns -= 1;
+        EnemyDied(nullptr);
     }));
     subscriptions.push_back(GameplayEvents::NpcDespawn.Subscribe([this](LevelPieces::NpcBase*) {
         if (npcCount > 0) --npcCount;
