@@ -9,7 +9,10 @@
 #include "levels/piece_configs.h"
 #include "levels/spawning/combat_start_line.h"
 #include "levels/spawning/enemy_registry_source.h"
+#include "levels/level_config.h"
 #include "levels/spawning/spawn_point.h"
+#include "levels/spawning/spawn_triggers.h"
+#include "levels/waves/wave_controller.h"
 #include "server/data/game_data.h"
 #include "server/registries/enemy_registry.h"
 
@@ -51,6 +54,20 @@ protected:
         auto config = std::make_shared<Quor::LevelPieces::SpawnPointData>();
         config->enemyToSpawn = std::move(enemy);
         return {Engine::Content::LoadTemplate("pieces/enemy_spawn_marker"), cell, config};
+    }
+    static Quor::Levels::PieceInstance WaveSpawnAt(glm::ivec2 cell, Engine::TemplateRef enemy, int wave) {
+        Quor::Levels::PieceInstance piece = SpawnAt(cell, std::move(enemy));
+        auto trigger = std::make_shared<Quor::LevelPieces::WaveTrigger>();
+        trigger->wave = wave;
+        std::static_pointer_cast<Quor::LevelPieces::SpawnPointData>(piece.config)->trigger = trigger;
+        return piece;
+    }
+    static std::shared_ptr<Quor::Levels::QuorLevelConfig> Waves(int numWaves, float maxWaveTime) {
+        auto config = std::make_shared<Quor::Levels::QuorLevelConfig>();
+        config->waveConfig.wavesEnabled = true;
+        config->waveConfig.numWaves = numWaves;
+        config->waveConfig.maxWaveTime = maxWaveTime;
+        return config;
     }
     static Quor::Levels::PieceInstance BossAt(glm::ivec2 cell, Engine::TemplateRef boss) {
         auto config = std::make_shared<Quor::LevelPieces::BossSpawnPointData>();
@@ -134,6 +151,55 @@ TEST_F(ChapterCombatTest, AStartLineHoldsPreCombatUntilItIsCrossedOnce) {
     line->Crossed.Raise();  // crossing again later starts nothing
     Frames(3);
     EXPECT_NE(controller->CurrentState(), GameplayState::InCombat);
+}
+
+// A wave trigger that can never fire settles its point, so the room ends
+// once the rest are dead: at combat start in a room without waves.
+TEST_F(ChapterCombatTest, AWaveTriggerInARoomWithoutWavesDoesNotHoldTheRoom) {
+    Engine::GameObject::Create("Waves").AddComponent<Quor::LevelPieces::WaveController>();
+    Start(MakeChapter({Room(), RoomWith({SpawnAt({2, 3}, grunt), WaveSpawnAt({4, 3}, grunt, 1)})}));
+    EnterSecondRoom();
+    ASSERT_TRUE(RunUntil(GameplayState::InCombat));
+    Frames(kSpawnEffectFrames);
+    EXPECT_EQ(mode->RemainingEnemySpawns(), 0);
+    ASSERT_EQ(controller->Enemies().size(), 1u) << "the wave trigger never fires";
+    EXPECT_EQ(controller->CurrentState(), GameplayState::InCombat) << "the plain point's grunt lives";
+    KillAll();
+    EXPECT_TRUE(RunUntil(GameplayState::PostCombat, 5));
+}
+
+// A wave beyond numWaves holds the room until the last wave has started.
+TEST_F(ChapterCombatTest, AWaveTriggerBeyondTheLastWaveHoldsTheRoomOnlyUntilTheLastWaveStarts) {
+    Engine::GameObject::Create("Waves").AddComponent<Quor::LevelPieces::WaveController>();
+    std::vector<int> started;
+    Engine::Subscription heard =
+        Quor::LevelPieces::WaveController::WaveStarted.Subscribe([&](int wave) { started.push_back(wave); });
+    auto room = RoomWith({WaveSpawnAt({2, 3}, grunt, 1), WaveSpawnAt({4, 3}, grunt, 3)});
+    room->config = Waves(2, 1.0f);
+    Start(MakeChapter({Room(), room}));
+    EnterSecondRoom();
+    ASSERT_TRUE(RunUntil(GameplayState::InCombat));
+    Frames(kSpawnEffectFrames);
+    ASSERT_EQ(controller->Enemies().size(), 1u) << "wave 1's grunt";
+    EXPECT_EQ(started, std::vector<int>{1});
+    // Wave 1's grunt dies before wave 2: the wave-3 point still holds the room.
+    Quor::GameplayEvents::EnemyDeath(controller->Enemies().front().Get());
+    EXPECT_EQ(started, (std::vector<int>{1, 2})) << "too few left: the last wave starts at once";
+    EXPECT_TRUE(RunUntil(GameplayState::PostCombat, 5));
+    EXPECT_EQ(mode->RemainingEnemySpawns(), 0);
+}
+
+TEST_F(ChapterCombatTest, AWaveTriggerBeyondTheLastWaveWaitsForTheLastWaveByTime) {
+    Engine::GameObject::Create("Waves").AddComponent<Quor::LevelPieces::WaveController>();
+    auto room = RoomWith({WaveSpawnAt({4, 3}, grunt, 3)});
+    room->config = Waves(2, 1.0f);
+    Start(MakeChapter({Room(), room}));
+    EnterSecondRoom();
+    ASSERT_TRUE(RunUntil(GameplayState::InCombat));
+    Frames(50);
+    EXPECT_EQ(controller->CurrentState(), GameplayState::InCombat) << "wave 2 has not started";
+    EXPECT_EQ(mode->RemainingEnemySpawns(), 1);
+    EXPECT_TRUE(RunUntil(GameplayState::PostCombat, 20));
 }
 
 }  // namespace
