@@ -54,6 +54,7 @@ public:
     // The cloud's object while it exists.
     Engine::GameObject* RadiationCloud() const { return radiationCloud.Get(); }
 
+    const Engine::TemplateRef& RadiationPrefab() const { return radiationPrefab; }
     void SetRadiationPrefab(Engine::TemplateRef prefab) { radiationPrefab = std::move(prefab); }
     void SetCenterOffset(glm::vec3 offset) { centerOffset = offset; }
 
