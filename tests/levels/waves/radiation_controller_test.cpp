@@ -185,6 +185,7 @@ TEST_F(RadiationTest, TheNextRoomWithoutRadiationHurtsGrowsAndPushesNothing) {
         ASSERT_EQ(HealthOf(hero), 95);
         Engine::GameObject* cloud = radiation->RadiationCloud();
         EXPECT_EQ(cloud != nullptr, withCloud);
+        EXPECT_EQ(Logged(Engine::Log::Level::Warning, "has no radiationPrefab"), !withCloud);
         NextRoom(nullptr);
         Frames(1);
         EXPECT_EQ(radiation->RadiationCloud(), nullptr);

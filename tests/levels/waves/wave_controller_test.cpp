@@ -98,6 +98,20 @@ TEST_F(WaveControllerTest, TheDeathLeavingTwoAliveEndsTheWaveListedOrNot) {
     }
 }
 
+TEST_F(WaveControllerTest, AKillInsideAWaveStartStartsTheNextWaveOnce) {
+    RunRoom(WavesConfig(3, 20.0f));
+    auto three = MakeEnemies(3);
+    // A listener of wave 1 kills one of the three: too few are left, so wave
+    // 2 starts inside wave 1's announcement, and only once.
+    Engine::Subscription killer = Quor::LevelPieces::WaveController::WaveStarted.Subscribe([&](int wave) {
+        if (wave == 1) Kill(three[0]);
+    });
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"S1", "E1", "S2"}));
+    EXPECT_EQ(waves->CurrentWave(), 2);
+    EXPECT_FLOAT_EQ(waves->WaveTimer(), 20.0f);
+}
+
 TEST_F(WaveControllerTest, DeathsInTheLastWaveStartNothing) {
     RunRoom(WavesConfig(2, 20.0f));
     Frames(1);
