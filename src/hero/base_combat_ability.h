@@ -13,7 +13,7 @@
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
 #include "hero/combat_ability_data.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 #include "weapons/gear/weapon_types.h"
 
 #include <string>

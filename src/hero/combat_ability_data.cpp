@@ -16,19 +16,6 @@ void LogUnhandled(CombatAbilityType type) {
 
 }  // namespace
 
-void AbilityAttributeModifier::Describe(Engine::Content::TypeBuilder<AbilityAttributeModifier>& type) {
-    type.Field("attribute", &AbilityAttributeModifier::attribute)
-        .Field("modType", &AbilityAttributeModifier::modType)
-        .Field("amount", &AbilityAttributeModifier::amount);
-}
-
-void PlusAbilityAttributeModifier::Describe(Engine::Content::TypeBuilder<PlusAbilityAttributeModifier>& type) {
-    type.Field("attribute", &PlusAbilityAttributeModifier::attribute)
-        .Field("modType", &PlusAbilityAttributeModifier::modType)
-        .Field("amount", &PlusAbilityAttributeModifier::amount)
-        .Field("rewardCap", &PlusAbilityAttributeModifier::rewardCap);
-}
-
 void AbilityData::Describe(Engine::Content::TypeBuilder<AbilityData>& type) {
     type.Field("type", &AbilityData::type)
         .Field("limit", &AbilityData::limit)

@@ -11,8 +11,8 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
-#include "hero/combat_ability_type.h"
-#include "server/data/combatant_attributes.h"
+#include "core/gameplay/ability_attribute_modifier.h"
+#include "core/gameplay/combat_ability_type.h"
 #include "weapons/gear/weapon_types.h"
 
 #include <map>
@@ -20,34 +20,6 @@
 #include <vector>
 
 namespace Quor::Combat {
-
-// One stat change of an ability or a talent: (attribute, mod type, amount).
-struct AbilityAttributeModifier {
-    CombatantAttributes attribute = CombatantAttributes::None;
-    CombatantAttributeModType modType = CombatantAttributeModType::Flat;
-    float amount = 0.0f;
-
-    AbilityAttributeModifier() = default;
-    AbilityAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType, float amount)
-        : attribute(attribute), modType(modType), amount(amount) {}
-    bool operator==(const AbilityAttributeModifier&) const = default;
-    static void Describe(Engine::Content::TypeBuilder<AbilityAttributeModifier>& type);
-};
-
-// A stat change granted again after each room cleared without a hit, up to rewardCap times.
-struct PlusAbilityAttributeModifier {
-    CombatantAttributes attribute = CombatantAttributes::None;
-    CombatantAttributeModType modType = CombatantAttributeModType::Flat;
-    float amount = 0.0f;
-    int rewardCap = 0;
-
-    PlusAbilityAttributeModifier() = default;
-    PlusAbilityAttributeModifier(CombatantAttributes attribute, CombatantAttributeModType modType, float amount,
-                                 int rewardCap)
-        : attribute(attribute), modType(modType), amount(amount), rewardCap(rewardCap) {}
-    bool operator==(const PlusAbilityAttributeModifier&) const = default;
-    static void Describe(Engine::Content::TypeBuilder<PlusAbilityAttributeModifier>& type);
-};
 
 // One authored row of the ability table.
 struct AbilityData {

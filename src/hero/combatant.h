@@ -15,7 +15,7 @@
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 #include "hero/combat_layers.h"
 #include "hero/damage_type.h"
 #include "hero/hit_responder_type.h"

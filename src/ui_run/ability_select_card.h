@@ -10,7 +10,7 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "core/modes/chapter/chapter_mode.h"
 #include "core/modes/chapter/i_chapter_mode_host.h"
 #include "engine/log/log.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/player/player_controller.h"
