@@ -1,4 +1,4 @@
-// The run abilities' per-kind data: built from the ability table, looked up
+// The run abilities' per-kind data: built from the ability configuration, looked up
 // by kind, unhandled kinds logged by name; and the authored table, which has
 // a row, a name and a description for every kind.
 
@@ -7,6 +7,7 @@
 #include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
+#include "core/gameplay/ability_config.h"
 #include "hero/combat_ability_data.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ using Engine::Log::Level;
 
 class CombatAbilityDataTest : public CombatFixture {
 protected:
-    static AbilityData Row(CombatAbilityType type, int limit, std::string key) {
-        AbilityData row;
+    static Quor::AbilityConfig::AbilityData Row(CombatAbilityType type, int limit, std::string key) {
+        Quor::AbilityConfig::AbilityData row;
         row.type = type;
         row.limit = limit;
         row.stringKey = key + "_name";
@@ -29,7 +30,8 @@ protected:
 };
 
 TEST_F(CombatAbilityDataTest, LookupsGiveTheRowsValuesAndAKindWithoutARowIsUnhandled) {
-    AbilityDataTable table;
+    Quor::AbilityConfig table;
+    table.abilityData.clear();
     table.abilityData = {Row(CombatAbilityType::DamageBoost, 5, "ability_damage_boost"),
                          Row(CombatAbilityType::ExtraLife, 2, "ability_extra_life")};
     table.abilityData[0].modifiers = {{CombatantAttributes::Damage, CombatantAttributeModType::Percent, 10.0f}};
@@ -65,14 +67,15 @@ TEST_F(CombatAbilityDataTest, LookupsGiveTheRowsValuesAndAKindWithoutARowIsUnhan
     EXPECT_TRUE(sink->Contains(Level::Error, "Unhandled combat ability type: 200"));
 }
 
-TEST_F(CombatAbilityDataTest, RowsOfNoKindAndSecondRowsOfAKindAreSkippedWithAnError) {
-    AbilityDataTable table;
+TEST_F(CombatAbilityDataTest, EmptyRowsAreSkippedQuietlyAndRowsOfNoKindOrSecondRowsOfAKindWithAnError) {
+    Quor::AbilityConfig table;
+    table.abilityData.clear();
     table.abilityData = {Row(CombatAbilityType::Haste, 1, "a"), Row(CombatAbilityType::None, 9, "b"),
                          Row(static_cast<CombatAbilityType>(84), 9, "c"), Row(CombatAbilityType::Haste, 7, "d")};
     const CombatAbilityData data(&table);
     EXPECT_EQ(data.GetLimit(CombatAbilityType::Haste), 1);
     EXPECT_FALSE(data.Contains(CombatAbilityType::None));
-    EXPECT_TRUE(sink->Contains(Level::Error, "Ability data row of type 0 skipped"));
+    EXPECT_FALSE(sink->Contains(Level::Error, "Ability data row of type 0 skipped"));  // an empty row
     EXPECT_TRUE(sink->Contains(Level::Error, "Ability data row of type 84 skipped"));
     EXPECT_TRUE(sink->Contains(Level::Error, "Duplicate ability data row for Haste"));
 
@@ -84,7 +87,7 @@ TEST_F(CombatAbilityDataTest, RowsOfNoKindAndSecondRowsOfAKindAreSkippedWithAnEr
 TEST_F(CombatAbilityDataTest, TheInstalledDataIsTheGamesUntilItGoes) {
     EXPECT_EQ(CombatAbilityData::Instance(), nullptr);
     {
-        AbilityDataTable table;
+        Quor::AbilityConfig table;
         const CombatAbilityData data(&table);
         CombatAbilityData::Install(&data);
         EXPECT_EQ(CombatAbilityData::Instance(), &data);
@@ -94,7 +97,7 @@ TEST_F(CombatAbilityDataTest, TheInstalledDataIsTheGamesUntilItGoes) {
 
 TEST_F(CombatAbilityDataTest, TheAuthoredTableHasEveryKindWithItsTextsAndAPositiveLimit) {
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
-    const auto table = Engine::Content::LoadAsset<AbilityDataTable>("combat/ability_data");
+    const auto table = Engine::Content::LoadAsset<Quor::AbilityConfig>("combat/ability_config");
     ASSERT_NE(table, nullptr);
     const CombatAbilityData data(table.get());
     for (int value = 1; value < CombatAbilityTypeCount; ++value) {

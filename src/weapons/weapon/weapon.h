@@ -147,7 +147,7 @@ public:
     float AutoSwapDelay() const { return autoSwapDelay; }
     float ReloadAnimationEndTiming() const { return reloadAnimationEndTiming; }
     bool HasReloadAnimation() const { return hasReloadAnimation; }
-    PlayerWeaponType GetPlayerWeaponType() const { return playerWeaponType; }
+    PlayerWeaponType GetPlayerWeaponType() const override { return playerWeaponType; }
     const std::vector<std::string>& AnimationLayers() const { return animationLayers; }
     const std::string& AttackTag() const { return attackTag; }
     int ProjectilesPerShot() const { return projectilesPerShot; }
