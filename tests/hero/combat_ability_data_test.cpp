@@ -109,7 +109,62 @@ TEST_F(CombatAbilityDataTest, TheAuthoredTableHasEveryKindWithItsTextsAndAPositi
         EXPECT_FALSE(data.GetDisplayDescription(type).starts_with("-"));
     }
     EXPECT_EQ(data.GetDisplayName(CombatAbilityType::FenwoKillRage), "Fenwo Kill Rage");
+    EXPECT_EQ(data.GetAttributeModifiers(CombatAbilityType::DamageBoost),
+              (std::vector<AbilityAttributeModifier>{
+                  {CombatantAttributes::Damage, CombatantAttributeModType::Percent, 10.0f}}));
     for (const auto& line : sink->Lines()) EXPECT_EQ(line.level, Level::Info) << line.message;
+}
+
+// A weapon's name in a kind's name is the weapon the kind needs; the launcher
+// kinds need the launcher; every kind has a card.
+TEST_F(CombatAbilityDataTest, TheAuthoredRequirementsFollowTheKindsNamesAndEveryKindHasACard) {
+    using Quor::Weapons::PlayerWeaponType;
+    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
+    const auto config = Engine::Content::LoadAsset<Quor::AbilityConfig>("combat/ability_config");
+    ASSERT_NE(config, nullptr);
+    const CombatAbilityData data(config.get());
+    const std::pair<const char*, PlayerWeaponType> weapons[] = {
+        {"AssaultRifle", PlayerWeaponType::AssaultRifle}, {"Shotgun", PlayerWeaponType::Shotgun},
+        {"RocketLauncher", PlayerWeaponType::RocketLauncher}, {"PlasmaRifle", PlayerWeaponType::PlasmaRifle},
+        {"Chaingun", PlayerWeaponType::ChainGun}, {"ChainGun", PlayerWeaponType::ChainGun},
+        {"Mellox", PlayerWeaponType::Mellox}, {"Harvex", PlayerWeaponType::Harvex}};
+    for (int value = 1; value < CombatAbilityTypeCount; ++value) {
+        const auto type = static_cast<CombatAbilityType>(value);
+        const std::string name = CombatAbilityTypeName(type);
+        SCOPED_TRACE(name);
+        PlayerWeaponType expected = PlayerWeaponType::None;
+        for (const auto& [weaponName, weapon] : weapons)
+            if (name.find(weaponName) != std::string::npos) expected = weapon;
+        EXPECT_EQ(data.GetRequiredWeaponType(type), expected);
+        const bool launcherKind = name.starts_with("FlameSkorl");
+        EXPECT_EQ(data.GetRequiredLauncherType(type), launcherKind ? Quor::Weapons::Launchers::PlayerLauncherType::FlameSkorl
+                                                                    : Quor::Weapons::Launchers::PlayerLauncherType::None);
+        EXPECT_NE(data.GetCardCategory(type), AbilityCardType::None);
+        if (expected != PlayerWeaponType::None || launcherKind) {
+            EXPECT_EQ(data.GetCardCategory(type), AbilityCardType::Weapon);
+        }
+    }
+    for (CombatAbilityType plus : {CombatAbilityType::HealthPlus, CombatAbilityType::DamagePlus,
+                                   CombatAbilityType::AttackSpeedPlus, CombatAbilityType::CritPlus}) {
+        SCOPED_TRACE(CombatAbilityTypeName(plus));
+        ASSERT_EQ(data.GetPlusAbilityAttributeModifiers(plus).size(), 1u);
+        EXPECT_GT(data.GetPlusAbilityAttributeModifiers(plus)[0].rewardCap, 0);
+    }
+}
+
+TEST_F(CombatAbilityDataTest, TheCardAndIconLookupsGiveTheRowAndLogTheirOwnUnhandledText) {
+    Quor::AbilityConfig config;
+    config.abilityData = {Row(CombatAbilityType::Agile, 1, "ability_agile")};
+    config.abilityData[0].sprite = "ui/abilities/agile";
+    config.abilityData[0].cardCategory = AbilityCardType::Defensive;
+    const CombatAbilityData data(&config);
+    EXPECT_EQ(data.GetSprite(CombatAbilityType::Agile), "ui/abilities/agile");
+    EXPECT_EQ(data.GetCardCategory(CombatAbilityType::Agile), AbilityCardType::Defensive);
+    EXPECT_TRUE(sink->Lines().empty());
+    EXPECT_EQ(data.GetSprite(CombatAbilityType::Stagger), "");
+    EXPECT_TRUE(sink->Contains(Level::Error, "Unhandled combat ability type: Stagger"));
+    EXPECT_EQ(data.GetCardCategory(CombatAbilityType::Knockback), AbilityCardType::None);
+    EXPECT_TRUE(sink->Contains(Level::Error, "Unhandled combat ability typeKnockback"));
 }
 
 TEST(CombatAbilityTypeNames, EveryKindHasItsOwnNameAndOtherValuesTheirNumber) {

@@ -106,7 +106,7 @@ void Weapon::OnAbilityLost(CombatAbilityType type) {
 void Weapon::OnAbilityGained(const Combat::Combatant::AbilityGainedData& data) {
     if (IsCompatibleWithAbility(data.abilityType)) {
         AddAbility(data.abilityType);
-        if (data.abilityType == CombatAbilityType::PowerShot) SpawnPowerShotVfx();
+        if (data.abilityType == CombatAbilityType::PowerShot && HoldsActivePowerShot()) SpawnPowerShotVfx();
     }
     // An attack-speed gain makes the weapon ready at once, whether or not it lists the kind.
     switch (data.abilityType) {
@@ -404,6 +404,12 @@ void Weapon::Activate() {
     if (Combat::Combatant* owner = combatant.Get())
         for (const Combat::BaseCombatAbility* ability : owner->GetCurrentAbilities())
             if (ability->Type() == CombatAbilityType::PowerShot && !ability->AbilitySuspended()) SpawnPowerShotVfx();
+}
+
+bool Weapon::HoldsActivePowerShot() const {
+    const Combat::Combatant* owner = combatant.Get();
+    const Combat::BaseCombatAbility* powerShot = owner ? owner->FindCombatAbility(CombatAbilityType::PowerShot) : nullptr;
+    return powerShot && !powerShot->AbilitySuspended();
 }
 
 void Weapon::Deactivate() {

@@ -189,6 +189,8 @@ private:
     void SubscribeToOwner();
     void OnAbilityGained(const Combat::Combatant::AbilityGainedData& data);
     void OnAbilityLost(Combat::CombatAbilityType type);
+    // The owner holds the power shot and it is not suspended.
+    bool HoldsActivePowerShot() const;
     void AddAbility(Combat::CombatAbilityType type);
     void RemoveAbility(Combat::CombatAbilityType type);
     // Adds n shots to the first sector of the type; nothing without one.
