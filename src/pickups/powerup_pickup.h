@@ -3,7 +3,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 #include "pickups/i_pickup_effect.h"
 
 namespace Quor::Pickups {

@@ -10,7 +10,8 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/ability_card_type.h"
+#include "core/gameplay/combat_ability_type.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@
 namespace Quor::UI {
 
 // The card category the ability data assigns; picks the frame.
-enum class AbilityCardType : int { None = 0, Offensive = 1, Defensive = 2, Weapon = 3 };
+using AbilityCardType = Combat::AbilityCardType;
 
 class AbilitySelectCard : public Engine::Component {
 public:

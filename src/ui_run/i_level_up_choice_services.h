@@ -4,7 +4,7 @@
 // the hero. The game's own form goes through GameplayController; tests
 // install their own.
 
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 
 #include <vector>
 

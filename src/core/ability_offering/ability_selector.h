@@ -14,7 +14,7 @@
 #include "core/ability_offering/ability_offering_source.h"
 #include "core/gameplay/chapter_ability_unlock_data.h"
 #include "engine/object/ref.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "core/modes/chapter/i_chapter_mode_host.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
 #include "hero/player/player_controller.h"
 #include "levels/level_sequence.h"
 #include "server/data/resource_models.h"
