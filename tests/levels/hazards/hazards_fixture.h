@@ -106,6 +106,14 @@ protected:
     void StepFor(double seconds) { Step(static_cast<int>(seconds / Engine::Time::FixedDeltaTime() + 0.5)); }
     static int StepsOf(double seconds) { return static_cast<int>(seconds / Engine::Time::FixedDeltaTime() + 0.5); }
 
+    // The hits the environment dealt the hero, in order.
+    std::vector<Hit> EnvironmentHits() const {
+        std::vector<Hit> found;
+        for (const Hit& hit : hits)
+            if (hit.source == Quor::Combat::DamageSource::Environment) found.push_back(hit);
+        return found;
+    }
+
     Engine::Collider& HeroCollider() { return *hero->GetComponent<Engine::Collider>(); }
     static void Enter(Engine::Component& piece, Engine::Collider& other) { piece.OnTriggerEnter(other); }
     static void Exit(Engine::Component& piece, Engine::Collider& other) { piece.OnTriggerExit(other); }
