@@ -11,6 +11,7 @@
 #include "levels/hazards/hero_health.h"
 #include "levels/hazards/trap_button.h"
 #include "levels/level.h"
+#include "levels/level_builder.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 
 namespace Quor::LevelPieces {
@@ -18,13 +19,20 @@ namespace Quor::LevelPieces {
 void Trap::OnEnable() {
     if (Combat::CollisionTriggerDelegator* trigger = triggerDelegator.Get())
         trapEntered = trigger->TriggerEntered.Subscribe([this](Engine::Collider& other) { OnTrapEnter(other); });
+    populated = Levels::LevelBuilder::PopulatedLevel.Subscribe(
+        [this](const std::shared_ptr<Levels::Level>& level) { room = level; });
 }
 
-void Trap::OnDisable() { trapEntered.Reset(); }
+void Trap::OnDisable() {
+    trapEntered.Reset();
+    populated.Reset();
+}
 
 void Trap::Start() {
+    populated.Reset();
+    const std::shared_ptr<Levels::Level> announced = room.lock();
     const GameplayController* gameplay = GameplayController::Instance();
-    const Levels::Level* level = gameplay ? gameplay->CurrentLevel() : nullptr;
+    const Levels::Level* level = announced ? announced.get() : gameplay ? gameplay->CurrentLevel() : nullptr;
     TrapButton* button = level ? level->GetPiece<TrapButton>() : nullptr;
     if (!button) {
         Engine::Log::Error("No trap button could be found in the level");

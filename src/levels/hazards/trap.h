@@ -2,18 +2,26 @@
 // Trap: a room piece that hurts whatever enters its damage trigger while it
 // is active: the hero through its health, anything else with a Health of its
 // own (enemies are crushed too). The room's TrapButton arms every trap; a
-// trap finds that button before its first frame and joins it.
+// trap finds that button before its first frame and joins it. The room is
+// the one the builder announced the trap in (a mode reports its room only
+// once it is constructed, after the pieces' first frame), else the gameplay
+// controller's current level.
 
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
+#include <memory>
+
 namespace Engine {
 class Collider;
 }
 namespace Quor::Combat {
 class CollisionTriggerDelegator;
+}
+namespace Quor::Levels {
+class Level;
 }
 
 namespace Quor::LevelPieces {
@@ -55,6 +63,8 @@ private:
     bool isCooldown = false;
     bool isActive = false;
     Engine::Subscription trapEntered;
+    Engine::Subscription populated;
+    std::weak_ptr<Levels::Level> room;
 };
 
 }  // namespace Quor::LevelPieces

@@ -15,7 +15,7 @@ namespace {
 class DestructiblePieceTest : public HazardsFixture {};
 
 TEST_F(DestructiblePieceTest, ACratesDeathShowsItsEffectAnnouncesItAndLeavesTheCellEmpty) {
-    Quor::Levels::Level& room = Build({{"crate", {3, 3}}, {"crate", {4, 3}}});
+    Quor::Levels::Level& room = Build({{"crate_breakable", {3, 3}}, {"crate_breakable", {4, 3}}});
     int announced = 0;
     Engine::Subscription destroyed = Quor::GameplayEvents::OnLevelPieceDestroyed.Subscribe([&] { ++announced; });
     // The enemies' navigation of the room (the arena has none of its own).
@@ -45,7 +45,7 @@ TEST_F(DestructiblePieceTest, ACratesDeathShowsItsEffectAnnouncesItAndLeavesTheC
 }
 
 TEST_F(DestructiblePieceTest, ADamagedCrateThatLivesStays) {
-    Quor::Levels::Level& room = Build({{"crate", {3, 3}}});
+    Quor::Levels::Level& room = Build({{"crate_breakable", {3, 3}}});
     auto& crate = At<Quor::LevelPieces::DestructiblePiece>(room, {3, 3});
     crate.GetComponent<Quor::Combat::Health>()->TakeDamage(10, Quor::Combat::DamageSource::Player);
     Step(1);

@@ -190,3 +190,28 @@ TEST_F(HazardClearTest, AHazardWithoutItsOwnEffectOrDespawnShowsTheDefaultsAndIs
 
 }  // namespace
 }  // namespace HazardsTesting
+
+namespace HazardsTesting {
+namespace {
+
+TEST_F(HazardClearTest, TheRoomsEndTakesADespawningHazardAtOnceAndASecondClearShrinksAgain) {
+    Quor::Levels::Level& room = Build({{"hazard_area_destroyable", {2, 2}}, {"hazard_area_destroyable", {3, 2}}});
+    EnvironmentalHazard& first = At<EnvironmentalHazard>(room, {2, 2});
+    EnvironmentalHazard& second = At<EnvironmentalHazard>(room, {3, 2});
+    Engine::Ref<Engine::GameObject> shrinking{first.GetGameObject()};
+    Engine::Ref<Engine::GameObject> waiting{second.GetGameObject()};
+    // Its countdown is off: only a clear despawns it.
+    StepFor(1.0);
+    ASSERT_NE(waiting.Get(), nullptr);
+    first.Clear();
+    first.Clear();  // the shrink starts over; the object still goes once
+    Step(StepsOf(0.25));
+    ASSERT_NE(shrinking.Get(), nullptr);
+    Quor::GameplayController::Instance()->ChangeState(Quor::GameplayState::LevelDestruction);
+    Step(1);
+    EXPECT_EQ(shrinking.Get(), nullptr);
+    EXPECT_EQ(waiting.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace HazardsTesting
