@@ -1,6 +1,8 @@
 // Cost of building a room: BuildLevel plus the next frame's static mesh
-// merge, for the largest authored room and a generated 11 x 22 room of 250
-// combinable walls and 20 box-collider props. DestroyLevel is not timed.
+// merge, for the largest authored room, a generated 11 x 22 room of 250
+// combinable walls and 20 box-collider props, and the same room of 250
+// connected walls (each joining its neighbours once the room is populated)
+// and 20 randomly turned props. DestroyLevel is not timed.
 
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
@@ -22,10 +24,10 @@
 
 namespace {
 
-std::shared_ptr<Quor::Levels::LevelAsset> GeneratedRoom() {
+std::shared_ptr<Quor::Levels::LevelAsset> GeneratedRoom(const std::string& wallPiece, const std::string& propPiece) {
     auto room = std::make_shared<Quor::Levels::LevelAsset>();
-    auto wall = Engine::Content::LoadTemplate("pieces/wall_1x1");
-    auto crate = Engine::Content::LoadTemplate("pieces/crate");
+    auto wall = Engine::Content::LoadTemplate(wallPiece);
+    auto crate = Engine::Content::LoadTemplate(propPiece);
     for (int i = 0; i < 250; ++i) room->pieces.push_back({wall, {i % 11, (i / 11) % 22}, nullptr});
     for (int i = 0; i < 20; ++i) room->pieces.push_back({crate, {1 + i % 9, 2 + i}, nullptr});
     return room;
@@ -41,7 +43,9 @@ void BM_LevelBuild(benchmark::State& state, const std::string& room) {
     // The builder's info lines would measure the terminal.
     const Engine::Log::Level logLevel = Engine::Log::MinLevel();
     Engine::Log::SetMinLevel(Engine::Log::Level::Warning);
-    auto asset = room == "generated" ? GeneratedRoom() : Engine::Content::LoadAsset<Quor::Levels::LevelAsset>(room);
+    auto asset = room == "generated"   ? GeneratedRoom("pieces/wall_1x1", "pieces/crate")
+                 : room == "connected" ? GeneratedRoom("pieces/connected_wall", "pieces/barrel")
+                                       : Engine::Content::LoadAsset<Quor::Levels::LevelAsset>(room);
     if (!asset) {
         state.SkipWithError("room did not load");
         return;
@@ -75,5 +79,6 @@ void BM_LevelBuild(benchmark::State& state, const std::string& room) {
 
 BENCHMARK_CAPTURE(BM_LevelBuild, room:earth_boss, std::string("levels/earth/room_boss"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelBuild, room:generated_11x22, std::string("generated"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelBuild, room:connected, std::string("connected"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

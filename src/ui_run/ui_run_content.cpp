@@ -5,10 +5,12 @@
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/gameplay_transition_button.h"
 #include "ui_run/gameplay_ui.h"
+#include "ui_run/hud.h"
 #include "ui_run/level_up_slot_screen.h"
 #include "ui_run/loot_icon.h"
 #include "ui_run/results_info_animator.h"
 #include "ui_run/slot_machine.h"
+#include "ui_run/weapon_buttons_controller.h"
 
 namespace Quor::UI {
 
@@ -21,6 +23,8 @@ void RegisterRunUiContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<ChapterResultScreen>("ChapterResultScreen");
     registry.RegisterComponent<LootIcon>("LootIcon");
     registry.RegisterComponent<GameplayTransitionButton>("GameplayTransitionButton");
+    registry.RegisterComponent<Hud>("Hud");
+    registry.RegisterComponent<WeaponButtonsController>("WeaponButtonsController");
 }
 
 }  // namespace Quor::UI

@@ -29,6 +29,8 @@
 #include "hero/player/player_controller.h"
 #include "hero/player/player_loadout.h"
 #include "levels/levels_content.h"
+#include "levels/decor/decor_content.h"
+#include "levels/hazards/hazards_content.h"
 #include "levels/room_pieces/room_pieces_content.h"
 #include "levels/spawning/enemy_registry_source.h"
 #include "levels/spawning/spawning_content.h"
@@ -142,6 +144,8 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterSpawningContent(registry);
     RegisterRoomPiecesContent(registry);
     RegisterWavesContent(registry);
+    RegisterHazardsContent(registry);
+    RegisterDecorContent(registry);
     RegisterPickupsContent(registry);
     static GameControllerEnemies enemies;
     if (!LevelPieces::IEnemyRegistrySource::Installed()) LevelPieces::IEnemyRegistrySource::Install(&enemies);

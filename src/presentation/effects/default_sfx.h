@@ -8,6 +8,8 @@
 #include "presentation/audio_data/music_config.h"
 #include "presentation/audio/sfx_config.h"
 
+#include <utility>
+
 namespace Quor::Audio {
 
 // How content writes an SfxConfig.
@@ -28,6 +30,9 @@ public:
     const SfxConfig& ProjectileClearSfx() const { return projectileClearSfx; }
     const SfxConfig& HazardClearSfx() const { return hazardClearSfx; }
     const SfxConfig& MortarClearSfx() const { return mortarClearSfx; }
+
+    // For defaults set in code (tests build the game controller's set by hand).
+    void SetHazardClearSfx(SfxConfig clear) { hazardClearSfx = std::move(clear); }
 
     static void Describe(Engine::Content::TypeBuilder<DefaultSfx>& type);
 

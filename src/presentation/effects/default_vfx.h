@@ -36,6 +36,8 @@ public:
         projectileClearVfx = std::move(clear);
     }
 
+    void SetHazardClearVfx(Engine::TemplateRef clear) { hazardClearVfx = std::move(clear); }
+
     static void Describe(Engine::Content::TypeBuilder<DefaultVfx>& type);
 
 protected:

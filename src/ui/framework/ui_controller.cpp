@@ -186,6 +186,7 @@ void UiController::LoadGamePlayUi(ModeType type) {
     hudLoaderInstance = copy;
     gameplayUi.Reset();
     gameplayUiRoot.Reset();
+    hud = Engine::InterfaceRef<IHud>::Of(copy.GetComponentInChildren<IHud>(true));
     IGameplayUiRoot* root = copy.GetComponentInChildren<IGameplayUiRoot>(true);
     if (auto* component = dynamic_cast<Engine::Component*>(root)) {
         gameplayUi = {*component, root->Root()};

@@ -14,6 +14,7 @@
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 
+#include "ui/framework/i_hud.h"
 #include "ui/framework/popup_button_config.h"
 
 #include <functional>
@@ -120,6 +121,8 @@ public:
     ::Quor::UI::GameplayUi* GameplayUi() const;
     // The same as a reference to keep across frames.
     const Engine::InterfaceRef<::Quor::UI::GameplayUi>& GameplayUiRef() const { return gameplayUi; }
+    // The heads-up display of the loaded in-run interface, or nullptr.
+    ::Quor::UI::IHud* Hud() const { return hud.Get(); }
     // The enemy health canvas of the loaded in-run interface, or nullptr.
     Engine::GameObject* GameplayEnemyHpCanvas() const;
     Engine::GameObject* HudLoaderInstance() const;
@@ -166,6 +169,7 @@ private:
     Engine::Ref<Engine::GameObject> hudLoaderInstance;
     Engine::InterfaceRef<::Quor::UI::GameplayUi> gameplayUi;
     Engine::InterfaceRef<IGameplayUiRoot> gameplayUiRoot;
+    Engine::InterfaceRef<::Quor::UI::IHud> hud;
     TransitionState currentState = TransitionState::TransitionedIn;
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;
