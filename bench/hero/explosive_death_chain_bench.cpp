@@ -25,9 +25,11 @@
 #include "hero/damage_source.h"
 #include "hero/health.h"
 #include "hero/player/player_controller.h"
+#include "weapons/weapon/weapon.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,6 +63,15 @@ void BM_ExplosiveDeathChain(benchmark::State& state) {
     runtime.StepFrames(1, step);
     gameplay->ClearEnemies();
     Quor::Combat::Combatant& fighter = *hero->GetCombatant();
+    // The testbed hero has no gear here: it takes the authored rifle in hand.
+    Engine::GameObject* rifle = Engine::Instantiate(Engine::Content::LoadTemplate("weapons/assault_rifle"), &hero->GetTransform());
+    auto* weapon = rifle ? rifle->GetComponent<Quor::Weapons::Weapon>() : nullptr;
+    if (!weapon) {
+        state.SkipWithError("no authored rifle");
+        return;
+    }
+    weapon->Initialize(fighter);
+    fighter.SetCurrentWeapon(*weapon);
     // No finisher windows in the chain, and a splash that fells a dummy.
     fighter.IncreaseCombatAttribute(CombatantAttributes::Stagger, CombatantAttributeModType::Percent, -100.0f);
     fighter.IncreaseCombatAttribute(CombatantAttributes::Damage, CombatantAttributeModType::Flat, 100.0f);
@@ -90,7 +101,7 @@ void BM_ExplosiveDeathChain(benchmark::State& state) {
         pack.front()->GetHealth()->TakeDamage(1'000'000, Quor::Combat::DamageSource::Player);
         state.PauseTiming();
         if (deaths != count) {
-            state.SkipWithError("the chain did not fell every dummy");
+            state.SkipWithError(("the chain felled " + std::to_string(deaths) + " dummies").c_str());
             break;
         }
         runtime.StepFrames(1, step);
