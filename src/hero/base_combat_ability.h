@@ -12,8 +12,10 @@
 
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
-#include "hero/combat_ability_data.h"
 #include "core/gameplay/combat_ability_type.h"
+#include "hero/combat_ability_data.h"
+#include "hero/combatant.h"
+#include "hero/health.h"
 #include "weapons/gear/weapon_types.h"
 
 #include <string>

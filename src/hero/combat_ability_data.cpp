@@ -1,6 +1,6 @@
 #include "hero/combat_ability_data.h"
 
-#include "engine/content/type_builder.h"
+#include "core/gameplay/ability_config.h"
 #include "engine/log/log.h"
 #include "presentation/localization/localizer.h"
 
@@ -16,36 +16,28 @@ void LogUnhandled(CombatAbilityType type) {
 
 }  // namespace
 
-void AbilityData::Describe(Engine::Content::TypeBuilder<AbilityData>& type) {
-    type.Field("type", &AbilityData::type)
-        .Field("limit", &AbilityData::limit)
-        .Field("stringKey", &AbilityData::stringKey)
-        .Field("descriptionKey", &AbilityData::descriptionKey)
-        .Field("isPowerup", &AbilityData::isPowerup)
-        .Field("modifiers", &AbilityData::modifiers)
-        .Field("plusModifiers", &AbilityData::plusModifiers)
-        .Field("requiredWeaponType", &AbilityData::requiredWeaponType)
-        .Field("requiredLauncherType", &AbilityData::requiredLauncherType);
-}
-
-void AbilityDataTable::Describe(Engine::Content::TypeBuilder<AbilityDataTable>& type) {
-    type.Field("abilityData", &AbilityDataTable::abilityData);
-}
-
-CombatAbilityData::CombatAbilityData(const AbilityDataTable* table) {
-    if (!table) {
-        Engine::Log::Error("No ability data table set; every run ability is unhandled");
+CombatAbilityData::CombatAbilityData(const AbilityConfig* config) {
+    if (!config) {
+        Engine::Log::Error("No ability configuration set; every run ability is unhandled");
         return;
     }
-    for (const AbilityData& row : table->abilityData) {
+    for (const AbilityConfig::AbilityData& row : config->abilityData) {
         const int value = static_cast<int>(row.type);
-        if (row.type == CombatAbilityType::None || value < 0 || value >= CombatAbilityTypeCount) {
+        if (row.type == CombatAbilityType::None) continue;  // an empty row
+        if (value < 0 || value >= CombatAbilityTypeCount) {
             Engine::Log::Error("Ability data row of type {0} skipped: not a run ability", value);
             continue;
         }
-        AbilityDataItem item{row.limit,     row.stringKey,          row.descriptionKey,
-                             row.isPowerup, row.modifiers,          row.plusModifiers,
-                             row.requiredWeaponType, row.requiredLauncherType};
+        AbilityDataItem item{row.limit,
+                             row.stringKey,
+                             row.descriptionKey,
+                             row.isPowerup,
+                             row.sprite,
+                             row.modifiers,
+                             row.plusModifiers,
+                             row.requiredWeaponType,
+                             row.requiredLauncherType,
+                             row.cardCategory};
         if (!abilityData.emplace(row.type, std::move(item)).second)
             Engine::Log::Error("Duplicate ability data row for {0}; the first one is kept",
                                CombatAbilityTypeName(row.type));
@@ -107,6 +99,18 @@ Weapons::PlayerWeaponType CombatAbilityData::GetRequiredWeaponType(CombatAbility
 Weapons::Launchers::PlayerLauncherType CombatAbilityData::GetRequiredLauncherType(CombatAbilityType type) const {
     const AbilityDataItem* item = Find(type);
     return item ? item->requiredLauncherType : Weapons::Launchers::PlayerLauncherType::None;
+}
+
+Registries::SpriteRef CombatAbilityData::GetSprite(CombatAbilityType type) const {
+    const AbilityDataItem* item = Find(type);
+    return item ? item->sprite : Registries::SpriteRef();
+}
+
+AbilityCardType CombatAbilityData::GetCardCategory(CombatAbilityType type) const {
+    const auto found = abilityData.find(type);
+    if (found != abilityData.end()) return found->second.cardCategory;
+    Engine::Log::Error("Unhandled combat ability type{0}", CombatAbilityTypeName(type));
+    return AbilityCardType::None;
 }
 
 }  // namespace Quor::Combat

@@ -2,46 +2,28 @@
 // CombatAbilityData: the per-kind data of the run abilities (tier limit,
 // name and description keys, power-up flag, attribute modifiers and the
 // weapon or launcher an ability needs), built once per process by the game
-// controller from its authored ability table. The game controller sits far
+// controller from its ability configuration. The game controller sits far
 // above the combat model, so the one it builds is reached through the static
 // Instance here.
 //
 // Every lookup of a kind without a row logs "Unhandled combat ability type: {0}"
 // (the kind's name) and gives 0, false, an empty text or nothing.
 
-#include "engine/content/content_fwd.h"
-#include "engine/content/data_asset.h"
 #include "core/gameplay/ability_attribute_modifier.h"
+#include "core/gameplay/ability_card_type.h"
 #include "core/gameplay/combat_ability_type.h"
+#include "server/equipment/item_visual_references.h"
 #include "weapons/gear/weapon_types.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
+namespace Quor {
+class AbilityConfig;
+}
+
 namespace Quor::Combat {
-
-// One authored row of the ability table.
-struct AbilityData {
-    CombatAbilityType type = CombatAbilityType::None;
-    int limit = 0;
-    std::string stringKey;       // string-table key of the name
-    std::string descriptionKey;  // string-table key of the description
-    bool isPowerup = false;
-    std::vector<AbilityAttributeModifier> modifiers;
-    std::vector<PlusAbilityAttributeModifier> plusModifiers;
-    Weapons::PlayerWeaponType requiredWeaponType = Weapons::PlayerWeaponType::None;
-    Weapons::Launchers::PlayerLauncherType requiredLauncherType = Weapons::Launchers::PlayerLauncherType::None;
-
-    static void Describe(Engine::Content::TypeBuilder<AbilityData>& type);
-};
-
-// The authored ability table the game controller builds its CombatAbilityData from.
-class AbilityDataTable : public Engine::DataAsset {
-public:
-    std::vector<AbilityData> abilityData;
-    static void Describe(Engine::Content::TypeBuilder<AbilityDataTable>& type);
-};
 
 class CombatAbilityData {
 public:
@@ -50,16 +32,19 @@ public:
         std::string name;
         std::string description;
         bool isPowerup = false;
+        Registries::SpriteRef sprite;  // the card icon
         std::vector<AbilityAttributeModifier> modifiers;
         std::vector<PlusAbilityAttributeModifier> plusModifiers;
         Weapons::PlayerWeaponType requiredWeaponType = Weapons::PlayerWeaponType::None;
         Weapons::Launchers::PlayerLauncherType requiredLauncherType = Weapons::Launchers::PlayerLauncherType::None;
+        AbilityCardType cardCategory = AbilityCardType::None;
     };
 
-    // From the table's rows; rows of None or of a value outside the kinds
-    // are skipped with an error, a second row of a kind replaces nothing
-    // and logs an error. No table: no rows (every lookup is unhandled).
-    explicit CombatAbilityData(const AbilityDataTable* table);
+    // From the configuration's rows; empty rows (None) are skipped, a row of
+    // a value outside the kinds is skipped with an error, and a second row
+    // of a kind replaces nothing and logs an error. No configuration: no rows
+    // (every lookup is unhandled).
+    explicit CombatAbilityData(const AbilityConfig* config);
     // Uninstalls itself when it is the installed instance.
     ~CombatAbilityData();
     CombatAbilityData(const CombatAbilityData&) = delete;
@@ -80,6 +65,10 @@ public:
     const std::vector<PlusAbilityAttributeModifier>& GetPlusAbilityAttributeModifiers(CombatAbilityType type) const;
     Weapons::PlayerWeaponType GetRequiredWeaponType(CombatAbilityType type) const;
     Weapons::Launchers::PlayerLauncherType GetRequiredLauncherType(CombatAbilityType type) const;
+    // The card icon; empty for a kind without a row.
+    Registries::SpriteRef GetSprite(CombatAbilityType type) const;
+    // None for a kind without a row (logged without the separator).
+    AbilityCardType GetCardCategory(CombatAbilityType type) const;
 
     bool Contains(CombatAbilityType type) const { return abilityData.contains(type); }
 

@@ -5,6 +5,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
+#include "hero/ability_factory.h"
+#include "hero/base_combat_ability.h"
 #include "hero/combat_damage.h"
 #include "hero/health.h"
 #include "hero/i_combatant_weapon.h"
@@ -26,7 +28,7 @@ void CombatLayers::Describe(Engine::Content::TypeBuilder<CombatLayers>& type) {
 Combatant::Combatant() = default;
 
 Health* Combatant::GetHealth() const { return health.Get(); }
-Combatant::~Combatant() = default;
+Combatant::~Combatant() { DisposeAllAbilities(); }
 
 void Combatant::Describe(Engine::Content::TypeBuilder<Combatant>& type) {
     type.Field("entityId", &Combatant::entityId)
@@ -36,7 +38,8 @@ void Combatant::Describe(Engine::Content::TypeBuilder<Combatant>& type) {
         .Field("baseStaggerMultiplier", &Combatant::baseStaggerMultiplier)
         .Field("baseCritPercentDamageMultiplier", &Combatant::baseCritPercentDamageMultiplier)
         .Field("baseProjectileDodgePercentChance", &Combatant::baseProjectileDodgePercentChance)
-        .Field("baseMeleeDodgePercentChance", &Combatant::baseMeleeDodgePercentChance);
+        .Field("baseMeleeDodgePercentChance", &Combatant::baseMeleeDodgePercentChance)
+        .Field("showAbilityTimerDebug", &Combatant::showAbilityTimerDebug);
 }
 
 void Combatant::SetCombatLayers(std::shared_ptr<CombatLayers> layers, CombatLayerType type) {
@@ -290,37 +293,77 @@ void Combatant::TakeDamage(CombatDamage& hit) {
 
 // --- Run abilities --------------------------------------------------------------------
 
-void Combatant::AddCombatAbility(CombatAbilityType type, float duration, bool hideNotifications) {
-    if (type == CombatAbilityType::None) {
-        Engine::Log::Warning("{0} has CombatAbility of type None. Will be ignored.", Name());
-        return;
-    }
+BaseCombatAbility* Combatant::AddCombatAbility(CombatAbilityType type, float duration, bool hideNotifications) {
     if (duration > 0.0f) combatAbilitiesTimers[type] += duration;
-    combatAbilities[type] += 1;
+    BaseCombatAbility* ability = ApplyCombatAbility(type, duration, hideNotifications);
+    if (ability && duration > 0.0f) timedTiers[type] += 1;
+    return ability;
+}
+
+BaseCombatAbility* Combatant::ApplyCombatAbility(CombatAbilityType type, float duration, bool hideNotifications) {
+    if (type == CombatAbilityType::None) {
+        Engine::Log::Error("{0} has CombatAbility of type None. Will be ignored.", GetGameObject().Name());
+        return nullptr;
+    }
+    if (auto found = combatAbilities.find(type); found != combatAbilities.end()) {
+        BaseCombatAbility& held = *found->second;
+        held.SetTier(held.Tier() + 1);
+    } else {
+        std::unique_ptr<BaseCombatAbility> created = AbilityFactory::Create(type, *this);
+        if (!created) return nullptr;
+        created->Init();
+        // Init may have re-entered and gained the kind: the first one stays.
+        if (combatAbilities.contains(type)) created->Dispose();
+        else combatAbilities.emplace(type, std::move(created));
+    }
     AbilityGained.Raise(AbilityGainedData{type, duration, hideNotifications});
+    // A handler may have taken the kind away again.
+    return FindCombatAbility(type);
 }
 
 void Combatant::RemoveCombatAbility(CombatAbilityType type) {
     auto found = combatAbilities.find(type);
     if (found == combatAbilities.end()) return;
-    if (--found->second < 1) combatAbilities.erase(found);
+    BaseCombatAbility& ability = *found->second;
+    ability.SetTier(ability.Tier() - 1);
+    if (ability.Tier() < 1) {
+        // Out of the map first: Dispose may call back into this fighter.
+        found = combatAbilities.find(type);
+        if (found != combatAbilities.end()) {
+            std::unique_ptr<BaseCombatAbility> gone = std::move(found->second);
+            combatAbilities.erase(found);
+            gone->Dispose();
+        }
+    }
     AbilityLost.Raise(type);
 }
 
-int Combatant::GetAbilityCount(CombatAbilityType type) const {
-    auto found = combatAbilities.find(type);
-    return found == combatAbilities.end() ? 0 : found->second;
+int Combatant::GetAbilityCount(CombatAbilityType type, bool activeOnly) const {
+    const BaseCombatAbility* ability = FindCombatAbility(type);
+    if (!ability) return 0;
+    if (ability->AbilitySuspended() && !activeOnly) return ability->SavedTier();
+    return ability->Tier();
 }
 
-std::vector<CombatAbilityType> Combatant::GetCurrentAbilities() const {
-    std::vector<CombatAbilityType> permanent;
-    for (const auto& [type, tier] : combatAbilities)
-        if (!combatAbilitiesTimers.contains(type)) permanent.push_back(type);
+BaseCombatAbility* Combatant::FindCombatAbility(CombatAbilityType type) const {
+    auto found = combatAbilities.find(type);
+    return found == combatAbilities.end() ? nullptr : found->second.get();
+}
+
+std::vector<BaseCombatAbility*> Combatant::GetCurrentAbilities() const {
+    std::vector<BaseCombatAbility*> permanent;
+    for (const auto& [type, ability] : combatAbilities)
+        if (!combatAbilitiesTimers.contains(type)) permanent.push_back(ability.get());
     return permanent;
 }
 
 std::vector<std::pair<CombatAbilityType, float>> Combatant::GetCurrentPowerups() const {
     return {combatAbilitiesTimers.begin(), combatAbilitiesTimers.end()};
+}
+
+void Combatant::RemoveWeaponAbility(CombatAbilityType type) {
+    auto found = std::find(weaponAbilities.begin(), weaponAbilities.end(), type);
+    if (found != weaponAbilities.end()) weaponAbilities.erase(found);
 }
 
 void Combatant::AdvanceAbilityTimers(float deltaTime) {
@@ -332,10 +375,27 @@ void Combatant::AdvanceAbilityTimers(float deltaTime) {
         auto timer = combatAbilitiesTimers.find(type);
         if (timer == combatAbilitiesTimers.end()) continue;
         timer->second -= deltaTime;
+        if (showAbilityTimerDebug) Engine::Log::Info("{0}: {1}", CombatAbilityTypeName(type), timer->second);
         if (timer->second > 0.0f) continue;
         combatAbilitiesTimers.erase(timer);
-        RemoveCombatAbility(type);
+        // Every tier the timed gains added goes (at least one, as a timer
+        // always takes one); a handler may re-enter, so count down afresh.
+        int tiers = 1;
+        if (auto counted = timedTiers.find(type); counted != timedTiers.end()) {
+            tiers = std::max(1, counted->second);
+            timedTiers.erase(counted);
+        }
+        for (int i = 0; i < tiers && FindCombatAbility(type); ++i) RemoveCombatAbility(type);
     }
+}
+
+void Combatant::OnDestroy() { DisposeAllAbilities(); }
+
+void Combatant::DisposeAllAbilities() {
+    // Out of the map first, so a Dispose that calls back finds nothing half gone.
+    auto abilities = std::move(combatAbilities);
+    combatAbilities.clear();
+    for (auto& [type, ability] : abilities) ability->Dispose();
 }
 
 }  // namespace Quor::Combat

@@ -34,6 +34,7 @@ class GameObject;
 
 namespace Quor::Combat {
 
+class BaseCombatAbility;
 class CombatDamage;
 class Health;
 class ICombatantWeapon;
@@ -103,25 +104,33 @@ public:
 
     // --- Run abilities ------------------------------------------------------------
 
-    // A duration above 0 is added to the kind's timer (0: no timer); then
-    // the kind gains one tier (the first creates it) and AbilityGained is
-    // raised. None is refused with a log and adds nothing.
-    void AddCombatAbility(CombatAbilityType type, float duration, bool hideNotifications);
-    // Loses one tier; the kind goes when its tier falls below 1. AbilityLost
-    // is raised in every case; nothing when the fighter does not have it.
+    // A duration above 0 is added to the kind's timer (also for None); then
+    // the kind gains one tier (the first creates and initialises it) and
+    // AbilityGained is raised. None is refused with an error log, a kind the
+    // factory does not make is never stored; both give nullptr. The pointer
+    // is for the call: the fighter owns the ability.
+    BaseCombatAbility* AddCombatAbility(CombatAbilityType type, float duration, bool hideNotifications);
+    // The tier part of AddCombatAbility, without the timer.
+    BaseCombatAbility* ApplyCombatAbility(CombatAbilityType type, float duration, bool hideNotifications);
+    // Loses one tier; the kind is disposed and goes when its tier falls below
+    // 1. AbilityLost is raised in every case; nothing when the fighter does
+    // not have it.
     void RemoveCombatAbility(CombatAbilityType type);
-    // The kind's tier; 0 when absent.
-    int GetAbilityCount(CombatAbilityType type) const;
-    // The same, for callers that say whether a suspended ability's saved
-    // tier counts; no ability is suspended yet, so both read the tier.
-    int GetAbilityCount(CombatAbilityType type, bool activeOnly) const {
-        (void)activeOnly;
-        return GetAbilityCount(type);
-    }
-    // The kinds without a timer, in value order.
-    std::vector<CombatAbilityType> GetCurrentAbilities() const;
-    // One (kind, remaining seconds) pair per running timer, in value order.
+    // 0 when absent; a suspended ability's saved tier unless activeOnly, else its tier.
+    int GetAbilityCount(CombatAbilityType type, bool activeOnly) const;
+    // The ability of the kind, or nullptr.
+    BaseCombatAbility* FindCombatAbility(CombatAbilityType type) const;
+    // The abilities without a timer, in kind order.
+    std::vector<BaseCombatAbility*> GetCurrentAbilities() const;
+    // One (kind, remaining seconds) pair per running timer, in kind order.
     std::vector<std::pair<CombatAbilityType, float>> GetCurrentPowerups() const;
+    // The shot and multishot kinds held, one entry per tier, in gain order;
+    // the weapons lay out their shot sectors from it.
+    const std::vector<CombatAbilityType>& WeaponAbilities() const { return weaponAbilities; }
+    void AddWeaponAbility(CombatAbilityType type) { weaponAbilities.push_back(type); }
+    // Takes away one entry of the kind; nothing when there is none.
+    void RemoveWeaponAbility(CombatAbilityType type);
+    void SetShowAbilityTimerDebug(bool value) { showAbilityTimerDebug = value; }
 
     // --- Hits ----------------------------------------------------------------------
 
@@ -171,6 +180,7 @@ protected:
     void Awake() override;
     void LateUpdate() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct CombinedTotals {
@@ -186,6 +196,7 @@ private:
     void AttachTickingVfx(DamageType type);
     void AdvanceTickingEffects(float deltaTime);
     void AdvanceAbilityTimers(float deltaTime);
+    void DisposeAllAbilities();
 
     int entityId = 0;
     bool attributesDirty = false;
@@ -213,8 +224,13 @@ private:
     bool isVulnerableToHeadshot = true;
     bool isVulnerableToPlasmaOverload = true;
     std::vector<Engine::InterfaceRef<Weapons::ICombatAttributeSystem>> attributeModDirtyList;
-    std::map<CombatAbilityType, int> combatAbilities;  // kind -> tier
+    std::map<CombatAbilityType, std::unique_ptr<BaseCombatAbility>> combatAbilities;
     std::map<CombatAbilityType, float> combatAbilitiesTimers;
+    // Per timed kind, the tiers its timed gains added: the timer's end takes
+    // them all back, while tiers gained without a duration stay.
+    std::map<CombatAbilityType, int> timedTiers;
+    std::vector<CombatAbilityType> weaponAbilities;
+    bool showAbilityTimerDebug = false;
 };
 
 }  // namespace Quor::Combat

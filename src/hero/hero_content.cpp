@@ -22,7 +22,6 @@ void RegisterHeroContent(Engine::Content::Registry& registry) {
     registry.RegisterAsset<Combat::CombatLayers>("CombatLayers");
     registry.RegisterAsset<CritConfig>("CritConfig");
     registry.RegisterAsset<AbilityConfig>("AbilityConfig");
-    registry.RegisterAsset<Combat::AbilityDataTable>("AbilityDataTable");
 }
 
 }  // namespace Quor

@@ -3,6 +3,7 @@
 // area implements it (Weapon), so the combat model stays below the weapons.
 
 #include "hero/i_combat_attribute_system.h"
+#include "weapons/gear/weapon_types.h"
 
 #include <glm/vec3.hpp>
 
@@ -17,6 +18,8 @@ public:
     virtual bool ReadyToFire() const = 0;
     // Fires one attack from the point along the direction.
     virtual void Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) = 0;
+    // The hero's weapon kind this gun is; None for an enemy's gun.
+    virtual Weapons::PlayerWeaponType GetPlayerWeaponType() const { return Weapons::PlayerWeaponType::None; }
 };
 
 }  // namespace Quor::Combat

@@ -10,6 +10,7 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "core/gameplay/ability_card_type.h"
 #include "core/gameplay/combat_ability_type.h"
 
 #include <functional>
@@ -18,7 +19,7 @@
 namespace Quor::UI {
 
 // The card category the ability data assigns; picks the frame.
-enum class AbilityCardType : int { None = 0, Offensive = 1, Defensive = 2, Weapon = 3 };
+using AbilityCardType = Combat::AbilityCardType;
 
 class AbilitySelectCard : public Engine::Component {
 public:

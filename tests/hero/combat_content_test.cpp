@@ -49,6 +49,10 @@ TEST_F(CombatContentTest, LevelSceneCarriesBothConfigurations) {
     EXPECT_TRUE(abilities->fireDamageVfxPrefab);
     EXPECT_TRUE(abilities->damageOverTimeVfxPrefab);
     EXPECT_GT(abilities->fireTickLength, 0.0f);
+    EXPECT_TRUE(abilities->healthPlusVfxPrefab);
+    EXPECT_TRUE(abilities->damagePlusVfxPrefab);
+    EXPECT_TRUE(abilities->attackSpeedPlusVfxPrefab);
+    EXPECT_TRUE(abilities->critPlusVfxPrefab);
     ExpectNoComplaint();
 }
 
@@ -59,7 +63,24 @@ TEST_F(CombatContentTest, WithoutAnAbilityConfigTheControllerMakesADefaultOne) {
     EXPECT_TRUE(Logged(Engine::Log::Level::Warning, "No AbilityConfig set. Using defaults."));
     ASSERT_NE(controller.GetAbilityConfig(), nullptr);
     EXPECT_FLOAT_EQ(controller.GetAbilityConfig()->magicTickLength, 0.5f);
-    EXPECT_FLOAT_EQ(controller.GetAbilityConfig()->explosiveDeathKnockback, 1.0f);
+    const Quor::AbilityConfig& defaults = *controller.GetAbilityConfig();
+    EXPECT_FLOAT_EQ(defaults.explosiveDeathKnockback, 1.0f);
+    EXPECT_EQ(defaults.abilityData.size(), 84u);
+    for (const auto& row : defaults.abilityData) EXPECT_EQ(row.type, CombatAbilityType::None);
+    EXPECT_FLOAT_EQ(defaults.hasteTimeDilation, 0.75f);
+    EXPECT_FLOAT_EQ(defaults.berserkMovementSpeedMultiplier, 1.2f);
+    EXPECT_FLOAT_EQ(defaults.pierceDamageFalloffPerHit, 0.66f);
+    EXPECT_EQ(defaults.ricochetMaxHits, 3);
+    EXPECT_FLOAT_EQ(defaults.flameSkorlInfernoDistance, 3.0f);
+    EXPECT_EQ(defaults.healthPlusRewardInstanceLimit, 16);
+    EXPECT_FLOAT_EQ(defaults.explosiveDeathDamageMultiplier, 4.0f);
+    EXPECT_FLOAT_EQ(defaults.deathExplosionResetTime, 0.15f);
+    EXPECT_FLOAT_EQ(defaults.deathExplosionDamagePercentThreshold, 0.75f);
+    EXPECT_FLOAT_EQ(defaults.ChainsawTickTime(), 0.1f);
+    EXPECT_FLOAT_EQ(defaults.ChainsawDamage(), 10.0f);
+    EXPECT_FLOAT_EQ(defaults.EnemyKillShakeSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(defaults.FenwoKillBoostDuration(), 4.0f);
+    EXPECT_FALSE(defaults.hasteSfx.IsSet());
 }
 
 TEST_F(CombatContentTest, SideMasksLetEachSideHitTheOtherNeverItself) {

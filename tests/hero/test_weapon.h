@@ -35,7 +35,10 @@ public:
         ++triggers;
     }
 
+    Quor::Weapons::PlayerWeaponType GetPlayerWeaponType() const override { return weaponType; }
+
     Quor::Combat::AttributeTable table;
+    Quor::Weapons::PlayerWeaponType weaponType = Quor::Weapons::PlayerWeaponType::None;
     std::vector<std::string>& calls;
     bool ready = true;
     int triggers = 0;

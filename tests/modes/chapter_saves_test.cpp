@@ -3,7 +3,8 @@
 
 #include "modes/chapter_fixture.h"
 
-#include "hero/combat_ability_type.h"
+#include "core/gameplay/combat_ability_type.h"
+#include "hero/base_combat_ability.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/player/player_controller.h"
@@ -137,9 +138,10 @@ TEST_F(ChapterSavesTest, TheHealthSaveWritesHealthAndStatisticsButLeavesTheStage
     EXPECT_EQ(progress["play_time"], 12) << "whole seconds, truncated";
 }
 
-// Each gained ability takes one tier the fighter still holds; its reward
-// count is the saved bonus.
-TEST_F(ChapterSavesTest, TheFullSaveListsEveryGainedAbilityWithTheBonusOfATierStillHeld) {
+// The first gain of each kind the fighter still holds carries the ability's
+// reward count as its bonus; further gains of the kind, and kinds the fighter
+// has lost, carry 0.
+TEST_F(ChapterSavesTest, TheFullSaveListsEveryGainedAbilityWithTheRewardCountOfAnAbilityStillHeld) {
     Start(MakeChapter(Rooms(1)));
     ASSERT_TRUE(RunUntil(GameplayState::PreCombat));
     Quor::PlayerController* hero = mode->Player();
@@ -149,21 +151,30 @@ TEST_F(ChapterSavesTest, TheFullSaveListsEveryGainedAbilityWithTheBonusOfATierSt
     hero->GainAbility(Quor::Combat::CombatAbilityType::Haste);
     EXPECT_EQ(hero->GainAbility(Quor::Combat::CombatAbilityType::None), -1);
     hero->SetGainedAbilityRewardCount(first, 4);
-    hero->SetGainedAbilityRewardCount(second, 2);
+    hero->SetGainedAbilityRewardCount(second, 0);  // a later record never lowers the ability's count
     hero->SetGainedAbilityRewardCount(17, 9);  // no such record: ignored
     hero->GainStatModifier({3, 1, 2.5f});
+    Quor::Combat::Combatant* fighter = hero->GetCombatant();
+    EXPECT_EQ(fighter->FindCombatAbility(Quor::Combat::CombatAbilityType::DamageBoost)->RewardCount(), 4);
 
     mode->SaveChapterProgress();
     auto progress = Progresses("game/chapters/update").back();
     EXPECT_EQ(progress["abilities"],
-              nlohmann::json::parse(R"([{"id":8,"bonus":4},{"id":8,"bonus":2},{"id":12,"bonus":0}])"));
+              nlohmann::json::parse(R"([{"id":8,"bonus":4},{"id":8,"bonus":0},{"id":12,"bonus":0}])"));
     EXPECT_EQ(progress["stat_mods"].size(), 1u);
 
-    hero->GetCombatant()->RemoveCombatAbility(Quor::Combat::CombatAbilityType::DamageBoost);
+    fighter->FindCombatAbility(Quor::Combat::CombatAbilityType::DamageBoost)->SetRewardCount(6);
+    fighter->RemoveCombatAbility(Quor::Combat::CombatAbilityType::DamageBoost);
     mode->SaveChapterProgress();
     progress = Progresses("game/chapters/update").back();
     EXPECT_EQ(progress["abilities"],
-              nlohmann::json::parse(R"([{"id":8,"bonus":4},{"id":8,"bonus":0},{"id":12,"bonus":0}])"));
+              nlohmann::json::parse(R"([{"id":8,"bonus":6},{"id":8,"bonus":0},{"id":12,"bonus":0}])"));
+
+    fighter->RemoveCombatAbility(Quor::Combat::CombatAbilityType::DamageBoost);
+    mode->SaveChapterProgress();
+    progress = Progresses("game/chapters/update").back();
+    EXPECT_EQ(progress["abilities"],
+              nlohmann::json::parse(R"([{"id":8,"bonus":0},{"id":8,"bonus":0},{"id":12,"bonus":0}])"));
 }
 
 TEST_F(ChapterSavesTest, AResumedRunSkipsItsCompletedRoomsAndGivesTheHeroItsSavedRun) {
@@ -197,7 +208,9 @@ TEST_F(ChapterSavesTest, AResumedRunSkipsItsCompletedRoomsAndGivesTheHeroItsSave
     EXPECT_EQ(hero->GainedAbilities()[0].type, Quor::Combat::CombatAbilityType::DamageBoost);
     EXPECT_EQ(hero->GainedAbilities()[0].rewardCount, 4);
     EXPECT_EQ(hero->GainedAbilities()[1].type, Quor::Combat::CombatAbilityType::Haste);
-    EXPECT_EQ(hero->GetCombatant()->GetAbilityCount(Quor::Combat::CombatAbilityType::DamageBoost), 1);
+    EXPECT_EQ(hero->GetCombatant()->GetAbilityCount(Quor::Combat::CombatAbilityType::DamageBoost, false), 1);
+    EXPECT_EQ(hero->GetCombatant()->FindCombatAbility(Quor::Combat::CombatAbilityType::DamageBoost)->RewardCount(), 4)
+        << "the ability gets its bonus back";
     EXPECT_EQ(hero->GainedModifiers().size(), 2u);
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Invalid ability id '0' in save state"));
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Invalid ability id '999' in save state"));

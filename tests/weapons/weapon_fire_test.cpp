@@ -15,7 +15,9 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/runtime/time.h"
+#include "hero/combat_ability_data.h"
 #include "hero/combatant.h"
+#include "hero/i_ability_hero.h"
 #include "hero/health.h"
 #include "hero/prop_health_provider.h"
 #include "presentation/audio/sfx_config.h"
@@ -193,6 +195,23 @@ TEST_F(WeaponFireTest, TheSpawnerPlacesEachShotTurnedRaisedAndMovedSideways) {
     EXPECT_EQ(spawner.GetShotCountInSector(ShotSectorType::Rear), 0);
     spawner.RemoveShotsFromSector(ShotSectorType::LeftSide, 1);
     EXPECT_FALSE(spawner.HasShotsInSector(ShotSectorType::LeftSide));
+}
+
+// A weapon made after the gains lays out one shot per weapon-ability entry
+// (one per tier), and only the kinds it is compatible with.
+TEST_F(WeaponFireTest, AWeaponInitialisedLaterLaysOutEveryTierItsOwnerHolds) {
+    using Quor::Combat::CombatAbilityType;
+    fighter->AddCombatAbility(CombatAbilityType::SideShotAssaultRifle, 0.0f, false);
+    fighter->AddCombatAbility(CombatAbilityType::SideShotAssaultRifle, 0.0f, false);
+    fighter->AddCombatAbility(CombatAbilityType::RearShotShotgun, 0.0f, false);
+    auto* copy = Engine::Instantiate(Engine::Content::LoadTemplate("weapons/assault_rifle"));
+    ASSERT_NE(copy, nullptr);
+    auto* rifle = copy->GetComponent<AssaultRifleWeapon>();
+    ASSERT_NE(rifle, nullptr);
+    rifle->Initialize(*fighter);
+    EXPECT_EQ(rifle->Spawner()->GetShotCountInSector(ShotSectorType::LeftSide), 2);
+    EXPECT_EQ(rifle->Spawner()->GetShotCountInSector(ShotSectorType::RightSide), 2);
+    EXPECT_EQ(rifle->Spawner()->GetShotCountInSector(ShotSectorType::Rear), 0);
 }
 
 TEST_F(WeaponFireTest, ShotAbilitiesAddToTheirSectorsAndMultishotFollowsFromTheOwner) {
@@ -380,6 +399,39 @@ TEST_F(WeaponFireTest, ThePowerShotEffectFollowsTheAbilityTheShotsAndTheWeaponIn
     // Without a template in the configuration nothing is shown.
     config->powerShotVfxPrefab = nullptr;
     fighter->AddCombatAbility(CombatAbilityType::PowerShot, 0.0f, true);
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+}
+
+namespace {
+// Makes the fighter the hero for its abilities' requirement checks.
+class HeroMarker : public Engine::Component, public Quor::Combat::IAbilityHero {
+public:
+    Quor::Weapons::Launchers::PlayerLauncherType EquippedLauncherType() const override {
+        return Quor::Weapons::Launchers::PlayerLauncherType::None;
+    }
+};
+}  // namespace
+
+TEST_F(WeaponFireTest, TakingUpAWeaponShowsNoPowerShotEffectForASuspendedPowerShot) {
+    using Quor::Combat::CombatAbilityType;
+    auto config = std::make_shared<Quor::AbilityConfig>();
+    config->powerShotVfxPrefab = Engine::Content::LoadTemplate("effects/auras/power_shot");
+    Quor::GameplayController::Instance()->SetAbilityConfig(config);
+    Quor::AbilityConfig rows;
+    rows.abilityData.resize(1);
+    rows.abilityData[0].type = CombatAbilityType::PowerShot;
+    rows.abilityData[0].requiredWeaponType = Quor::Weapons::PlayerWeaponType::Shotgun;
+    Quor::Combat::CombatAbilityData data(&rows);
+    Quor::Combat::CombatAbilityData::Install(&data);
+    fighter->GetGameObject().AddComponent<HeroMarker>();
+
+    auto& gun = MakeWeapon<AssaultRifleWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    gun.SetCompatibleAbilities({CombatAbilityType::PowerShot});
+    auto& other = MakeWeapon<AssaultRifleWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    fighter->SetCurrentWeapon(other);
+    fighter->AddCombatAbility(CombatAbilityType::PowerShot, 0.0f, true);  // suspended: no shotgun in hand
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+    fighter->SetCurrentWeapon(gun);
     EXPECT_EQ(gun.PowerShotVfx(), nullptr);
 }
 

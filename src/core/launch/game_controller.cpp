@@ -4,6 +4,7 @@
 #include "core/mb_singleton.h"
 #include "core/launch/startup_options.h"
 #include "engine/content/type_builder.h"
+#include "core/gameplay/ability_config.h"
 #include "hero/combat_ability_data.h"
 #include "levels/level_sequence.h"
 #include "engine/log/log.h"

@@ -74,7 +74,7 @@ namespace Quor::Levels {
 class InsertedLevelsAsset;
 }
 namespace Quor::Combat {
-class AbilityDataTable;
+
 class CombatAbilityData;
 }  // namespace Quor::Combat
 
@@ -87,6 +87,8 @@ class CurseDataRetriever;
 }  // namespace Quor::Combat::Curses
 
 namespace Quor {
+
+class AbilityConfig;
 
 class BrakkAttributes;
 class Inventory;
@@ -353,7 +355,7 @@ private:
     std::shared_ptr<Registries::ChapterListAsset> chapterListAsset;
     // The run abilities' table; the data built from it at creation is the
     // game's CombatAbilityData (its static Instance, as the combat model sits below).
-    std::shared_ptr<Combat::AbilityDataTable> abilityConfig;
+    std::shared_ptr<AbilityConfig> abilityConfig;
     std::unique_ptr<Combat::CombatAbilityData> combatAbilityData;
     std::shared_ptr<Combat::Curses::CurseConfig> curseConfig;
     std::unique_ptr<Combat::Curses::CurseDataRetriever> curseData;

@@ -22,6 +22,7 @@
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
+#include "hero/i_ability_hero.h"
 #include "hero/health_data.h"
 #include "hero/player/player_animation.h"
 #include "server/data/chapter_run.h"
@@ -83,7 +84,8 @@ enum class GameplayState : int;
 class PlayerController : public Engine::Component,
                          public Combat::IHealthDataProvider,
                          public Combat::IFinisherTarget,
-                         public Weapons::Ultimates::IChainsawHero {
+                         public Weapons::Ultimates::IChainsawHero,
+                         public Combat::IAbilityHero {
 public:
     enum class WeaponState : int { Ready = 0, Stowing = 1, Equipping = 2 };
     enum class LevelExitStyle : int { Portal = 0, WallSmash = 1 };
@@ -214,7 +216,7 @@ public:
 
     // The launcher and ultimate copied for this level, or nullptr.
     Weapons::Launchers::Launcher* GetLauncher() const;
-    Weapons::Launchers::PlayerLauncherType EquippedLauncherType() const;
+    Weapons::Launchers::PlayerLauncherType EquippedLauncherType() const override;
     Weapons::Ultimates::Ultimate* GetUltimate() const;
     int UltimateCharge() const;
     int UltimateMaxCharge() const;

@@ -1,9 +1,12 @@
 // The hero's side of a chapter run's save: the resumed state it applies, and
 // the abilities and stat modifiers it records as the run grants them.
 #include "engine/log/log.h"
+#include "hero/base_combat_ability.h"
 #include "hero/combatant.h"
 #include "hero/player/player_controller.h"
 #include "server/data/combatant_attributes.h"
+
+#include <algorithm>
 
 namespace Quor {
 
@@ -29,7 +32,13 @@ int PlayerController::GainAbility(Combat::CombatAbilityType type) {
 
 void PlayerController::SetGainedAbilityRewardCount(int index, int rewardCount) {
     if (index < 0 || static_cast<std::size_t>(index) >= gainedAbilities.size()) return;
-    gainedAbilities[static_cast<std::size_t>(index)].rewardCount = rewardCount;
+    GainedAbility& record = gainedAbilities[static_cast<std::size_t>(index)];
+    record.rewardCount = rewardCount;
+    // The save gives a kind's reward count to its first gain and 0 to the
+    // later ones, so a later record never lowers what the ability has.
+    if (Combat::Combatant* fighter = combatant.Get())
+        if (Combat::BaseCombatAbility* ability = fighter->FindCombatAbility(record.type))
+            ability->SetRewardCount(std::max(ability->RewardCount(), rewardCount));
 }
 
 void PlayerController::GainStatModifier(const GameApi::DataObjects::StatModifier& modifier) {

@@ -1,5 +1,7 @@
 #include "weapons/weapon/weapon.h"
 
+#include "hero/base_combat_ability.h"
+
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/pool_manager.h"
@@ -75,7 +77,7 @@ void Weapon::Initialize(Combat::Combatant& owner) {
     if (auto* gameplay = GameplayController::Instance())
         if (const AbilityConfig* config = gameplay->GetAbilityConfig()) timeToMaxPowerShot = config->TimeToMaxPower;
     // Abilities held before the weapon came lay out with the template's shot count.
-    for (CombatAbilityType type : owner.GetCurrentAbilities())
+    for (CombatAbilityType type : std::vector<CombatAbilityType>(owner.WeaponAbilities()))
         if (IsCompatibleWithAbility(type)) AddAbility(type);
     SubscribeToOwner();
 }
@@ -104,7 +106,7 @@ void Weapon::OnAbilityLost(CombatAbilityType type) {
 void Weapon::OnAbilityGained(const Combat::Combatant::AbilityGainedData& data) {
     if (IsCompatibleWithAbility(data.abilityType)) {
         AddAbility(data.abilityType);
-        if (data.abilityType == CombatAbilityType::PowerShot) SpawnPowerShotVfx();
+        if (data.abilityType == CombatAbilityType::PowerShot && HoldsActivePowerShot()) SpawnPowerShotVfx();
     }
     // An attack-speed gain makes the weapon ready at once, whether or not it lists the kind.
     switch (data.abilityType) {
@@ -400,8 +402,14 @@ void Weapon::Activate() {
     if (isActive) return;
     isActive = true;
     if (Combat::Combatant* owner = combatant.Get())
-        for (CombatAbilityType type : owner->GetCurrentAbilities())
-            if (type == CombatAbilityType::PowerShot) SpawnPowerShotVfx();
+        for (const Combat::BaseCombatAbility* ability : owner->GetCurrentAbilities())
+            if (ability->Type() == CombatAbilityType::PowerShot && !ability->AbilitySuspended()) SpawnPowerShotVfx();
+}
+
+bool Weapon::HoldsActivePowerShot() const {
+    const Combat::Combatant* owner = combatant.Get();
+    const Combat::BaseCombatAbility* powerShot = owner ? owner->FindCombatAbility(CombatAbilityType::PowerShot) : nullptr;
+    return powerShot && !powerShot->AbilitySuspended();
 }
 
 void Weapon::Deactivate() {

@@ -147,7 +147,7 @@ public:
     float AutoSwapDelay() const { return autoSwapDelay; }
     float ReloadAnimationEndTiming() const { return reloadAnimationEndTiming; }
     bool HasReloadAnimation() const { return hasReloadAnimation; }
-    PlayerWeaponType GetPlayerWeaponType() const { return playerWeaponType; }
+    PlayerWeaponType GetPlayerWeaponType() const override { return playerWeaponType; }
     const std::vector<std::string>& AnimationLayers() const { return animationLayers; }
     const std::string& AttackTag() const { return attackTag; }
     int ProjectilesPerShot() const { return projectilesPerShot; }
@@ -189,6 +189,8 @@ private:
     void SubscribeToOwner();
     void OnAbilityGained(const Combat::Combatant::AbilityGainedData& data);
     void OnAbilityLost(Combat::CombatAbilityType type);
+    // The owner holds the power shot and it is not suspended.
+    bool HoldsActivePowerShot() const;
     void AddAbility(Combat::CombatAbilityType type);
     void RemoveAbility(Combat::CombatAbilityType type);
     // Adds n shots to the first sector of the type; nothing without one.

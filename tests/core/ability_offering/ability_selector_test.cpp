@@ -11,6 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/programming_error.h"
 #include "engine/random/random.h"
+#include "core/gameplay/ability_config.h"
 #include "hero/combat_ability_data.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
@@ -44,9 +45,10 @@ class AbilitySelectorTest : public EngineTesting::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Combat::AbilityDataTable table;
+        AbilityConfig table;
+        table.abilityData.clear();
         for (auto [type, limit] : {std::pair{A, 2}, {B, 1}, {C, 3}, {D, 1}, {W, 3}}) {
-            Combat::AbilityData row;
+            AbilityConfig::AbilityData row;
             row.type = type;
             row.limit = limit;
             row.stringKey = "test_ability_name";

@@ -6,6 +6,7 @@
 #include "core/modes/chapter/i_chapter_mode_host.h"
 #include "engine/log/log.h"
 #include "core/gameplay/combat_ability_type.h"
+#include "hero/base_combat_ability.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/player/player_controller.h"
@@ -104,16 +105,20 @@ void ChapterMode::SaveChapterProgress() {
 
     progress.Abilities.clear();
     if (PlayerController* player = hero.Get()) {
-        // Each gained type takes one tier the fighter still holds (without a
-        // timer); a type gained again after the fighter lost it gets bonus 0.
-        std::map<Combat::CombatAbilityType, int> tiersLeft;
+        // Each gained type takes the reward count of the ability the fighter
+        // still holds without a timer, once; a further gain of that type, or
+        // one of a type the fighter has lost, gets bonus 0.
+        std::vector<const Combat::BaseCombatAbility*> held;
         if (Combat::Combatant* fighter = player->GetCombatant())
-            for (Combat::CombatAbilityType type : fighter->GetCurrentAbilities()) tiersLeft[type] = fighter->GetAbilityCount(type);
+            for (const Combat::BaseCombatAbility* ability : fighter->GetCurrentAbilities()) held.push_back(ability);
         for (const PlayerController::GainedAbility& gained : player->GainedAbilities()) {
             int bonus = 0;
-            if (auto left = tiersLeft.find(gained.type); left != tiersLeft.end() && left->second > 0) {
-                bonus = gained.rewardCount;
-                --left->second;
+            auto entry = std::find_if(held.begin(), held.end(), [&](const Combat::BaseCombatAbility* ability) {
+                return ability->Type() == gained.type;
+            });
+            if (entry != held.end()) {
+                bonus = (*entry)->RewardCount();
+                held.erase(entry);
             }
             progress.Abilities.push_back({static_cast<int>(gained.type), bonus});
         }
