@@ -42,8 +42,8 @@ TEST_F(ExtraLifeTest, ALethalHitIsHeldOneFrameThenHealedWithTwoSecondsOfInvulner
     EXPECT_EQ(health.DeathLockCount(), 0u);
     EXPECT_EQ(dyingCount, 0);
     EXPECT_TRUE(health.IsInvulnerable());
-    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::ExtraLife), 0);
-    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::Invulnerable), 1);
+    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::ExtraLife, false), 0);
+    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::Invulnerable, false), 1);
 
     RunFor(1.9);
     LethalHit();
@@ -68,7 +68,7 @@ TEST_F(ExtraLifeTest, TwoTiersSurviveTwoDepletions) {
         EXPECT_EQ(health.CurrentHealth(), health.MaxHealth());
         RunFor(2.1);  // past the revive's invulnerability
     }
-    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::ExtraLife), 0);
+    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::ExtraLife, false), 0);
     EXPECT_EQ(revives.size(), 2u);
     LethalHit();
     EXPECT_EQ(dyingCount, 1);
@@ -85,7 +85,7 @@ TEST_F(ExtraLifeTest, AnOwnerGoneDuringTheWaitEndsTheReviveQuietly) {
     Engine::DestroyImmediate(enemy->GetGameObject());
     Step(3);  // the routine went with its owner; nothing is reached
     EXPECT_EQ(deaths.size(), deathsBefore);
-    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::Invulnerable), 0);
+    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::Invulnerable, false), 0);
 }
 
 }  // namespace

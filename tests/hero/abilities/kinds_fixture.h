@@ -10,6 +10,7 @@
 
 #include "authored_loadout.h"
 
+#include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
@@ -86,12 +87,11 @@ protected:
     }
     // Installs ability data whose only row gives the kind these modifiers.
     void AuthorModifiers(CombatAbilityType type, std::vector<Quor::Combat::AbilityAttributeModifier> modifiers) {
-        Quor::Combat::AbilityDataTable table;
-        Quor::Combat::AbilityData row;
+        Quor::AbilityConfig config;
+        Quor::AbilityConfig::AbilityData& row = config.abilityData[static_cast<std::size_t>(type)];
         row.type = type;
         row.modifiers = std::move(modifiers);
-        table.abilityData.push_back(row);
-        abilityData = std::make_unique<Quor::Combat::CombatAbilityData>(&table);
+        abilityData = std::make_unique<Quor::Combat::CombatAbilityData>(&config);
         Quor::Combat::CombatAbilityData::Install(abilityData.get());
     }
     // Gives the fighter one tier of the kind and the ability object, when it is a T.

@@ -59,7 +59,7 @@ TEST_P(PowerUpShapeTest, ItsEffectAndLoopLiveOnTheOwnerExactlyWhileItHolds) {
     Step();
     EXPECT_EQ(ChildNamed(owner, GetParam().effect), nullptr);
     EXPECT_EQ(ChildNamed(owner, GetParam().tracker), nullptr);
-    EXPECT_EQ(fighter->GetAbilityCount(GetParam().type), 0);
+    EXPECT_EQ(fighter->GetAbilityCount(GetParam().type, false), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +104,7 @@ TEST_F(PowerUpTest, InvulnerabilityWithoutAHeroDoesNothing) {
     enemyFighter.AddCombatAbility(CombatAbilityType::Invulnerable, 0.5f, false);
     EXPECT_FALSE(enemy->GetHealth()->IsInvulnerable());
     RunFor(0.6);
-    EXPECT_EQ(enemyFighter.GetAbilityCount(CombatAbilityType::Invulnerable), 0);
+    EXPECT_EQ(enemyFighter.GetAbilityCount(CombatAbilityType::Invulnerable, false), 0);
 }
 
 TEST_F(PowerUpTest, BerserkSetsItsOwnersFlagOnly) {
@@ -122,7 +122,7 @@ TEST_F(PowerUpTest, HasteSlowsTheGameUntilItEndsAndAPausedGameStaysPaused) {
     fighter->AddCombatAbility(CombatAbilityType::Haste, 1.0f, false);
     EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0.75);
     RunFor(1.5);  // 1 s of game time at three quarters speed
-    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::Haste), 0);
+    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::Haste, false), 0);
     EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 1.0);
 
     gameplay->StartGameplayTransition(Quor::GameplayTransition::ToPaused);
