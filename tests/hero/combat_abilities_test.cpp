@@ -220,6 +220,15 @@ TEST_F(CombatAbilitiesTest, ATierGainedWithoutADurationOutlivesTheTimer) {
     EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::DamageBoost, false), 1);
 }
 
+TEST_F(CombatAbilitiesTest, AGainHandlerThatTakesTheKindAwayLeavesNothingToReturn) {
+    auto takeBack = fighter->AbilityGained.Subscribe([this](const Combatant::AbilityGainedData& gain) {
+        fighter->RemoveCombatAbility(gain.abilityType);
+    });
+    EXPECT_EQ(fighter->AddCombatAbility(CombatAbilityType::DamageBoost, 0.0f, false), nullptr);
+    EXPECT_EQ(fighter->GetAbilityCount(CombatAbilityType::DamageBoost, false), 0);
+    EXPECT_FLOAT_EQ(Stored(Attr::Damage, Mod::Percent), 0.0f);
+}
+
 TEST_F(CombatAbilitiesTest, TimersStandStillWhileTheGameIsPaused) {
     fighter->AddCombatAbility(CombatAbilityType::Haste, 1.0f, false);
     Engine::Time::SetTimeScale(0.0);

@@ -140,6 +140,7 @@ TEST_F(CombatAbilityDataTest, TheAuthoredRequirementsFollowTheKindsNamesAndEvery
         EXPECT_EQ(data.GetRequiredLauncherType(type), launcherKind ? Quor::Weapons::Launchers::PlayerLauncherType::FlameSkorl
                                                                     : Quor::Weapons::Launchers::PlayerLauncherType::None);
         EXPECT_NE(data.GetCardCategory(type), AbilityCardType::None);
+        EXPECT_FALSE(data.GetSprite(type).empty());
         if (expected != PlayerWeaponType::None || launcherKind) {
             EXPECT_EQ(data.GetCardCategory(type), AbilityCardType::Weapon);
         }
