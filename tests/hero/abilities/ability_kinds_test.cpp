@@ -14,6 +14,9 @@
 #include "hero/abilities/ability_kinds.h"
 #include "hero/ability_factory.h"
 
+#include "core/gameplay/ability_config.h"
+#include "core/i_poolable_object.h"
+
 #include <functional>
 #include <string>
 
@@ -66,6 +69,31 @@ TEST(AbilityKindsRegistration, OnlyTheTwelveKindsAreInstalled) {
     for (CombatAbilityType type : {CombatAbilityType::DamageBoost, CombatAbilityType::FenwoKillKnockback,
                                    CombatAbilityType::FlameSkorlDamageBoost, CombatAbilityType::SideShotShotgun})
         EXPECT_FALSE(AbilityFactory::HasRegisteredKind(type)) << static_cast<int>(type);
+}
+
+}  // namespace
+}  // namespace KindsTesting
+
+namespace KindsTesting {
+namespace {
+
+using AuthoredKindsTuningTest = KindsArena;
+
+// The two blasts are leased from the pool, so their templates must hand themselves back.
+TEST_F(AuthoredKindsTuningTest, TheLeasedBlastsArePoolableAndTheRunningEffectsAreSet) {
+    EnterArena();
+    const Quor::AbilityConfig& tuning = *gameplay->GetAbilityConfig();
+    for (const Engine::TemplateRef* blast : {&tuning.explosiveDeathVfxPrefab, &tuning.deathExplosionPlasmaVfxPrefab}) {
+        ASSERT_TRUE(*blast);
+        Engine::GameObject* copy = Engine::Instantiate(*blast);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetComponent<Quor::Utils::IPoolableObject>(), nullptr) << copy->Name();
+    }
+    for (const Engine::TemplateRef* effect : {&tuning.invulnerablePlayerEffectPrefab, &tuning.berserkPlayerEffectPrefab,
+                                              &tuning.trebmorPlayerEffectPrefab, &tuning.hastePlayerEffectPrefab,
+                                              &tuning.deathExplosionBuildUpVfxPrefab})
+        EXPECT_TRUE(*effect);
+    EXPECT_TRUE(tuning.extraLifeConsumedSfx.IsSet());
 }
 
 }  // namespace
