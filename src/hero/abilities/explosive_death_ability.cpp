@@ -40,7 +40,7 @@ void ExplosiveDeathAbility::OnEnemyDeath(AI::EnemyController* enemy) {
     bool critical = false;
     if (const Health* health = enemy->GetHealth(); health && health->FinalBlow())
         critical = HasFlag(health->FinalBlow()->Modifiers(), DamageModifier::CriticalDamage);
-    // Read before the splash: a chained death may change what the body's transform reports.
+    // Read before the splash, which may set off further deaths.
     const Engine::Transform& body = enemy->EnemyTransform();
     const glm::vec3 position = body.Position();
     const glm::vec3 scale = body.LocalScale();
