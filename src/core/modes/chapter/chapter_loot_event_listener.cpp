@@ -7,6 +7,7 @@
 #include "core/modes/chapter/chapter_loot_distributor.h"
 #include "core/modes/chapter/chapter_mode.h"
 #include "core/modes/chapter/i_chapter_loot_source.h"
+#include "core/modes/chapter/loot_random.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
@@ -14,7 +15,6 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tween.h"
 #include "hero/player/player_controller.h"
@@ -71,6 +71,7 @@ void ChapterLootEventListener::Awake() {
     if (!healthPickupPrefab) Engine::Log::Error("No health prefab is set!");
     if (!armorPickupPrefab) Engine::Log::Error("No armor prefab is set!");
     lootHolder = &Engine::GameObject::Create("Loot", &GetTransform());
+    lootRandom = LootRandom::NewGenerator();
 }
 
 void ChapterLootEventListener::OnEnable() {
@@ -121,9 +122,12 @@ void ChapterLootEventListener::OnEnemyFenwoKill(AI::EnemyController* enemy) {
 }
 
 void ChapterLootEventListener::DropChancePickups(glm::vec3 position) {
-    if (Engine::Random::Value() < healthDropChance)
+    // Drawn from the loot's own generator, both ends of [0, 1] included: draws
+    // here on every death would shift the game's own stream of draws.
+    if (LootRandom::Range(lootRandom, 0.0f, 1.0f) < healthDropChance)
         ItemSpawnAtLocation(healthPickupPrefab, healthPickupSound, position, 1);
-    if (Engine::Random::Value() < armorDropChance) ItemSpawnAtLocation(armorPickupPrefab, armorPickupSound, position, 1);
+    if (LootRandom::Range(lootRandom, 0.0f, 1.0f) < armorDropChance)
+        ItemSpawnAtLocation(armorPickupPrefab, armorPickupSound, position, 1);
 }
 
 void ChapterLootEventListener::OnDroppingLoot(const ResourceList& loot, Engine::Transform& dropper) {
@@ -226,9 +230,10 @@ Engine::GameObject& ChapterLootEventListener::SpawnOne(const Engine::TemplateRef
 }
 
 void ChapterLootEventListener::StartJump(Engine::GameObject& object, glm::vec3 position) {
-    const float u = Engine::Random::Range(-JumpSpread, JumpSpread);
-    const float v = Engine::Random::Range(-JumpSpread, JumpSpread);
-    const float height = Engine::Random::Range(JumpHeightMin, JumpHeightMax);
+    // The loot's own generator again: a shower of coins must not shift the game's draws.
+    const float u = LootRandom::Range(lootRandom, -JumpSpread, JumpSpread);
+    const float v = LootRandom::Range(lootRandom, -JumpSpread, JumpSpread);
+    const float height = LootRandom::Range(lootRandom, JumpHeightMin, JumpHeightMax);
     const glm::vec3 landing(position.x + u, 0.0f, position.z + v);
     const Engine::Transform* parent = object.GetTransform().Parent();
     const glm::vec3 target = parent ? parent->InverseTransformPoint(landing) : landing;

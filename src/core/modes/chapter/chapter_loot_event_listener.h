@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,8 @@ private:
     ResourceList foundLoot;
     Engine::Ref<ChapterMode> chapter;
     int currentStage = 0;
+    // The chances and the jumps: seeded through LootRandom, apart from the game's draws.
+    std::mt19937 lootRandom;
 
     std::vector<Engine::Subscription> subscriptions;
 };

@@ -37,6 +37,11 @@ double LootRandom::NextDouble(std::mt19937& random) {
     return std::generate_canonical<double, 53>(random) * (1.0 - 0x1p-53);
 }
 
+float LootRandom::Range(std::mt19937& random, float min, float max) {
+    // Both ends can come out: the 32-bit draw is scaled by its own maximum.
+    return min + static_cast<float>(static_cast<double>(random()) / static_cast<double>(std::mt19937::max())) * (max - min);
+}
+
 int LootRandom::NextInt(std::mt19937& random, int min, int max) {
     if (max <= min) return min;
     return std::uniform_int_distribution<int>(min, max - 1)(random);

@@ -24,6 +24,8 @@ public:
 
     // A double in [0, 1).
     static double NextDouble(std::mt19937& random);
+    // A float in [min, max].
+    static float Range(std::mt19937& random, float min, float max);
     // An int in [min, max); min when the range is empty.
     static int NextInt(std::mt19937& random, int min, int max);
 };
