@@ -135,7 +135,8 @@ void ChapterLootEventListener::OnDroppingLoot(const ResourceList& loot, Engine::
     for (const ResourcePtr& record : loot) {
         if (!record) continue;
         // By exact class: the resource models are final.
-        const std::type_info& kind = typeid(*record);
+        const GameApi::DataObjects::ResourceModel& model = *record;
+        const std::type_info& kind = typeid(model);
         if (kind == typeid(CurrencyResourceModel)) DropCurrencyLoot(record, position);
         else if (kind == typeid(WeaponResourceModel)) DropWeaponLoot(record, position);
         else if (kind == typeid(EquipmentResourceModel)) DropEquipmentLoot(record, position);
@@ -163,7 +164,9 @@ void ChapterLootEventListener::DropCurrencyLoot(const ResourcePtr& loot, glm::ve
 
 void ChapterLootEventListener::AddFoundCurrency(const CurrencyResourceModel& currency) {
     for (ResourcePtr& found : foundLoot) {
-        if (!found || found->rid != currency.rid || typeid(*found) != typeid(CurrencyResourceModel)) continue;
+        if (!found || found->rid != currency.rid) continue;
+        const GameApi::DataObjects::ResourceModel& model = *found;
+        if (typeid(model) != typeid(CurrencyResourceModel)) continue;
         static_cast<CurrencyResourceModel&>(*found).amount += currency.amount;
         return;
     }
