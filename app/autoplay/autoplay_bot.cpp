@@ -1,6 +1,7 @@
 #include "autoplay_bot.h"
 
 #include "records_check.h"
+#include "room_map_from_level.h"
 
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_state.h"
@@ -27,6 +28,7 @@
 #include "hero/input/stick_controller.h"
 #include "hero/line_of_sight.h"
 #include "hero/player/player_controller.h"
+#include "levels/level.h"
 #include "levels/room_pieces/level_exit.h"
 #include "levels/spawning/combat_start_line.h"
 #include "ui/framework/revive_popup.h"
@@ -87,6 +89,11 @@ constexpr float kFloorReach = 0.25f;
 constexpr float kLoiterDistance = 2.0f;
 constexpr float kLoiterSlack = 0.75f;
 constexpr int kLoiterSwingFrames = 8;
+// The hero's body as the hazard steering measures it, against whole cells
+// (the pieces' triggers are a little smaller): under the collider's radius,
+// so a hero near the centre of a cell beside a hazard still counts as clear
+// and the way along such cells stays open.
+constexpr float kBodyRadius = 0.35f;
 
 Quor::GameController* Controller() { return Quor::GameController::Instance(); }
 Quor::GameplayController* Gameplay() { return Quor::GameplayController::Instance(); }
@@ -412,6 +419,7 @@ void AutoplayBot::MoveHero() {
     }
     const glm::vec3 at = hero->GetTransform().Position();
     const GameplayState state = gameplay->CurrentState();
+    ReadRoomHazards();
 
     if (state == GameplayState::LevelComplete) {
         std::vector<Quor::LevelPieces::LevelExit*> exits;
@@ -472,6 +480,7 @@ void AutoplayBot::MoveHero() {
             return;
         }
         kiting = false;
+        if (StepOutOfHazard(at)) return;
         static const int sightMask =
             ~Quor::LayerUtil::GetMask({Quor::Layer::Pit, Quor::Layer::Shield, Quor::Layer::IgnoreRaycast});
         const bool inSight = best <= range * kRangeShare &&
@@ -510,7 +519,9 @@ void AutoplayBot::Flee(glm::vec3 at, glm::vec3 nearest) {
         return nearest;
     };
     // Floor height only: a wall's top can be surface too.
-    auto walkable = [mesh](glm::vec3 point) { return !mesh || mesh->IsOnSurface(point, kFloorReach); };
+    auto walkable = [this, mesh](glm::vec3 point) {
+        return (!mesh || mesh->IsOnSurface(point, kFloorReach)) && HarmlessToStand(point);
+    };
     glm::vec3 away = Flat(at - nearest);
     away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(1.0f, 0.0f, 0.0f);
     glm::vec3 chosen(0.0f);
@@ -559,6 +570,7 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     const float side = (++loiterFrames / kLoiterSwingFrames) % 2 == 0 ? 1.0f : -1.0f;
     glm::vec3 direction = glm::vec3(-away.z, 0.0f, away.x) * side;
     if (distance < kLoiterDistance - kLoiterSlack) direction += away;
+    if (!HarmlessToStand(at + glm::normalize(direction) * kFleeReach)) direction = -direction;
     Steer(direction);
 }
 
@@ -578,8 +590,30 @@ void AutoplayBot::WalkToward(glm::vec3 goal) {
             }
         }
     }
+    next = AroundHazards(at, next, goal);
     Steer(Flat(next - at));
 }
+
+void AutoplayBot::ReadRoomHazards() {
+    Quor::GameplayController* gameplay = Gameplay();
+    const Quor::Levels::Level* level = gameplay ? gameplay->CurrentLevel() : nullptr;
+    roomHazards = level ? ReadRoomMap(*level) : RoomMap();
+}
+
+glm::vec3 AutoplayBot::AroundHazards(glm::vec3 at, glm::vec3 next, glm::vec3 goal) const {
+    if (!roomHazards.HasHarmfulCells() || roomHazards.RunAvoidsHarm(at, next, kBodyRadius)) return next;
+    return roomHazards.NextWaypoint(at, goal, kBodyRadius);
+}
+
+bool AutoplayBot::StepOutOfHazard(glm::vec3 at) {
+    if (!roomHazards.TouchesHarm(at, kBodyRadius)) return false;
+    const glm::vec3 safe = roomHazards.NearestSafePoint(at, kBodyRadius);
+    if (glm::length(Flat(safe - at)) < 1e-3f) return false;
+    Steer(Flat(safe - at));
+    return true;
+}
+
+bool AutoplayBot::HarmlessToStand(glm::vec3 point) const { return !roomHazards.TouchesHarm(point, kBodyRadius); }
 
 void AutoplayBot::Steer(glm::vec3 direction) {
     if (glm::length(direction) < 1e-4f) {

@@ -8,6 +8,7 @@
 // the script is done or has failed.
 
 #include "autoplay_script.h"
+#include "room_map.h"
 
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
@@ -66,6 +67,16 @@ private:
     // Runs from the enemies: the walkable direction that leaves the most room.
     void Flee(glm::vec3 at, glm::vec3 nearest);
     void ReleaseStick();
+    // Hazard steering: the room's harmful cells as the pieces show them now
+    // (read each frame: cleared hazards and destroyed pieces drop out).
+    void ReadRoomHazards();
+    // The point to steer to instead of next (the navigation's next corner on
+    // the way to goal) when the run there would touch a hazard, saw or trap.
+    glm::vec3 AroundHazards(glm::vec3 at, glm::vec3 next, glm::vec3 goal) const;
+    // A hero standing in harm walks out of it first; true when it does.
+    bool StepOutOfHazard(glm::vec3 at);
+    // Whether the hero may run to point while kiting or loitering.
+    bool HarmlessToStand(glm::vec3 point) const;
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
     void CheckRecords();
@@ -95,6 +106,7 @@ private:
     bool recordsAsked = false;
 
     bool fingerDown = false;
+    RoomMap roomHazards;
     // Kiting: running from the enemies, since kiteFrames frames, last measured at kiteMark.
     bool kiting = false;
     int kiteFrames = 0;
