@@ -89,6 +89,15 @@ constexpr float kFloorReach = 0.25f;
 constexpr float kLoiterDistance = 2.0f;
 constexpr float kLoiterSlack = 0.75f;
 constexpr int kLoiterSwingFrames = 8;
+// A hero let fall that went unhurt for kLoiterPatienceFrames walks into the
+// nearest enemy for kLoiterContactFrames, then loiters again.
+constexpr int kLoiterPatienceFrames = 360;
+// The nearest enemy moved less than kStillDistance in kStillFrames and the
+// hero was not hurt meanwhile: it stands (stuck, or waiting) and does no
+// harm, so the hero walks up to fire instead of kiting it.
+constexpr float kStillDistance = 0.3f;
+constexpr int kStillFrames = 300;
+constexpr int kLoiterContactFrames = 180;
 // The hero's body as the hazard steering measures it, against whole cells
 // (the pieces' triggers are a little smaller): under the collider's radius,
 // so a hero near the centre of a cell beside a hazard still counts as clear
@@ -164,8 +173,12 @@ void AutoplayBot::Step(double gameSeconds) {
                 if (Quor::Combat::ICombatEnemy* enemy = Gameplay()->CombatEnemyAt(i))
                     enemies += fmt::format(" ({0:.1f}, {1:.1f}){2}", enemy->CombatPosition().x, enemy->CombatPosition().z,
                                            enemy == hero->Target() ? "*" : "");
-            Engine::Log::Info("Autoplay: t {0:.1f} hero at ({1:.1f}, {2:.1f}) health {3} finger {4} enemies{5}", gameSeconds,
-                              at.x, at.z, hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : -1, fingerDown, enemies);
+            const glm::ivec2 cell = roomHazards.CellOf(at);
+            Engine::Log::Info("Autoplay: t {0:.1f} hero at ({1:.1f}, {2:.1f}) cell ({6}, {7}) kind {8} steering to ({9:.1f}, "
+                              "{10:.1f}) health {3} finger {4} enemies{5}",
+                              gameSeconds, at.x, at.z, hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : -1,
+                              fingerDown, enemies, cell.x, cell.y, static_cast<int>(roomHazards.At(cell)), steeringTo.x,
+                              steeringTo.z);
         }
     }
     if (AnswerPopups()) return;
@@ -470,7 +483,7 @@ void AutoplayBot::MoveHero() {
         if (standFrames > 0) --standFrames;
         // Kite: an enemy closing in makes the hero run until there is room
         // again, so the rams and blows of those at arm's length miss.
-        if (standFrames == 0 && best < (kiting ? kiteFrom + kKiteMargin : kiteFrom)) {
+        if (standFrames == 0 && !NearestStandsStill(target) && best < (kiting ? kiteFrom + kKiteMargin : kiteFrom)) {
             if (!kiting) {
                 kiteMark = at;
                 kiteFrames = 0;
@@ -560,6 +573,14 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     const glm::vec3 at = hero->GetTransform().Position();
     glm::vec3 away = Flat(at - enemy);
     const float distance = glm::length(away);
+    if (LoiterUnhurtTooLong(*hero)) {
+        // Each time another enemy: the nearest may be the one that cannot reach.
+        Quor::GameplayController* gameplay = Gameplay();
+        const std::size_t count = gameplay ? gameplay->CombatEnemyCount() : 0;
+        Quor::Combat::ICombatEnemy* other = count > 0 ? gameplay->CombatEnemyAt(loiterContactRound % count) : nullptr;
+        WalkToward(other ? other->CombatPosition() : enemy);
+        return;
+    }
     if (distance > kLoiterDistance + kLoiterSlack) {
         WalkToward(enemy);
         return;
@@ -572,6 +593,33 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     if (distance < kLoiterDistance - kLoiterSlack) direction += away;
     if (!HarmlessToStand(at + glm::normalize(direction) * kFleeReach)) direction = -direction;
     Steer(direction);
+}
+
+bool AutoplayBot::NearestStandsStill(glm::vec3 nearest) {
+    Quor::PlayerController* hero = Hero();
+    Quor::Combat::Health* health = hero ? hero->GetHealth() : nullptr;
+    const int now = health ? health->CurrentHealth() : 0;
+    // Moved, or the hero was hurt (one that stands to shoot is no harmless one): watch afresh.
+    if (glm::length(Flat(nearest - stillMark)) > kStillDistance || now < stillHealth) {
+        stillMark = nearest;
+        stillFrames = 0;
+    }
+    stillHealth = now;
+    return ++stillFrames > kStillFrames;
+}
+
+bool AutoplayBot::LoiterUnhurtTooLong(Quor::PlayerController& hero) {
+    Quor::Combat::Health* health = hero.GetHealth();
+    const int now = health ? health->CurrentHealth() : 0;
+    if (now != loiterHealth) {
+        loiterHealth = now;
+        loiterUnhurtFrames = 0;
+    }
+    // Enemies that stopped where the hero swings about (against a wall, each
+    // waiting on the other's side) get the hero in their faces for a while.
+    const int phase = ++loiterUnhurtFrames % (kLoiterPatienceFrames + kLoiterContactFrames);
+    if (phase == 0) ++loiterContactRound;
+    return phase >= kLoiterPatienceFrames;
 }
 
 void AutoplayBot::WalkToward(glm::vec3 goal) {
@@ -591,6 +639,7 @@ void AutoplayBot::WalkToward(glm::vec3 goal) {
         }
     }
     next = AroundHazards(at, next, goal);
+    steeringTo = next;
     Steer(Flat(next - at));
 }
 
@@ -598,6 +647,16 @@ void AutoplayBot::ReadRoomHazards() {
     Quor::GameplayController* gameplay = Gameplay();
     const Quor::Levels::Level* level = gameplay ? gameplay->CurrentLevel() : nullptr;
     roomHazards = level ? ReadRoomMap(*level) : RoomMap();
+    if (std::getenv("QUOR_AUTOPLAY_VERBOSE") && level && level != verboseMapShown) {
+        verboseMapShown = level;
+        std::string rows;
+        for (int y = 0; y < level->TileDimensions().y; ++y) {
+            rows += "\n  ";
+            for (int x = 0; x < level->TileDimensions().x; ++x) rows += ".#H"[static_cast<int>(roomHazards.At({x, y}))];
+        }
+        const glm::vec3 origin = roomHazards.CentreOf({0, 0});
+        Engine::Log::Info("Autoplay: room map, cell (0, 0) at ({0:.1f}, {1:.1f}):{2}", origin.x, origin.z, rows);
+    }
 }
 
 glm::vec3 AutoplayBot::AroundHazards(glm::vec3 at, glm::vec3 next, glm::vec3 goal) const {

@@ -23,6 +23,9 @@
 namespace Engine {
 class Component;
 }
+namespace Quor {
+class PlayerController;
+}
 
 namespace QuorApp::Autoplay {
 
@@ -64,6 +67,10 @@ private:
     void Steer(glm::vec3 direction);
     // Keeps moving close by the enemy without firing, so the enemies wound the hero.
     void LoiterNear(glm::vec3 enemy);
+    // The falling hero has gone unhurt so long that it should close in.
+    bool LoiterUnhurtTooLong(Quor::PlayerController& hero);
+    // The nearest enemy has stood where it is for a long while.
+    bool NearestStandsStill(glm::vec3 nearest);
     // Runs from the enemies: the walkable direction that leaves the most room.
     void Flee(glm::vec3 at, glm::vec3 nearest);
     void ReleaseStick();
@@ -107,6 +114,9 @@ private:
 
     bool fingerDown = false;
     RoomMap roomHazards;
+    // The last point a walk steered to (for the verbose trace).
+    glm::vec3 steeringTo{0.0f};
+    const void* verboseMapShown = nullptr;
     // Kiting: running from the enemies, since kiteFrames frames, last measured at kiteMark.
     bool kiting = false;
     int kiteFrames = 0;
@@ -118,6 +128,12 @@ private:
     int standingHealth = 0;
     int fallingHealth = -1;
     int loiterFrames = 0;
+    int loiterHealth = -1;
+    int loiterUnhurtFrames = 0;
+    std::size_t loiterContactRound = 0;
+    glm::vec3 stillMark{0.0f};
+    int stillFrames = 0;
+    int stillHealth = 0;
     // Set once the revive offer is answered: one fall is what the script asks.
     bool fallen = false;
     Engine::Ref<Engine::Component> answeredRevive;

@@ -159,9 +159,10 @@ glm::vec3 RoomMap::NextWaypoint(glm::vec3 from, glm::vec3 to, float radius) cons
     }
     // No cell ahead is reached clear: when the next is harmless, that is from
     // off the centre, so back to the centre of the cell the body stands in
-    // first, from where it is. A harmful next cell is crossed as planned.
+    // first (unless that is a wall's: cells can be wider than what stands on
+    // them), from where it is. A harmful next cell is crossed as planned.
     const glm::vec3 here = CentreOf(path[0]);
-    if (At(path[1]) == CellKind::Free &&
+    if (At(path[0]) == CellKind::Free && At(path[1]) == CellKind::Free &&
         glm::length(glm::vec3(here.x - from.x, 0.0f, here.z - from.z)) > tileSize * kRunSampleShare)
         return here;
     return CentreOf(path[1]);
