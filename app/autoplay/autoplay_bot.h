@@ -25,6 +25,7 @@ class Component;
 
 namespace Quor {
 class ChapterMode;
+class PlayerController;
 }
 
 namespace QuorApp::Autoplay {
@@ -70,6 +71,11 @@ private:
     // Runs from the enemies: the walkable direction that leaves the most room.
     void Flee(glm::vec3 at, glm::vec3 nearest);
     void ReleaseStick();
+    // Power-ups: walks over one lying in the room; with the chainsaw on, into
+    // the nearest enemy (the hero cannot be hurt). True when it steered.
+    bool WalkToPowerUp();
+    bool SawInto(const Quor::PlayerController& hero, glm::vec3 enemy);
+    void TraceChainsawCatch(const Quor::PlayerController& hero);
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
     // A won run's claimed loot: some, and no currency above the run's most.
@@ -114,6 +120,7 @@ private:
     int loiterFrames = 0;
     // Set once the revive offer is answered: one fall is what the script asks.
     bool fallen = false;
+    bool chainsawHolding = false;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
     Engine::Subscription deathSubscription;
