@@ -472,7 +472,10 @@ void AutoplayBot::MoveHero() {
             nearest = enemy;
         }
     }
-    if (state == GameplayState::InCombat && !hero->IsChainsaw() && WalkToPowerUp()) return;
+    // Power-ups only on the script's last run: a catch changes every later
+    // draw, so the runs before it keep the traces they had.
+    const bool lastRun = runFromMenu && menuRunsStarted == script.menuRuns;
+    if (state == GameplayState::InCombat && lastRun && !hero->IsChainsaw() && WalkToPowerUp()) return;
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (SawInto(*hero, target)) return;
