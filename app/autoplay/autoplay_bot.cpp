@@ -33,6 +33,7 @@
 #include "levels/level.h"
 #include "levels/room_pieces/level_exit.h"
 #include "levels/spawning/combat_start_line.h"
+#include "pickups/powerup_pickup.h"
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/warning_popup.h"
 #include "ui_run/ability_select_card.h"
@@ -466,6 +467,7 @@ void AutoplayBot::MoveHero() {
     const glm::vec3 at = hero->GetTransform().Position();
     const GameplayState state = gameplay->CurrentState();
     ReadRoomHazards();
+    TraceChainsawCatch(*hero);
 
     if (state == GameplayState::LevelComplete) {
         std::vector<Quor::LevelPieces::LevelExit*> exits;
@@ -491,8 +493,13 @@ void AutoplayBot::MoveHero() {
             nearest = enemy;
         }
     }
+    // Power-ups only on the script's last run: a catch changes every later
+    // draw, so the runs before it keep the traces they had.
+    const bool lastRun = runFromMenu && menuRunsStarted == script.menuRuns;
+    if (state == GameplayState::InCombat && lastRun && !hero->IsChainsaw() && WalkToPowerUp()) return;
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
+        if (SawInto(*hero, target)) return;
         if (FallingHere()) {
             LoiterNear(target);
             return;
@@ -550,6 +557,26 @@ void AutoplayBot::MoveHero() {
         }
     }
     ReleaseStick();
+}
+
+bool AutoplayBot::WalkToPowerUp() {
+    auto* powerUp = FindLive<Quor::Pickups::PowerupPickup>();
+    if (!powerUp) return false;
+    WalkToward(powerUp->GetTransform().Position());
+    return true;
+}
+
+bool AutoplayBot::SawInto(const Quor::PlayerController& hero, glm::vec3 enemy) {
+    if (!hero.IsChainsaw()) return false;
+    if (hero.HasChainsawTarget()) ReleaseStick();  // held: the hero stands anyway
+    else WalkToward(enemy);
+    return true;
+}
+
+void AutoplayBot::TraceChainsawCatch(const Quor::PlayerController& hero) {
+    const bool holding = hero.IsChainsaw() && hero.HasChainsawTarget();
+    if (holding && !chainsawHolding) trace.push_back(fmt::format("room {0}: chainsaw caught an enemy", room));
+    chainsawHolding = holding;
 }
 
 void AutoplayBot::Flee(glm::vec3 at, glm::vec3 nearest) {

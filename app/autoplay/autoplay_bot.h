@@ -29,6 +29,7 @@ class PlayerController;
 
 namespace Quor {
 class ChapterMode;
+class PlayerController;
 }
 
 namespace QuorApp::Autoplay {
@@ -88,6 +89,11 @@ private:
     bool StepOutOfHazard(glm::vec3 at);
     // Whether the hero may run to point while kiting or loitering.
     bool HarmlessToStand(glm::vec3 point) const;
+    // Power-ups: walks over one lying in the room; with the chainsaw on, into
+    // the nearest enemy (the hero cannot be hurt). True when it steered.
+    bool WalkToPowerUp();
+    bool SawInto(const Quor::PlayerController& hero, glm::vec3 enemy);
+    void TraceChainsawCatch(const Quor::PlayerController& hero);
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
     // A won run's claimed loot: some, and no currency above the run's most.
@@ -142,6 +148,7 @@ private:
     int stillHealth = 0;
     // Set once the revive offer is answered: one fall is what the script asks.
     bool fallen = false;
+    bool chainsawHolding = false;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
     Engine::Subscription deathSubscription;

@@ -22,6 +22,7 @@
 #include "engine/render/material_property_block.h"
 #include "hero/health.h"
 #include "hero/health_data.h"
+#include "hero/i_chainsaw_target.h"
 #include "hero/i_combat_enemy.h"
 #include "levels/level.h"
 #include "weapons/projectiles/i_shot_target.h"
@@ -57,6 +58,7 @@ class RigidbodyMover;
 
 class EnemyController : public Engine::Component,
                         public Combat::ICombatEnemy,
+                        public Combat::IChainsawTarget,
                         public Combat::IFinisherTarget,
                         public Combat::IHealthDataProvider,
                         public Combat::IShotTargetEnemy,
@@ -146,7 +148,7 @@ public:
     // when the push ends) and, unless staggered, idles the enemy for 1 s.
     void HitWithShockwave(glm::vec3 force, bool quickRecover) override;
     void StartFenwoKill();
-    void FinishFenwoKill();
+    void FinishFenwoKill() override;
     // One compatible move: that move itself; several: a fresh copy of one
     // picked by weight; none (or all weights 0): false.
     bool TryGetFenwoKill(std::shared_ptr<const FenwoKill>& fenwoKill) const;
@@ -154,8 +156,8 @@ public:
     void InstantStagger();
     // Hides the animated model (a finisher shows its own).
     void HideMesh();
-    void StartChainsaw();
-    void EndChainsaw();
+    void StartChainsaw() override;
+    void EndChainsaw() override;
 
     static void Describe(Engine::Content::TypeBuilder<EnemyController>& type);
 

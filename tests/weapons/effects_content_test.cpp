@@ -21,6 +21,8 @@ protected:
     void SetUp() override {
         ShotFixture::SetUp();
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+        // The shipped configuration names models of every area (the hero's chainsaw among them).
+        Quor::RegisterCoreContent(Engine::Content::Registry::Get());
         controller->SetAbilityConfig(Engine::Content::LoadAsset<Quor::AbilityConfig>("combat/ability_config"));
         controller->SetCritConfig(Engine::Content::LoadAsset<Quor::CritConfig>("combat/crit_config"));
     }

@@ -3,6 +3,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_player_access.h"
 #include "engine/content/registry.h"
+#include "hero/player/chainsaw_references.h"
 #include "hero/player/laser_sight.h"
 #include "hero/player/overheat_indicator.h"
 #include "hero/player/player_controller.h"
@@ -26,6 +27,7 @@ void RegisterHeroPlayerContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<PlayerController>("PlayerController");
     registry.RegisterComponent<OverheatIndicator>("OverheatIndicator");
     registry.RegisterComponent<LaserSight>("LaserSight");
+    registry.RegisterComponent<ChainsawReferences>("ChainsawReferences");
     registry.RegisterAsset<PlayerSkinList>("PlayerSkinList");
 }
 

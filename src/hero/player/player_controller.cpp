@@ -129,6 +129,7 @@ void PlayerController::Start() {
         if (visuals->TryGetReference(gunSocketTag, socket) && socket) gunSocket = socket;
         else Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + visuals->Name());
     }
+    FindChainsawBone();  // chainsaw mode (player_chainsaw.cpp)
     FindLauncherSocket();
     TakeStartingGear();
     CreateLauncher();

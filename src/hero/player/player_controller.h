@@ -8,8 +8,7 @@
 // revive offer, intro and outro.
 //
 // The finisher, the landing shockwave and the intro's animation signal are
-// hooks here (their flags stay false) until those features arrive; chainsaw
-// mode so far is its flag, the invulnerability and its two events. The
+// hooks here (their flags stay false) until those features arrive. The
 // implementation is split by duty: player_controller.cpp (creation,
 // subscriptions, properties), player_movement.cpp, player_targeting.cpp,
 // player_weapons.cpp, player_life_cycle.cpp, player_chainsaw.cpp.
@@ -73,6 +72,9 @@ class Ultimate;
 }
 
 namespace Quor {
+
+class AbilityConfig;
+class ChainsawReferences;
 
 class GameplayController;
 class PlayerInput;
@@ -224,9 +226,25 @@ public:
     // Activates a fully charged ultimate.
     bool ActivateUltimate();
 
-    // Chainsaw mode (player_chainsaw.cpp): the flag and the Powerup invulnerability.
+    // --- Chainsaw mode (player_chainsaw.cpp) ------------------------------------
+
+    enum class ChainsawState : int { None = 0, Idle = 1, Attacking = 2 };
+    static constexpr const char* ChainsawBoneTag = "Chainsaw";
+    static constexpr const char* ChainsawAnimLayer = "ChainsawLayer";
+
+    // Gun away, chainsaw in hand, unhurt. A second start while the mode is on
+    // keeps the running mode (a power-up and the ultimate may overlap).
     void StartChainsaw() override;
     void EndChainsaw() override;
+    void ShowChainsawVisuals();
+    void HideChainsawVisuals();
+    ChainsawState GetChainsawState() const { return chainsawState; }
+    // The held enemy, or nullptr (also once it is gone).
+    Combat::ICombatEnemy* ChainsawTarget() const;
+    bool HasChainsawTarget() const { return hasChainsawTarget; }
+    bool HasChainsawBone() const { return hasChainsawBone; }
+    ChainsawReferences* ChainsawObject() const;
+    Engine::GameObject* ChainsawFx() const;
 
     static void Describe(Engine::Content::TypeBuilder<PlayerController>& type);
 
@@ -241,6 +259,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // player_chainsaw.cpp
+    void UpdateChainsaw();
+    void LookForChainsawTarget();
+    void HoldChainsawTarget(Combat::ICombatEnemy& enemy);
+    void ChainsawAttackTick();
+    void OnChainsawTargetDied();
+    void FindChainsawBone();
+    void ReturnChainsawFx();
+    const AbilityConfig& ChainsawTuning() const;
+
     // player_controller.cpp
     void CheckReferences();
     void SubscribeAll();
@@ -380,6 +408,17 @@ private:
 
     Engine::Ref<GameplayController> gameplayController;
     std::vector<Engine::Subscription> subscriptions;
+
+    // Chainsaw mode.
+    ChainsawState chainsawState = ChainsawState::None;
+    Engine::InterfaceRef<Combat::ICombatEnemy> chainsawTarget;
+    bool hasChainsawTarget = false;
+    float chainsawTickTimer = 0.0f;
+    Engine::Ref<Engine::GameObject> chainsawBone;
+    bool hasChainsawBone = false;
+    Engine::Ref<ChainsawReferences> chainsawObject;
+    Engine::Ref<Engine::GameObject> chainsawFx;
+    Engine::Subscription chainsawTargetDying;
 
     // The run's grants, in order.
     std::vector<GainedAbility> gainedAbilities;

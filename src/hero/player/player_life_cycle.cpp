@@ -225,7 +225,7 @@ void PlayerController::StartOutro(LevelExitStyle style) {
 }
 
 void PlayerController::AnimateOutro(LevelExitStyle style, int variant) {
-    // The chainsaw is hidden here once chainsaw mode exists.
+    if (isChainsaw) HideChainsawVisuals();
     if (style == LevelExitStyle::WallSmash) {
         animation.SetTrigger("OutroWallSmash");
         animation.SetInteger("OutroVariant", variant);
@@ -241,6 +241,7 @@ void PlayerController::OnEnteredState(GameplayState state) {
     SetGameplayInputEnabled(true);
     if (Combat::Health* own = health.Get()) own->SetBarAlpha(1.0f);
     animation.Play("Idle", 0);
+    if (isChainsaw) ShowChainsawVisuals();
 }
 
 }  // namespace Quor

@@ -75,7 +75,8 @@ bool IsBuildingState(GameplayState state) {
 
 bool PlayerController::ShouldUpdatePlayer() const {
     if (isFenwoKill || isHidden || bossIntro || isIntro || isOutro || isJumping || dead) return false;
-    return true;  // chainsaw mode narrows this once it exists
+    // Chainsaw mode: a held enemy keeps the hero standing.
+    return !isChainsaw || chainsawState != ChainsawState::Attacking;
 }
 
 // --- Frame ----------------------------------------------------------------------
@@ -147,7 +148,7 @@ void PlayerController::FixedUpdate() {
     } else {
         animation.SetBool("ShootToggle", false);
     }
-    // Chainsaw mode updates here once it exists.
+    if (isChainsaw) UpdateChainsaw();
 }
 
 void PlayerController::UpdateMovement() {

@@ -72,8 +72,8 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
 }
 
 TEST_F(AutoplayScriptsTest, AWin) {
-    PlayToResult("win", {"run 1 starts (from the launch)", "play pressed (1 of 1)", "results exit pressed (won)",
-                         "run 2 won"});
+    PlayToResult("win", {"run 1 starts (from the launch)", "play pressed (1 of 1)", "chainsaw caught an enemy",
+                         "results exit pressed (won)", "run 2 won"});
 }
 
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
