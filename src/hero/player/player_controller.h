@@ -158,6 +158,10 @@ public:
     // The current target, or nullptr (also once its enemy is destroyed).
     Combat::ICombatEnemy* Target() const;
     void UpdateScan(bool forceScan);
+    // The layers the target scan's sight cast can hit: all but pits, shields,
+    // ray-ignoring objects and the pickups lying on the floor (decoration that
+    // must not hide an enemy).
+    static int SightMask();
     bool ShouldAttack() const;
     void UpdateAttack();
     void SwapWeapon();

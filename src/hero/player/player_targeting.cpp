@@ -47,6 +47,11 @@ bool Eligible(const Combat::ICombatEnemy& enemy) { return !enemy.IsStaggered() &
 
 }  // namespace
 
+int PlayerController::SightMask() {
+    static const int mask = ~LayerUtil::GetMask({Layer::Pit, Layer::Shield, Layer::IgnoreRaycast, Layer::Pickups});
+    return mask;
+}
+
 Combat::ICombatEnemy* PlayerController::Target() const { return target.Get(); }
 
 bool PlayerController::ShouldUpdateScan() const {
@@ -61,7 +66,7 @@ void PlayerController::UpdateScan(bool forceScan) {
     GameplayController* gameplay = Gameplay();
     if (!gameplay) return;
     const glm::vec3 origin = GetTransform().Position();
-    static const int sightMask = ~LayerUtil::GetMask({Layer::Pit, Layer::Shield, Layer::IgnoreRaycast});
+    const int sightMask = SightMask();
 
     // The live enemies by their last measured distance to the hero; equal
     // distances keep no defined order.

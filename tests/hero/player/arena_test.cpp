@@ -6,6 +6,8 @@
 
 #include "core/layer.h"
 #include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/sphere_collider.h"
 #include "hero/i_combat_enemy.h"
 #include "weapons/weapon/weapon.h"
 
@@ -130,6 +132,27 @@ TEST_F(ArenaTest, StandingTheHeroFiresAtTheNearestEnemyInSightNotTheNearerOneBeh
     RunFor(1.0);
     EXPECT_EQ(shots, 0);
     EXPECT_FALSE(hero->ShouldAttack());
+}
+
+// A pickup lying on the floor is decoration: between the hero and the enemy
+// in sight it must not hide that enemy (the hero would fall back to the
+// nearer one behind the wall, and a moving hero would flip between them).
+TEST_F(ArenaTest, APickupOnTheFloorDoesNotHideTheEnemyInSight) {
+    Quor::Combat::ICombatEnemy* inSight = EnemyAt(1, 9);
+    ASSERT_NE(inSight, nullptr);
+    Engine::GameObject& pickup = Engine::GameObject::Create("Pickup");
+    pickup.SetLayer(static_cast<int>(Quor::Layer::Pickups));
+    auto& sphere = pickup.AddComponent<Engine::SphereCollider>();
+    sphere.SetIsTrigger(true);
+    sphere.SetRadius(0.4f);
+    sphere.SetCenter({0.0f, 0.5f, 0.0f});
+    pickup.GetTransform().SetPosition({5.5f, 0.0f, 3.75f});  // a quarter of the way to the enemy in sight
+    RunFor(0.1);
+    EXPECT_EQ(hero->Target(), inSight);
+    for (int scan = 0; scan < 3; ++scan) {  // the first scan, and the re-scans of a moving hero
+        hero->UpdateScan(true);
+        EXPECT_EQ(hero->Target(), inSight) << "scan " << scan;
+    }
 }
 
 TEST_F(ArenaTest, LiftingTheFingerStopsTheHeroAndItsRun) {
