@@ -74,8 +74,10 @@ constexpr float kKiteMargin = 2.0f;
 constexpr int kStuckFrames = 20;
 constexpr float kStuckDistance = 0.5f;
 constexpr int kStandFrames = 40;
-// A kite this long ends in a stand, cornered or not.
-constexpr int kLongKiteFrames = 360;
+// A kite this long ends in a stand of kLongKiteStandFrames, cornered or not:
+// long enough for the weapon to tell.
+constexpr int kLongKiteFrames = 240;
+constexpr int kLongKiteStandFrames = 120;
 // A falling hero keeps this far beyond a pickup's own reach.
 constexpr float kPickupMargin = 1.0f;
 // How far ahead a way out is tried, in how many directions.
@@ -519,7 +521,7 @@ void AutoplayBot::MoveHero() {
             if (glm::length(Flat(at - kiteMark)) < kStuckDistance) standFrames = kStandFrames;
             kiteMark = at;
         }
-        if (KiteRanTooLong()) standFrames = kStandFrames;
+        if (KiteRanTooLong()) standFrames = kLongKiteStandFrames;
         if (standFrames > 0) --standFrames;
         // Kite: an enemy closing in makes the hero run until there is room
         // again, so the rams and blows of those at arm's length miss.
@@ -533,9 +535,7 @@ void AutoplayBot::MoveHero() {
             return;
         }
         kiting = false;
-        const int sightMask = Quor::PlayerController::SightMask();
-        const bool inSight = best <= range * kRangeShare &&
-                             Quor::Combat::LineOfSight::HasLineOfSight(at, target, range, sightMask, Quor::Tags::Enemy);
+        const bool inSight = best <= range * kRangeShare && Quor::PlayerController::ConfirmsSight(at, target, range);
         if (inSight) ReleaseStick();
         else WalkToward(target);
         return;

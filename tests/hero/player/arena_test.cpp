@@ -134,24 +134,33 @@ TEST_F(ArenaTest, StandingTheHeroFiresAtTheNearestEnemyInSightNotTheNearerOneBeh
     EXPECT_FALSE(hero->ShouldAttack());
 }
 
-// A pickup lying on the floor is decoration: between the hero and the enemy
-// in sight it must not hide that enemy (the hero would fall back to the
-// nearer one behind the wall, and a moving hero would flip between them).
-TEST_F(ArenaTest, APickupOnTheFloorDoesNotHideTheEnemyInSight) {
+// Trigger volumes hide nothing: a pickup lying on the floor or an enemy's
+// attack volume between the hero and the enemy in sight must not send the
+// hero to the nearer one behind the wall (a moving hero would flip between
+// the two as the volumes swing in and out of the cast).
+TEST_F(ArenaTest, TriggerVolumesOnTheCastDoNotHideTheEnemyInSight) {
     Quor::Combat::ICombatEnemy* inSight = EnemyAt(1, 9);
     ASSERT_NE(inSight, nullptr);
-    Engine::GameObject& pickup = Engine::GameObject::Create("Pickup");
-    pickup.SetLayer(static_cast<int>(Quor::Layer::Pickups));
-    auto& sphere = pickup.AddComponent<Engine::SphereCollider>();
-    sphere.SetIsTrigger(true);
-    sphere.SetRadius(0.4f);
-    sphere.SetCenter({0.0f, 0.5f, 0.0f});
-    pickup.GetTransform().SetPosition({5.5f, 0.0f, 3.75f});  // a quarter of the way to the enemy in sight
-    RunFor(0.1);
-    EXPECT_EQ(hero->Target(), inSight);
-    for (int scan = 0; scan < 3; ++scan) {  // the first scan, and the re-scans of a moving hero
-        hero->UpdateScan(true);
-        EXPECT_EQ(hero->Target(), inSight) << "scan " << scan;
+    struct Case {
+        const char* name;
+        Quor::Layer layer;
+    };
+    for (const Case c : {Case{"pickup", Quor::Layer::Pickups}, Case{"attack volume", Quor::Layer::EnemyCombatEffects}}) {
+        Engine::GameObject& volume = Engine::GameObject::Create(c.name);
+        volume.SetLayer(static_cast<int>(c.layer));
+        auto& sphere = volume.AddComponent<Engine::SphereCollider>();
+        sphere.SetIsTrigger(true);
+        sphere.SetRadius(0.4f);
+        sphere.SetCenter({0.0f, 0.5f, 0.0f});
+        volume.GetTransform().SetPosition({5.5f, 0.0f, 3.75f});  // a quarter of the way to the enemy in sight
+        RunFor(0.1);
+        EXPECT_EQ(hero->Target(), inSight) << c.name;
+        for (int scan = 0; scan < 3; ++scan) {  // the re-scans of a moving hero
+            hero->UpdateScan(true);
+            EXPECT_EQ(hero->Target(), inSight) << c.name << ", scan " << scan;
+        }
+        Engine::Destroy(volume);
+        RunFor(0.05);
     }
 }
 
