@@ -32,6 +32,7 @@
 #include "hero/player/player_controller.h"
 #include "levels/level.h"
 #include "levels/room_pieces/level_exit.h"
+#include "pickups/pickup_trigger.h"
 #include "levels/spawning/combat_start_line.h"
 #include "pickups/powerup_pickup.h"
 #include "ui/framework/revive_popup.h"
@@ -76,6 +77,12 @@ constexpr float kKiteMargin = 2.0f;
 constexpr int kStuckFrames = 20;
 constexpr float kStuckDistance = 0.5f;
 constexpr int kStandFrames = 40;
+// A kite this long ends in a stand of kLongKiteStandFrames, cornered or not:
+// long enough for the weapon to tell.
+constexpr int kLongKiteFrames = 240;
+constexpr int kLongKiteStandFrames = 120;
+// A falling hero keeps this far beyond a pickup's own reach.
+constexpr float kPickupMargin = 1.0f;
 // How far ahead a way out is tried, in how many directions.
 constexpr float kFleeReach = 2.5f;
 constexpr int kFleeDirections = 16;
@@ -216,6 +223,9 @@ void AutoplayBot::ObserveStates(double gameSeconds) {
         if (controller && controller->CurrentGameState() == GameState::InLevel && !inRun) {
             inRun = true;
             fallen = false;
+            wonRunClaimed = false;
+            wonClaimed.clear();
+            wonMaxLoot.clear();
             room = 0;
             resultsExitPressed = false;
             trace.push_back(fmt::format("run {0} starts{1}", runsEnded + 1, runFromMenu ? "" : " (from the launch)"));
@@ -420,6 +430,9 @@ void AutoplayBot::CheckClaimedLoot(const Quor::ChapterMode& mode) {
         if (currency->rid == 1) gold = currency->amount;
     }
     trace.push_back(fmt::format("loot claimed: {0} records, {1} gold", claimed.size(), gold));
+    wonClaimed = claimed;
+    wonMaxLoot = mode.GetChapterRun().MaxLoot;
+    wonRunClaimed = true;
 }
 
 void AutoplayBot::CheckRecords() {
@@ -447,10 +460,26 @@ void AutoplayBot::CheckRecords() {
                 Fail("the server's records differ from the client's: " + joined);
                 return;
             }
+            if (!CheckGrantedLoot()) return;
             Engine::Log::Info("Autoplay: the server's records equal the client's");
             finished = true;
         })
         .Send(*requests);
+}
+
+bool AutoplayBot::CheckGrantedLoot() {
+    if (!wonRunClaimed || script.expected != RunOutcome::Won) return true;
+    const std::vector<std::string> differences =
+        CompareGrantedLoot(wonClaimed, wonMaxLoot, Quor::ChapterMode::LastGrantedLoot());
+    if (!differences.empty()) {
+        std::string joined;
+        for (const std::string& line : differences) joined += (joined.empty() ? "" : "; ") + line;
+        Fail("the server's grant differs from the claimed loot: " + joined);
+        return false;
+    }
+    Engine::Log::Info("Autoplay: the server granted the claimed loot ({0} records)",
+                      Quor::ChapterMode::LastGrantedLoot().size());
+    return true;
 }
 
 bool AutoplayBot::FallingHere() const {
@@ -520,6 +549,7 @@ void AutoplayBot::MoveHero() {
             if (glm::length(Flat(at - kiteMark)) < kStuckDistance) standFrames = kStandFrames;
             kiteMark = at;
         }
+        if (KiteRanTooLong()) standFrames = kLongKiteStandFrames;
         if (standFrames > 0) --standFrames;
         // Kite: an enemy closing in makes the hero run until there is room
         // again, so the rams and blows of those at arm's length miss.
@@ -534,10 +564,7 @@ void AutoplayBot::MoveHero() {
         }
         kiting = false;
         if (StepOutOfHazard(at)) return;
-        static const int sightMask =
-            ~Quor::LayerUtil::GetMask({Quor::Layer::Pit, Quor::Layer::Shield, Quor::Layer::IgnoreRaycast});
-        const bool inSight = best <= range * kRangeShare &&
-                             Quor::Combat::LineOfSight::HasLineOfSight(at, target, range, sightMask, Quor::Tags::Enemy);
+        const bool inSight = best <= range * kRangeShare && Quor::PlayerController::ConfirmsSight(at, target, range);
         if (inSight) ReleaseStick();
         else WalkToward(target);
         return;
@@ -652,7 +679,23 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     glm::vec3 direction = glm::vec3(-away.z, 0.0f, away.x) * side;
     if (distance < kLoiterDistance - kLoiterSlack) direction += away;
     if (!HarmlessToStand(at + glm::normalize(direction) * kFleeReach)) direction = -direction;
-    Steer(direction);
+    Steer(AwayFromPickups(at, direction));
+}
+
+bool AutoplayBot::KiteRanTooLong() const { return kiting && kiteFrames > 0 && kiteFrames % kLongKiteFrames == 0; }
+
+glm::vec3 AutoplayBot::AwayFromPickups(glm::vec3 at, glm::vec3 direction) const {
+    std::vector<Quor::Pickups::PickupTrigger*> pickups;
+    Engine::World::Get().FindObjectsOfType(pickups);
+    glm::vec3 steered = direction;
+    for (Quor::Pickups::PickupTrigger* pickup : pickups) {
+        if (!pickup->IsCollectable() || pickup->IsFlyingToPlayer()) continue;
+        const glm::vec3 off = Flat(at - pickup->GetTransform().Position());
+        const float distance = glm::length(off);
+        if (distance > pickup->PickupRadius() + kPickupMargin || distance < 1e-3f) continue;
+        steered += off / distance * 2.0f;  // outweighs the loiter's own step
+    }
+    return steered;
 }
 
 bool AutoplayBot::NearestStandsStill(glm::vec3 nearest) {

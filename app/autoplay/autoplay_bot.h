@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class PlayerController;
 namespace Quor {
 class ChapterMode;
 class PlayerController;
+}
+namespace Quor::GameApi::DataObjects {
+class ResourceModel;
 }
 
 namespace QuorApp::Autoplay {
@@ -94,11 +98,19 @@ private:
     bool WalkToPowerUp();
     bool SawInto(const Quor::PlayerController& hero, glm::vec3 enemy);
     void TraceChainsawCatch(const Quor::PlayerController& hero);
+    // A kite that has run kLongKiteFrames without the room opening up: the
+    // enemies keep pace, so the hero stands and fires a while instead.
+    bool KiteRanTooLong() const;
+    // While the hero is meant to fall: direction turned away from any
+    // collectable pickup near enough to be taken, so no heal keeps it standing.
+    glm::vec3 AwayFromPickups(glm::vec3 at, glm::vec3 direction) const;
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
     // A won run's claimed loot: some, and no currency above the run's most.
     void CheckClaimedLoot(const Quor::ChapterMode& mode);
     void CheckRecords();
+    // After a won run: the server granted exactly the loot it claimed, capped by the run's most.
+    bool CheckGrantedLoot();
 
     AutoplayScript script;
     std::vector<std::string> trace;
@@ -123,6 +135,10 @@ private:
     int killsSeen = 0;
     bool resultsExitPressed = false;
     bool recordsAsked = false;
+    // The last won run's claimed loot and most, kept for the grant check; cleared when a run starts.
+    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> wonClaimed;
+    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> wonMaxLoot;
+    bool wonRunClaimed = false;
 
     bool fingerDown = false;
     RoomMap roomHazards;

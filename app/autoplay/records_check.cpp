@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace QuorApp::Autoplay {
@@ -73,6 +75,71 @@ std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserDa
                 stats.Attempts, stats.Wins, stats.HighestStageCompleted, mine->Attempts, mine->Wins,
                 mine->HighestStageCompleted));
     }
+    return differences;
+}
+
+namespace {
+
+namespace DataObjects = Quor::GameApi::DataObjects;
+
+// Currency totals by rid and gear rids by uid of one loot list.
+struct LootTally {
+    std::map<int, std::int64_t> currencies;
+    std::map<std::int64_t, int> gear;
+    std::vector<std::string> odd;  // records of neither kind, and gear seen twice
+};
+
+LootTally Tally(const LootList& loot) {
+    LootTally tally;
+    for (const auto& record : loot) {
+        if (!record) continue;
+        if (const auto* currency = dynamic_cast<const DataObjects::CurrencyResourceModel*>(record.get())) {
+            tally.currencies[currency->rid] += currency->amount;
+        } else if (const auto* gear = dynamic_cast<const DataObjects::GearResourceModel*>(record.get())) {
+            if (!tally.gear.emplace(gear->uid, gear->rid).second)
+                tally.odd.push_back(fmt::format("gear uid {0} twice", gear->uid));
+        } else {
+            tally.odd.push_back(fmt::format("a record of rid {0} that is neither currency nor gear", record->rid));
+        }
+    }
+    return tally;
+}
+
+}  // namespace
+
+std::vector<std::string> CompareGrantedLoot(const LootList& claimed, const LootList& maxLoot, const LootList& granted) {
+    const LootTally asked = Tally(claimed);
+    const LootTally most = Tally(maxLoot);
+    const LootTally got = Tally(granted);
+    std::vector<std::string> differences;
+    for (const std::string& line : got.odd) differences.push_back("granted " + line);
+
+    std::map<int, std::int64_t> expectedCurrencies;
+    for (const auto& [rid, amount] : asked.currencies) {
+        const auto cap = most.currencies.find(rid);
+        const std::int64_t allowed = cap == most.currencies.end() ? 0 : std::clamp<std::int64_t>(amount, 0, cap->second);
+        if (allowed > 0) expectedCurrencies[rid] = allowed;
+    }
+    std::map<std::int64_t, int> expectedGear;
+    for (const auto& [uid, rid] : asked.gear)
+        if (const auto cap = most.gear.find(uid); cap != most.gear.end() && cap->second == rid) expectedGear[uid] = rid;
+
+    for (const auto& [rid, amount] : expectedCurrencies) {
+        const auto found = got.currencies.find(rid);
+        const std::int64_t held = found == got.currencies.end() ? 0 : found->second;
+        if (held != amount)
+            differences.push_back(fmt::format("currency {0}: claimed {1} of at most {2}, granted {3}", rid,
+                                              asked.currencies.at(rid), amount, held));
+    }
+    for (const auto& [rid, amount] : got.currencies)
+        if (!expectedCurrencies.count(rid))
+            differences.push_back(fmt::format("currency {0}: granted {1}, none due", rid, amount));
+    for (const auto& [uid, rid] : expectedGear)
+        if (const auto found = got.gear.find(uid); found == got.gear.end() || found->second != rid)
+            differences.push_back(fmt::format("gear uid {0} (rid {1}): claimed, not granted", uid, rid));
+    for (const auto& [uid, rid] : got.gear)
+        if (!expectedGear.count(uid))
+            differences.push_back(fmt::format("gear uid {0} (rid {1}): granted, not claimed within the most", uid, rid));
     return differences;
 }
 

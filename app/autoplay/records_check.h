@@ -3,6 +3,7 @@
 // client holds after a session: currencies and energies by id, owned gear by
 // uid, the chapter statistics, and that no run is open.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class UnlockDisplayData;
 }
 namespace Quor::GameApi::DataObjects {
 class UserData;
+class ResourceModel;
 }
 
 namespace QuorApp::Autoplay {
@@ -21,5 +23,13 @@ namespace QuorApp::Autoplay {
 // One readable line per difference; empty when the records agree.
 std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserData& server,
                                         const Quor::Inventory& client, const Quor::UI::UnlockDisplayData* chapters);
+
+using LootList = std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>>;
+
+// What the server granted at a run's end against what the client claimed,
+// item by item: each claimed currency up to the run's most of it (merged by
+// rid), each claimed gear item the most holds, with its rid, once; nothing
+// else. One readable line per difference; empty when they agree.
+std::vector<std::string> CompareGrantedLoot(const LootList& claimed, const LootList& maxLoot, const LootList& granted);
 
 }  // namespace QuorApp::Autoplay

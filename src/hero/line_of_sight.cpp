@@ -28,10 +28,13 @@ bool CombatRay(glm::vec3 from, glm::vec3 to, glm::vec3& origin, glm::vec3& direc
 }  // namespace
 
 bool LineOfSight::HasLineOfSight(glm::vec3 currentLocation, glm::vec3 targetLocation, float range, int mask,
-                                 std::string_view targetTag) {
+                                 std::string_view targetTag, bool hitTriggers) {
     glm::vec3 origin, direction;
     if (!CombatRay(currentLocation, targetLocation, origin, direction)) return false;
-    if (!Engine::Physics::Raycast(origin, direction, sharedHit, range, {.layerMask = mask})) return false;
+    const Engine::QueryFilter filter{.layerMask = mask,
+                                     .triggers = hitTriggers ? Engine::QueryTriggerInteraction::UseGlobal
+                                                             : Engine::QueryTriggerInteraction::Ignore};
+    if (!Engine::Physics::Raycast(origin, direction, sharedHit, range, filter)) return false;
     return sharedHit.collider && sharedHit.collider->GetGameObject().CompareTag(targetTag);
 }
 

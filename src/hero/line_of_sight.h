@@ -25,9 +25,10 @@ public:
     LineOfSight() = delete;
 
     // One ray of length range against mask (the layers that can be hit):
-    // true when the first collider hit carries targetTag.
+    // true when the first collider hit carries targetTag. With hitTriggers
+    // false the ray passes through trigger colliders.
     static bool HasLineOfSight(glm::vec3 currentLocation, glm::vec3 targetLocation, float range, int mask,
-                               std::string_view targetTag);
+                               std::string_view targetTag, bool hitTriggers = true);
     // Finds the hero along the ray, then sweeps a box of halfExtents that far
     // against walls, pits and destructibles: clear when nothing is hit or the
     // hit lies outside the room's bounds (tested on the ground: x and z).

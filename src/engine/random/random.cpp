@@ -10,8 +10,13 @@
 namespace Engine {
 namespace {
 
+// The presentation stream's seed: the run's seed, moved off the gameplay
+// stream's so the two never draw in step.
+std::uint32_t PresentationSeed(std::uint32_t seed) { return seed ^ 0x9e3779b9u; }
+
 struct RandomState {
     std::mt19937 generator{Random::kDefaultSeed};
+    std::mt19937 presentation{PresentationSeed(Random::kDefaultSeed)};
     std::deque<double> script;
 
     RandomState() {
@@ -40,9 +45,24 @@ float UnitFloat(std::mt19937& generator) {
     return static_cast<float>(generator() >> 8) * kScale;
 }
 
+// Lemire's multiply-and-reject: uniform over [min, max) without a division on the common path.
+int UniformInt(std::mt19937& generator, int min, int max) {
+    if (max <= min) return min;
+    const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+    std::uint64_t product = static_cast<std::uint64_t>(generator()) * span;
+    if (static_cast<std::uint32_t>(product) < span) {
+        const std::uint32_t threshold = (0u - span) % span;
+        while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>(generator()) * span;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
+}
+
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { State().generator.seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    State().generator.seed(seed);
+    State().presentation.seed(PresentationSeed(seed));
+}
 
 float Random::Range(float min, float max) {
     RandomState& state = State();
@@ -54,17 +74,10 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     RandomState& state = State();
     if (double scripted; TakeScripted(state, scripted)) return static_cast<int>(scripted);
-    if (max <= min) return min;
-    // Lemire's multiply-and-reject: uniform over the span without a division on the common path.
-    const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
-    std::uint64_t product = static_cast<std::uint64_t>(state.generator()) * span;
-    if (static_cast<std::uint32_t>(product) < span) {
-        const std::uint32_t threshold = (0u - span) % span;
-        while (static_cast<std::uint32_t>(product) < threshold)
-            product = static_cast<std::uint64_t>(state.generator()) * span;
-    }
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(product >> 32));
+    return UniformInt(state.generator, min, max);
 }
+
+int Random::PresentationRange(int min, int max) { return UniformInt(State().presentation, min, max); }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 

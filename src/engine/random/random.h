@@ -10,7 +10,8 @@ namespace Engine {
 
 class Random {
 public:
-    // Restarts the generator from seed; the same seed gives the same draws.
+    // Restarts both streams (gameplay and presentation) from seed; the same
+    // seed gives the same draws.
     static void InitState(std::uint32_t seed);
     // A float in [min, max], both ends included; the ends may come in either order.
     static float Range(float min, float max);
@@ -18,6 +19,12 @@ public:
     static int Range(int min, int max);
     // A float in [0, 1], both ends included.
     static float Value();
+
+    // The presentation stream: cosmetic picks (which clip of several a sound
+    // plays) draw here, so however many of them a frame makes, the gameplay
+    // draws stay the same. An int in [min, max), min when the range is empty;
+    // scripts never reach it.
+    static int PresentationRange(int min, int max);
 
     // Tests: the next draws give these values, in order, whatever their range
     // (an int draw takes the value's integer part); then the generator resumes.

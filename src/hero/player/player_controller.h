@@ -160,6 +160,10 @@ public:
     // The current target, or nullptr (also once its enemy is destroyed).
     Combat::ICombatEnemy* Target() const;
     void UpdateScan(bool forceScan);
+    // The target scan's sight cast from `from` towards `to`: every layer but
+    // pits, shields and ray-ignoring objects, through trigger volumes (pickups
+    // on the floor, an enemy's own attack volume), which hide nothing.
+    static bool ConfirmsSight(glm::vec3 from, glm::vec3 to, float range);
     bool ShouldAttack() const;
     void UpdateAttack();
     void SwapWeapon();

@@ -47,6 +47,11 @@ bool Eligible(const Combat::ICombatEnemy& enemy) { return !enemy.IsStaggered() &
 
 }  // namespace
 
+bool PlayerController::ConfirmsSight(glm::vec3 from, glm::vec3 to, float range) {
+    static const int sightMask = ~LayerUtil::GetMask({Layer::Pit, Layer::Shield, Layer::IgnoreRaycast});
+    return Combat::LineOfSight::HasLineOfSight(from, to, range, sightMask, Tags::Enemy, false);
+}
+
 Combat::ICombatEnemy* PlayerController::Target() const { return target.Get(); }
 
 bool PlayerController::ShouldUpdateScan() const {
@@ -61,7 +66,6 @@ void PlayerController::UpdateScan(bool forceScan) {
     GameplayController* gameplay = Gameplay();
     if (!gameplay) return;
     const glm::vec3 origin = GetTransform().Position();
-    static const int sightMask = ~LayerUtil::GetMask({Layer::Pit, Layer::Shield, Layer::IgnoreRaycast});
 
     // The live enemies by their last measured distance to the hero; equal
     // distances keep no defined order.
@@ -77,7 +81,7 @@ void PlayerController::UpdateScan(bool forceScan) {
     for (const ScanEntry& entry : sorted) {
         if (!Eligible(*entry.enemy)) continue;
         // Any enemy met first confirms the sight, not necessarily this one.
-        if (Combat::LineOfSight::HasLineOfSight(origin, entry.enemy->CombatPosition(), range, sightMask, Tags::Enemy)) {
+        if (ConfirmsSight(origin, entry.enemy->CombatPosition(), range)) {
             chosen = entry.enemy;
             break;
         }

@@ -153,8 +153,10 @@ AudioClipRef SoundManager::DrawClip(const std::string& key) {
     auto found = clipsListDictionary.find(key);
     if (found == clipsListDictionary.end() || found->second.empty()) return nullptr;
     const std::vector<AudioClipRef>& clips = found->second;
-    const int pick = Engine::Random::Range(0, static_cast<int>(clips.size()));
-    // A scripted draw may lie outside the list; it then takes the nearest clip.
+    // One clip needs no draw; which of several plays is cosmetic and draws
+    // from the presentation stream, never the gameplay one.
+    if (clips.size() == 1) return clips.front();
+    const int pick = Engine::Random::PresentationRange(0, static_cast<int>(clips.size()));
     return clips[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(clips.size()) - 1))];
 }
 

@@ -68,6 +68,9 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
     ExpectInOrder(TraceOf(run.log), lines);
     EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("physics steps: median"), std::string::npos) << run.log;
+    if (lines.back().find("won") != std::string::npos) {
+        EXPECT_NE(run.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << run.log;
+    }
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 }
 
@@ -99,6 +102,7 @@ TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 2)",
                                          "results exit pressed (won)", "run 1 won"});
     EXPECT_NE(resumed.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << resumed.log;
+    EXPECT_NE(resumed.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << resumed.log;
 }
 
 TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {

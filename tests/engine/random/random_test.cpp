@@ -83,6 +83,33 @@ TEST_F(RandomTest, AScriptAnswersTheNextDrawsInOrderThenTheGeneratorResumes) {
     EXPECT_EQ(Random::Value(), unscripted);  // the script did not advance the generator
 }
 
+TEST_F(RandomTest, PresentationDrawsLeaveTheGameplayStreamAloneAndRepeatWithTheSeed) {
+    auto gameplay = [] {
+        std::vector<int> values;
+        for (int i = 0; i < 8; ++i) values.push_back(Random::Range(0, 1'000'000));
+        return values;
+    };
+    auto presentation = [](int count) {
+        std::vector<int> values;
+        for (int i = 0; i < count; ++i) values.push_back(Random::PresentationRange(0, 1'000'000));
+        return values;
+    };
+    Random::InitState(11);
+    const auto plain = gameplay();
+    Random::InitState(11);
+    const auto cosmetic = presentation(100);
+    EXPECT_EQ(gameplay(), plain);  // a hundred cosmetic picks shifted nothing
+    Random::InitState(11);
+    EXPECT_EQ(presentation(100), cosmetic);  // seeded by the same run seed
+    EXPECT_NE(std::vector<int>(cosmetic.begin(), cosmetic.begin() + 8), plain);  // its own stream
+    // A script answers gameplay draws only.
+    Random::InitState(11);
+    Random::Script({3.0});
+    EXPECT_EQ(Random::PresentationRange(0, 1'000'000), cosmetic.front());
+    EXPECT_EQ(Random::ScriptedLeft(), 1u);
+    EXPECT_EQ(Random::PresentationRange(4, 4), 4);
+}
+
 TEST_F(RandomTest, ResetDropsTheScriptAndRestoresTheDefaultSeed) {
     Random::InitState(Random::kDefaultSeed);
     const int fromDefault = Random::Range(0, 1'000'000);

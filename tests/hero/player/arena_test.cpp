@@ -6,6 +6,8 @@
 
 #include "core/layer.h"
 #include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/sphere_collider.h"
 #include "hero/i_combat_enemy.h"
 #include "weapons/weapon/weapon.h"
 
@@ -130,6 +132,36 @@ TEST_F(ArenaTest, StandingTheHeroFiresAtTheNearestEnemyInSightNotTheNearerOneBeh
     RunFor(1.0);
     EXPECT_EQ(shots, 0);
     EXPECT_FALSE(hero->ShouldAttack());
+}
+
+// Trigger volumes hide nothing: a pickup lying on the floor or an enemy's
+// attack volume between the hero and the enemy in sight must not send the
+// hero to the nearer one behind the wall (a moving hero would flip between
+// the two as the volumes swing in and out of the cast).
+TEST_F(ArenaTest, TriggerVolumesOnTheCastDoNotHideTheEnemyInSight) {
+    Quor::Combat::ICombatEnemy* inSight = EnemyAt(1, 9);
+    ASSERT_NE(inSight, nullptr);
+    struct Case {
+        const char* name;
+        Quor::Layer layer;
+    };
+    for (const Case c : {Case{"pickup", Quor::Layer::Pickups}, Case{"attack volume", Quor::Layer::EnemyCombatEffects}}) {
+        Engine::GameObject& volume = Engine::GameObject::Create(c.name);
+        volume.SetLayer(static_cast<int>(c.layer));
+        auto& sphere = volume.AddComponent<Engine::SphereCollider>();
+        sphere.SetIsTrigger(true);
+        sphere.SetRadius(0.4f);
+        sphere.SetCenter({0.0f, 0.5f, 0.0f});
+        volume.GetTransform().SetPosition({5.5f, 0.0f, 3.75f});  // a quarter of the way to the enemy in sight
+        RunFor(0.1);
+        EXPECT_EQ(hero->Target(), inSight) << c.name;
+        for (int scan = 0; scan < 3; ++scan) {  // the re-scans of a moving hero
+            hero->UpdateScan(true);
+            EXPECT_EQ(hero->Target(), inSight) << c.name << ", scan " << scan;
+        }
+        Engine::Destroy(volume);
+        RunFor(0.05);
+    }
 }
 
 TEST_F(ArenaTest, LiftingTheFingerStopsTheHeroAndItsRun) {

@@ -238,15 +238,27 @@ TEST_F(RunStatisticsTest, TheOfferingBuildsFromTheScenesChapterListsAndDropsWeap
         for (const auto& entry : pool) types.push_back(entry.ability);
         return types;
     };
-    // The authored lists: chapter 1 holds rows 1, 2, 4 and the weapon row 3
-    // (RearShot, which neither the rifle nor the shotgun takes); chapter 2
-    // adds 5 and the weapon row 6 (the plasma rifle's).
+    // The authored lists: chapter 1's hero rows come first in row order (the
+    // chainsaw row weighs nothing), then the weapon rows the rifle or the
+    // shotgun takes (the chain gun's BounceChaingun goes); chapter 2 adds its
+    // hero rows and the rifle's PierceAssaultRifle (the plasma rifle's goes).
+    const std::vector<T> heroRows = {T::RearShot,      T::DamageBoost,          T::AttackSpeedBoost,
+                                     T::MaxHealthIncrease, T::HealthPlus,     T::DamageBoostMinor,
+                                     T::AttackSpeedBoostMinor, T::Headshot,   T::CritMaster};
+    const std::vector<T> weaponRows = {T::SideShotShotgun, T::DiagonalShotAssaultRifle, T::FrontShotAssaultRifle,
+                                       T::FrontShotShotgun};
+    std::vector<T> chapterOne = heroRows;
+    chapterOne.insert(chapterOne.end(), weaponRows.begin(), weaponRows.end());
+    std::vector<T> chapterTwo = heroRows;
+    chapterTwo.insert(chapterTwo.end(), {T::DamagePlus, T::AttackSpeedPlus, T::CritPlus, T::IncreaseRange});
+    chapterTwo.insert(chapterTwo.end(), weaponRows.begin(), weaponRows.end());
+    chapterTwo.push_back(T::PierceAssaultRifle);
     const struct {
         std::optional<int> selected;
         std::vector<T> levelUp;
     } cases[] = {
-        {1, {T::SideShotShotgun, T::DiagonalShotAssaultRifle, T::BounceChaingun}},
-        {2, {T::SideShotShotgun, T::DiagonalShotAssaultRifle, T::BounceChaingun, T::PierceMellox}},
+        {1, chapterOne},
+        {2, chapterTwo},
         {std::nullopt, {}},
     };
     for (const auto& c : cases) {

@@ -4,9 +4,13 @@
 #include "presentation/audio/sound_fixture.h"
 #include "core/level_lifecycle.h"
 #include "engine/object/transform.h"
+#include "engine/random/random.h"
 #include "engine/runtime/time.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace QuorTesting {
 namespace {
@@ -39,6 +43,30 @@ TEST_F(SoundManagerSfxTest, APlayOverTheKeysCapIsRefusedUntilOneEnds) {
     sm->PlaySfx(&hit, source);
     EXPECT_EQ(Count("hit"), 1u);
     EXPECT_EQ(sm->SfxPoolSize(), 6u);  // sources are reused, not made anew
+}
+
+// Which clip a sound plays is cosmetic: it must not move the gameplay draws,
+// or a room full of coin sounds would change how the run plays.
+TEST_F(SoundManagerSfxTest, PickingAClipNeverDrawsFromTheGameplayStream) {
+    Quor::Audio::AudioKvpsConfig pair;
+    pair.clipKvps = {Entry("coin", 1.0f, 0, 0.0f), Entry("coin", 1.0f, 0, 0.0f)};
+    pair.clipKvps[1].clip = std::make_shared<Quor::Audio::AudioClip>("coin_other", 1.0f);
+    sm->LoadAudioConfig(&pair, false, false);
+    Engine::Random::InitState(5);
+    const int expected = Engine::Random::Range(0, 1'000'000);
+
+    Engine::Random::InitState(5);
+    std::set<std::string> heard;
+    for (const char* key : {"hit", "hit", "coin", "coin", "coin", "coin", "coin"}) {
+        Engine::GameObject& source = Engine::GameObject::Create("Source");
+        auto sfx = Sfx(key);
+        sm->PlaySfx(&sfx, source);
+        SfxComponent* playing = Playing(key, source);
+        ASSERT_NE(playing, nullptr) << key;
+        heard.insert(playing->Source().Clip()->Name());
+    }
+    EXPECT_EQ(Engine::Random::Range(0, 1'000'000), expected);
+    EXPECT_EQ(heard, (std::set<std::string>{"hit_clip", "coin_clip", "coin_other"}));  // both coin clips still play
 }
 
 TEST_F(SoundManagerSfxTest, TheIntervalRefusesEveryPathAndRunsOnRealTime) {

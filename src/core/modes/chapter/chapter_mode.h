@@ -74,6 +74,10 @@ public:
     static IChapterModeHost* Host();
     // The chapter mode of the loaded level scene, or nullptr.
     static ChapterMode* Current();
+    // What the server granted at the last run end it answered (its reply's
+    // loot, as it joined the inventory); empty until then. Outlives the scene,
+    // as the reply may come after it.
+    static const ResourceList& LastGrantedLoot();
 
     // --- The mode contract ------------------------------------------------------
 

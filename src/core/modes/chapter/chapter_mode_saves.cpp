@@ -43,8 +43,14 @@ bool IsGear(const DataObjects::ResourceModel& resource) {
            dynamic_cast<const DataObjects::UltimateResourceModel*>(&resource);
 }
 
+std::vector<DataObjects::ResourceModelPtr>& GrantedLoot() {
+    static std::vector<DataObjects::ResourceModelPtr> granted;
+    return granted;
+}
+
 // The loot reply: each gear item is flagged as new before it joins the inventory.
 void ReceiveEndLoot(const std::vector<DataObjects::ResourceModelPtr>& loot) {
+    GrantedLoot() = loot;
     IChapterModeHost* host = ChapterMode::Host();
     if (!host) return;
     LocalConfig* settings = host->Settings();
@@ -61,6 +67,8 @@ void ReceiveEndLoot(const std::vector<DataObjects::ResourceModelPtr>& loot) {
 }
 
 }  // namespace
+
+const ChapterMode::ResourceList& ChapterMode::LastGrantedLoot() { return GrantedLoot(); }
 
 void ChapterMode::WriteHealthData(ChapterProgress& progress) const {
     if (PlayerController* player = hero.Get()) {
