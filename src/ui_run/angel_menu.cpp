@@ -80,7 +80,7 @@ void AngelMenu::Describe(Engine::Content::TypeBuilder<AngelMenu>& type) {
     type.Field("fallbackAbilityType", &AngelMenu::fallbackAbilityType)
         .Field("abilityOption", &AngelMenu::abilityOption)
         .Field("healOption", &AngelMenu::healOption)
-        .Field("type", &AngelMenu::type)
+        .Field("healType", &AngelMenu::type)  // "type" names the component in content
         .Field("playerHealedSfx", &AngelMenu::playerHealedSfx)
         .Field("introSfx", &AngelMenu::introSfx);
 }

@@ -64,7 +64,8 @@ bool NpcBase::HeroOnOrPastLine() const {
 }
 
 void NpcBase::OnTriggerEnter(Engine::Collider& other) {
-    if (!isReady || !other.GetGameObject().CompareTag("Player")) return;
+    Engine::BoxCollider* box = boxCollider.Get();
+    if (!isReady || (box && !box->Enabled()) || !other.GetGameObject().CompareTag("Player")) return;
     GameplayController* gameplay = GameplayController::Instance();
     if (!gameplay || gameplay->CurrentState() != GameplayState::PostCombat) return;
     NpcEncounterTriggered();
