@@ -360,12 +360,10 @@ bool AutoplayBot::AnswerNpcMenu() {
     if (auto* angel = FindLive<AngelMenu>()) {
         if (answeredNpcMenu.Get() == angel || angel->Closing()) return true;
         answeredNpcMenu = angel;
-        if (Quor::UI::AbilitySelectCard* card = angel->AbilityOption()) {
-            trace.push_back(fmt::format("room {0}: angel card taken: {1}", room, card->AbilityName()));
-            card->PointerClick();
-        } else {
-            angel->HealPicked();
-        }
+        // The blessing that leaves the hero's attacks as they were: the heal.
+        trace.push_back(fmt::format("room {0}: angel heal taken", room));
+        if (Quor::UI::AbilitySelectCard* card = angel->HealOption()) card->PointerClick();
+        else angel->HealPicked();
         return true;
     }
     if (auto* devil = FindLive<DevilMenu>()) {

@@ -56,7 +56,7 @@ private:
     void ActInLevel();
     bool AnswerRevive();
     bool PickLevelUpCard();
-    // A character's menu: the angel's ability card, the devil refused, the wheel spun.
+    // A character's menu: the angel's heal card, the devil refused, the wheel spun.
     bool AnswerNpcMenu();
     bool PressResultsExit();
     void MoveHero();

@@ -31,7 +31,7 @@ protected:
             record->npcTypeSpawn = *type;
         }
         room->pieces.push_back(Quor::Levels::PieceInstance{
-            Engine::Content::LoadTemplate("pieces/character_spawn_marker"), {2, 2}, record});
+            Engine::Content::LoadTemplate("pieces/npc_spawn_point"), {2, 2}, record});
         return room;
     }
     void SetUp() override {

@@ -21,7 +21,7 @@ class NpcTest : public NpcsFixture {
 protected:
     // A room with one character point of the type on cell (5, 8), built now.
     NpcSpawnPoint& PointOf(std::shared_ptr<Quor::Levels::PieceConfig> record) {
-        Quor::Levels::Level& level = Build({{"character_spawn_marker", {5, 8}, std::move(record)}});
+        Quor::Levels::Level& level = Build({{"npc_spawn_point", {5, 8}, std::move(record)}});
         return At<NpcSpawnPoint>(level, {5, 8});
     }
     // The hero placed well before (south of) the character's line.
@@ -128,8 +128,8 @@ TEST_F(NpcTest, AHeroAlreadyOnOrPastTheLineStartsTheEncounterWhenTheIntroEnds) {
 
 TEST_F(NpcTest, AnEndOfItsOwnTypeMakesACharacterLeaveAndNoOtherOne) {
     HeroBeforeTheLine();
-    Quor::Levels::Level& level = Build({{"character_spawn_marker", {3, 8}, Record(NpcType::Angel)},
-                                        {"character_spawn_marker", {7, 8}, Record(NpcType::Devil)}});
+    Quor::Levels::Level& level = Build({{"npc_spawn_point", {3, 8}, Record(NpcType::Angel)},
+                                        {"npc_spawn_point", {7, 8}, Record(NpcType::Devil)}});
     NpcSpawnPoint& angelPoint = At<NpcSpawnPoint>(level, {3, 8});
     NpcSpawnPoint& devilPoint = At<NpcSpawnPoint>(level, {7, 8});
     EnterState(GameplayState::PostCombat);
