@@ -6,6 +6,7 @@
 #include "autoplay/autoplay_script.h"
 #include "core/launch/core_content.h"
 #include "core/launch/startup_options.h"
+#include "core/modes/chapter/loot_random.h"
 #include "embedded_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -39,6 +42,13 @@ public:
     }
     std::filesystem::path path;
 };
+
+// The chapter's loot takes its seeds from a stream of its own, derived from the
+// bot's seed: its runs repeat, and the game's own draws are not shifted.
+void SeedChapterLoot(std::uint32_t seed) {
+    auto stream = std::make_shared<std::mt19937>(seed ^ 0x9e3779b9u);
+    Quor::LootRandom::UseSeedSource([stream] { return static_cast<std::uint32_t>((*stream)()); });
+}
 
 }  // namespace
 
@@ -102,6 +112,7 @@ int main(int argc, char** argv) {
         const std::uint32_t seed = options.seed.value_or(kAutoplaySeed);
         const int code = QuorApp::Autoplay::RunSession({.script = *script, .startGame = [&startup, seed] {
                                                             Engine::Random::InitState(seed);
+                                                            SeedChapterLoot(seed);
                                                             return Quor::StartGame(startup);
                                                         }});
         Engine::Log::Info("quor stopped");

@@ -11,6 +11,8 @@
 #include "core/layer.h"
 #include "core/layer_util.h"
 #include "core/modes/chapter/chapter_mode.h"
+#include "levels/level_sequence.h"
+#include "server/data/resource_models.h"
 #include "core/object_tags.h"
 #include "engine/input/scripted_input.h"
 #include "engine/log/log.h"
@@ -390,8 +392,10 @@ bool AutoplayBot::PressResultsExit() {
     if (!lastOutcome) {
         const Quor::ChapterMode* mode = Quor::ChapterMode::Current();
         const auto state = mode ? mode->GetChapterRun().Progress.State : Quor::ChapterMode::ChapterState::InProgress;
-        if (state == Quor::ChapterMode::ChapterState::Won) lastOutcome = RunOutcome::Won;
-        else if (state == Quor::ChapterMode::ChapterState::Lost) lastOutcome = RunOutcome::Lost;
+        if (state == Quor::ChapterMode::ChapterState::Won) {
+            lastOutcome = RunOutcome::Won;
+            CheckClaimedLoot(*mode);
+        } else if (state == Quor::ChapterMode::ChapterState::Lost) lastOutcome = RunOutcome::Lost;
         else Fail("a results screen opened for a run that has not ended");
     }
     if (!resultsExitPressed && Engine::UI::Button::ClickPath("ResultsExitButton")) {
@@ -399,6 +403,35 @@ bool AutoplayBot::PressResultsExit() {
         trace.push_back(fmt::format("results exit pressed ({0})", lastOutcome ? OutcomeName(*lastOutcome) : "?"));
     }
     return true;
+}
+
+void AutoplayBot::CheckClaimedLoot(const Quor::ChapterMode& mode) {
+    namespace DataObjects = Quor::GameApi::DataObjects;
+    // A won run has killed every carrier: its claimed loot is in play, and the
+    // most the server allowed bounds every currency of it.
+    const auto claimed = mode.GetCurrentLoot();
+    if (claimed.empty()) {
+        Fail("a won run claimed no loot");
+        return;
+    }
+    std::int64_t gold = 0;
+    for (const auto& record : claimed) {
+        const auto* currency = dynamic_cast<const DataObjects::CurrencyResourceModel*>(record.get());
+        if (!currency) continue;
+        std::int64_t allowed = 0;
+        for (const auto& most : mode.GetChapterRun().MaxLoot)
+            if (const auto* cap = dynamic_cast<const DataObjects::CurrencyResourceModel*>(most.get());
+                cap && cap->rid == currency->rid)
+                allowed += cap->amount;
+        // Each room's share is taken half-up, so the rooms may hold up to a unit each more.
+        const Quor::Levels::LevelSequence* sequence = mode.GetLevelSequence();
+        const std::int64_t rounding = sequence ? sequence->LevelCount() : 0;
+        if (currency->amount > allowed + rounding)
+            Fail(fmt::format("the run claimed {0} of currency {1}, more than its most of {2}", currency->amount,
+                             currency->rid, allowed));
+        if (currency->rid == 1) gold = currency->amount;
+    }
+    trace.push_back(fmt::format("loot claimed: {0} records, {1} gold", claimed.size(), gold));
 }
 
 void AutoplayBot::CheckRecords() {

@@ -23,6 +23,10 @@ namespace Engine {
 class Component;
 }
 
+namespace Quor {
+class ChapterMode;
+}
+
 namespace QuorApp::Autoplay {
 
 class AutoplayBot {
@@ -70,6 +74,8 @@ private:
     void ReleaseStick();
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
+    // A won run's claimed loot: some, and no currency above the run's most.
+    void CheckClaimedLoot(const Quor::ChapterMode& mode);
     void CheckRecords();
 
     AutoplayScript script;

@@ -7,10 +7,12 @@
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
+#include "hero/health.h"
 #include "levels/piece_configs.h"
 #include "levels/spawning/infinite_waves_spawn_point.h"
 #include "levels/spawning/spawn_point.h"
 #include "levels/spawning/spawn_triggers.h"
+#include "pickups/loot_dropper.h"
 #include "server/data/resource_models.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -154,7 +156,7 @@ TEST_F(SpawnPoints, TheSpawnEffectPlaysFirstAndTheEnemyAppearsAfterItsDelay) {
     EXPECT_TRUE(Near(point.SpawnedEnemy()->GetTransform().Forward(), glm::vec3(0, 0, -1)));
 }
 
-TEST_F(SpawnPoints, ReceivedLootWaitsOnThePointAndALaterHandOutReplacesIt) {
+TEST_F(SpawnPoints, ReceivedLootWaitsOnThePointAndRidesOnItsEnemyToItsDeath) {
     Quor::Levels::Level& level = Construct(Room({{"marker", {4, 6}, Spawn("imp")}}));
     SpawnPoint& point = Point(level);
     EXPECT_FALSE(point.PendingLoot().has_value());
@@ -163,15 +165,41 @@ TEST_F(SpawnPoints, ReceivedLootWaitsOnThePointAndALaterHandOutReplacesIt) {
     point.ReceiveLoot({gold});
     ASSERT_TRUE(point.PendingLoot().has_value());
     EXPECT_EQ(point.PendingLoot()->size(), 1u);
+    int drops = 0;
+    std::size_t dropped = 0;
+    Engine::Subscription dropping = Quor::Pickups::LootDropper::DroppingLoot.Subscribe(
+        [&](const Quor::Pickups::LootDropper::Loot& loot, Engine::Transform&) {
+            ++drops;
+            dropped = loot.size();
+        });
     Enter(State::PreCombat);
     Enter(State::InCombat);
-    // An enemy without a loot dropper takes none, and nothing is logged.
-    EXPECT_NE(point.SpawnedEnemy(), nullptr);
+    // The imp's template has no loot dropper: one is added, holding the loot.
+    EnemyController* enemy = point.SpawnedEnemy();
+    ASSERT_NE(enemy, nullptr);
+    auto* dropper = enemy->GetComponent<Quor::Pickups::LootDropper>();
+    ASSERT_NE(dropper, nullptr);
+    ASSERT_EQ(dropper->PendingLoot().size(), 1u);
+    EXPECT_EQ(dropper->PendingLoot().front(), gold);
     EXPECT_EQ(sink->Count(Level::Warning), 0u);
     EXPECT_EQ(sink->Count(Level::Error), 0u);
-    Frames(2);
-    EXPECT_EQ(sink->Count(Level::Warning), 0u);
-    EXPECT_EQ(sink->Count(Level::Error), 0u);
+    // Killed twice over, it drops its share once.
+    auto* health = enemy->GetComponent<Quor::Combat::Health>();
+    ASSERT_NE(health, nullptr);
+    health->TakeDamage(100000, Quor::Combat::DamageSource::Player);
+    health->Dying.Raise(*health);
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(dropped, 1u);
+}
+
+TEST_F(SpawnPoints, AnEnemyHandedNoLootGetsNoDropper) {
+    Quor::Levels::Level& level = Construct(Room({{"marker", {4, 6}, Spawn("imp")}}));
+    SpawnPoint& point = Point(level);
+    point.ReceiveLoot({});
+    Enter(State::PreCombat);
+    Enter(State::InCombat);
+    ASSERT_NE(point.SpawnedEnemy(), nullptr);
+    EXPECT_EQ(point.SpawnedEnemy()->GetComponent<Quor::Pickups::LootDropper>(), nullptr);
 }
 
 TEST_F(SpawnPoints, TheInfiniteWavesPointSpawnsWhatItIsGivenAfterTheEffectAndIgnoresTheUnknown) {

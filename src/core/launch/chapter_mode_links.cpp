@@ -2,12 +2,14 @@
 
 #include "core/launch/game_controller.h"
 #include "core/modes/chapter/chapter_mode.h"
+#include "core/modes/chapter/i_chapter_loot_source.h"
 #include "core/modes/chapter/i_chapter_mode_host.h"
 #include "levels/level_sequence.h"
 #include "server/local_config/local_config.h"
 #include "server/registries/chapter_registry.h"
 #include "server/registries/energy_registry.h"
 #include "server/talents/talent_controller.h"
+#include "ui_run/i_loot_display_source.h"
 
 namespace Quor {
 
@@ -62,11 +64,41 @@ private:
     }
 };
 
+const GameRegistries* CurrentRegistries() {
+    GameController* game = GameController::Instance();
+    return game ? game->GetRegistries() : nullptr;
+}
+
+// How the run's loot looks, in the world and on the results panel: the
+// registries of the game controller, once the catalogue has arrived.
+class GameControllerLootSource final : public IChapterLootSource, public UI::ILootDisplaySource {
+public:
+    const Registries::CurrencyRegistry* Currencies() override {
+        const GameRegistries* registries = CurrentRegistries();
+        return registries ? &registries->Currencies() : nullptr;
+    }
+    const Registries::PlayerWeaponRegistry* Weapons() override {
+        const GameRegistries* registries = CurrentRegistries();
+        return registries ? &registries->Weapons() : nullptr;
+    }
+    const Registries::EquipmentRegistry* Equipment() override {
+        const GameRegistries* registries = CurrentRegistries();
+        return registries ? &registries->Equipment() : nullptr;
+    }
+    const Registries::LauncherRegistry* Launchers() override {
+        const GameRegistries* registries = CurrentRegistries();
+        return registries ? &registries->Launchers() : nullptr;
+    }
+};
+
 }  // namespace
 
 void LinkChapterModeToGameController() {
     static GameControllerChapterModeHost host;
     ChapterMode::UseHost(&host);
+    static GameControllerLootSource lootSource;
+    UseChapterLootSource(&lootSource);
+    UI::UseLootDisplaySource(&lootSource);
 }
 
 }  // namespace Quor

@@ -22,6 +22,7 @@
 #include "enemies/enemy_controller.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "hero/abilities/ability_kinds.h"
 #include "hero/combatant.h"
 #include "hero/hero_content.h"
 #include "hero/input/hero_input_content.h"
@@ -154,6 +155,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterHeroContent(registry);
     RegisterHeroInputContent(registry);
     RegisterHeroPlayerContent(registry);
+    Combat::RegisterAbilityKinds();
     Weapons::RegisterWeaponContent(registry);
     Weapons::RegisterWeaponKindsContent(registry);
     static HeroControllerMotion heroMotion;

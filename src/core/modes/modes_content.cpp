@@ -1,5 +1,6 @@
 #include "core/modes/modes_content.h"
 
+#include "core/modes/chapter/chapter_loot_event_listener.h"
 #include "core/modes/chapter/chapter_mode.h"
 #include "core/modes/testbed_mode.h"
 #include "engine/content/registry.h"
@@ -11,6 +12,7 @@ namespace Quor {
 void RegisterModesContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<TestbedMode>("TestbedMode");
     registry.RegisterComponent<ChapterMode>("ChapterMode");
+    registry.RegisterComponent<ChapterLootEventListener>("ChapterLootEventListener");
     // The chapter mode's intro: its timeline and the hero's signals on it.
     Engine::RegisterCutsceneContent(registry);
     registry.RegisterComponent<PlayerIntro>("PlayerIntro");

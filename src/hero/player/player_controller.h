@@ -51,6 +51,7 @@ class TypeBuilder;
 }
 namespace Quor::Combat {
 enum class CombatAbilityType : int;
+enum class InvulnerabilitySources : int;
 class Combatant;
 class CombatDamageResult;
 class Health;
@@ -208,6 +209,8 @@ public:
     void GainStatModifier(const GameApi::DataObjects::StatModifier& modifier);
     // A timed ability (notices shown), recorded nowhere (player_powerup.cpp).
     void GainPowerup(Combat::CombatAbilityType type, float duration);
+    // Sets or clears the source's bits of the hero's invulnerability (player_powerup.cpp).
+    void SetInvulnerability(bool on, Combat::InvulnerabilitySources source);
     const std::vector<GainedAbility>& GainedAbilities() const { return gainedAbilities; }
     const std::vector<GameApi::DataObjects::StatModifier>& GainedModifiers() const { return gainedModifiers; }
 

@@ -61,7 +61,7 @@ AI::EnemyController* BossSpawnPoint::InstantiateEnemy(const Registries::Enemy& e
     hasSpawned = true;
     AI::EnemyController* copy = Spawning::CopyEnemy(enemy, GetTransform());
     if (!copy) return nullptr;
-    // The loot stays in pendingLoot until enemies carry a loot dropper.
+    if (pendingLoot) Spawning::HandLoot(*copy, *pendingLoot);
     Spawning::FaceBackward(*copy);
     spawned = copy;
     return copy;

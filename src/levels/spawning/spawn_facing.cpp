@@ -4,6 +4,7 @@
 #include "enemies/enemy_controller.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
+#include "pickups/loot_dropper.h"
 #include "server/registries/entity_list_assets.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,6 +16,15 @@ AI::EnemyController* CopyEnemy(const Registries::Enemy& enemy, Engine::Transform
     AI::EnemyController* controller = copy ? copy->GetComponent<AI::EnemyController>() : nullptr;
     if (controller) controller->Initialize(enemy);
     return controller;
+}
+
+void HandLoot(AI::EnemyController& enemy,
+              const std::vector<std::shared_ptr<GameApi::DataObjects::ResourceModel>>& loot) {
+    Engine::GameObject& object = enemy.GetGameObject();
+    auto* dropper = object.GetComponent<Pickups::LootDropper>();
+    if (!dropper && loot.empty()) return;
+    if (!dropper) dropper = &object.AddComponent<Pickups::LootDropper>();
+    dropper->SetPendingLoot(loot);
 }
 
 void FaceBackward(AI::EnemyController& enemy) {

@@ -5,6 +5,9 @@
 
 #include "engine/content/content_fwd.h"
 
+#include <memory>
+#include <vector>
+
 namespace Engine {
 class Transform;
 }
@@ -13,6 +16,9 @@ class EnemyController;
 }
 namespace Quor::Registries {
 struct Enemy;
+}
+namespace Quor::GameApi::DataObjects {
+class ResourceModel;
 }
 
 namespace Quor::LevelPieces::Spawning {
@@ -23,6 +29,10 @@ namespace Quor::LevelPieces::Spawning {
 AI::EnemyController* CopyEnemy(const Registries::Enemy& enemy, Engine::Transform& parent);
 // Turns the enemy to face world -z.
 void FaceBackward(AI::EnemyController& enemy);
+// Hands the spawner's loot to the enemy's LootDropper, adding one when the
+// template has none, so the enemy drops the loot when it dies.
+void HandLoot(AI::EnemyController& enemy,
+              const std::vector<std::shared_ptr<GameApi::DataObjects::ResourceModel>>& loot);
 // Leases the spawn effect from the pool at parent.
 void PlaySpawnFx(const Engine::TemplateRef& effect, Engine::Transform& parent);
 

@@ -150,7 +150,7 @@ AI::EnemyController* SpawnPoint::InstantiateEnemy() {
     AI::EnemyController* copy = Spawning::CopyEnemy(*enemy, GetTransform());
     if (!copy) return nullptr;
     Spawning::FaceBackward(*copy);
-    // The loot stays in pendingLoot until enemies carry a loot dropper.
+    if (pendingLoot) Spawning::HandLoot(*copy, *pendingLoot);
     if (copy->GetComponent<Boss>()) {
         // A boss from an ordinary point acts as a mini boss: no intro, so its
         // behaviour starts at once.

@@ -176,6 +176,8 @@ private:
     // chapter_mode_start.cpp
     void SetUpChapter(std::shared_ptr<const Registries::Chapter> chapter, ChapterRun run);
     void ChargeStartEnergy();
+    // A distributor of the run's maximum loot, handed to the loot listener.
+    void InitLootListener();
     void InsertTutorialLevels();
     Engine::Routine ApplySaveToHeroRoutine();
     void ApplySaveToHero(PlayerController& hero);

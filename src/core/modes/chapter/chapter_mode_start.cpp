@@ -3,6 +3,8 @@
 // given back its run level, weapons, abilities and modifiers).
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_state.h"
+#include "core/modes/chapter/chapter_loot_distributor.h"
+#include "core/modes/chapter/chapter_loot_event_listener.h"
 #include "core/modes/chapter/chapter_mode.h"
 #include "core/modes/chapter/i_chapter_mode_host.h"
 #include "engine/log/log.h"
@@ -54,9 +56,24 @@ void ChapterMode::StartChapter(std::shared_ptr<const Registries::Chapter> chapte
     Analytics::AttemptStartEventData::SendLog(
         Analytics::AttemptStartEventData(chapterRun, host ? host->GetInventory() : nullptr));
     if (levelSequence) levelSequence->CreateLevelSequence();
+    InitLootListener();
     InsertTutorialLevels();
     if (currentChapter) AppsFlyerController::BeginChapterAttempt(currentChapter->info.tag);
     if (GameplayController* gameplay = Gameplay()) gameplay->ChangeState(GameplayState::Setup);
+}
+
+void ChapterMode::InitLootListener() {
+    auto* listener = GetComponent<ChapterLootEventListener>();
+    if (!listener) {
+        Engine::Log::Warning("The chapter mode has no ChapterLootEventListener; the run shows no loot");
+        return;
+    }
+    IChapterModeHost* host = Host();
+    const Inventory* inventory = host ? host->GetInventory() : nullptr;
+    const int goldRid = inventory ? inventory->GoldRid() : ChapterLootDistributor::DefaultGoldRid;
+    listener->Init(*this, std::make_shared<ChapterLootDistributor>(currentChapter, chapterRun.MaxLoot,
+                                                                   maxNumberOfDropsPerRoom, currencySplitThreshold,
+                                                                   goldRid));
 }
 
 void ChapterMode::ChargeStartEnergy() {
@@ -92,10 +109,10 @@ void ChapterMode::InsertTutorialLevels() {
 void ChapterMode::ResumeChapter(std::shared_ptr<const Registries::Chapter> chapter, ChapterRun saveState) {
     SetUpChapter(std::move(chapter), std::move(saveState));
     const ChapterProgress& progress = chapterRun.Progress;
-    if (levelSequence) {
-        levelSequence->CreateLevelSequence();
+    if (levelSequence) levelSequence->CreateLevelSequence();
+    InitLootListener();
+    if (levelSequence)
         for (int skipped = 0; skipped < progress.StageCompleted; ++skipped) levelSequence->TryGetNextLevel();
-    }
     levelIndex = progress.StageCompleted - 1;
     currentStage = progress.StageCompleted;
 

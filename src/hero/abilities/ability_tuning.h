@@ -1,0 +1,18 @@
+#pragma once
+// Where the ability kinds find what they read of the run: the level's
+// ability tuning (or the defaults when no level runs or none is set) and the
+// hero. Both are looked up at the moment of use, never kept.
+
+namespace Quor {
+class AbilityConfig;
+class PlayerController;
+}  // namespace Quor
+
+namespace Quor::Combat {
+
+// The gameplay controller's ability configuration, or one with every default.
+const AbilityConfig& AbilityTuning();
+// The level's hero, or nullptr (no level, or the hero is gone).
+PlayerController* CurrentHero();
+
+}  // namespace Quor::Combat
