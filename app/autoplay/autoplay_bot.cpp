@@ -1,6 +1,7 @@
 #include "autoplay_bot.h"
 
 #include "records_check.h"
+#include "room_map_from_level.h"
 
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_state.h"
@@ -29,6 +30,7 @@
 #include "hero/input/stick_controller.h"
 #include "hero/line_of_sight.h"
 #include "hero/player/player_controller.h"
+#include "levels/level.h"
 #include "levels/room_pieces/level_exit.h"
 #include "levels/spawning/combat_start_line.h"
 #include "ui/framework/revive_popup.h"
@@ -93,6 +95,20 @@ constexpr float kFloorReach = 0.25f;
 constexpr float kLoiterDistance = 2.0f;
 constexpr float kLoiterSlack = 0.75f;
 constexpr int kLoiterSwingFrames = 8;
+// A hero let fall that went unhurt for kLoiterPatienceFrames walks into the
+// nearest enemy for kLoiterContactFrames, then loiters again.
+constexpr int kLoiterPatienceFrames = 360;
+// The nearest enemy moved less than kStillDistance in kStillFrames and the
+// hero was not hurt meanwhile: it stands (stuck, or waiting) and does no
+// harm, so the hero walks up to fire instead of kiting it.
+constexpr float kStillDistance = 0.3f;
+constexpr int kStillFrames = 300;
+constexpr int kLoiterContactFrames = 180;
+// The hero's body as the hazard steering measures it, against whole cells
+// (the pieces' triggers are a little smaller): under the collider's radius,
+// so a hero near the centre of a cell beside a hazard still counts as clear
+// and the way along such cells stays open.
+constexpr float kBodyRadius = 0.35f;
 
 Quor::GameController* Controller() { return Quor::GameController::Instance(); }
 Quor::GameplayController* Gameplay() { return Quor::GameplayController::Instance(); }
@@ -163,8 +179,12 @@ void AutoplayBot::Step(double gameSeconds) {
                 if (Quor::Combat::ICombatEnemy* enemy = Gameplay()->CombatEnemyAt(i))
                     enemies += fmt::format(" ({0:.1f}, {1:.1f}){2}", enemy->CombatPosition().x, enemy->CombatPosition().z,
                                            enemy == hero->Target() ? "*" : "");
-            Engine::Log::Info("Autoplay: t {0:.1f} hero at ({1:.1f}, {2:.1f}) health {3} finger {4} enemies{5}", gameSeconds,
-                              at.x, at.z, hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : -1, fingerDown, enemies);
+            const glm::ivec2 cell = roomHazards.CellOf(at);
+            Engine::Log::Info("Autoplay: t {0:.1f} hero at ({1:.1f}, {2:.1f}) cell ({6}, {7}) kind {8} steering to ({9:.1f}, "
+                              "{10:.1f}) health {3} finger {4} enemies{5}",
+                              gameSeconds, at.x, at.z, hero->GetHealth() ? hero->GetHealth()->CurrentHealth() : -1,
+                              fingerDown, enemies, cell.x, cell.y, static_cast<int>(roomHazards.At(cell)), steeringTo.x,
+                              steeringTo.z);
         }
     }
     if (AnswerPopups()) return;
@@ -478,6 +498,7 @@ void AutoplayBot::MoveHero() {
     }
     const glm::vec3 at = hero->GetTransform().Position();
     const GameplayState state = gameplay->CurrentState();
+    ReadRoomHazards();
 
     if (state == GameplayState::LevelComplete) {
         std::vector<Quor::LevelPieces::LevelExit*> exits;
@@ -528,7 +549,7 @@ void AutoplayBot::MoveHero() {
         if (standFrames > 0) --standFrames;
         // Kite: an enemy closing in makes the hero run until there is room
         // again, so the rams and blows of those at arm's length miss.
-        if (standFrames == 0 && best < (kiting ? kiteFrom + kKiteMargin : kiteFrom)) {
+        if (standFrames == 0 && !NearestStandsStill(target) && best < (kiting ? kiteFrom + kKiteMargin : kiteFrom)) {
             if (!kiting) {
                 kiteMark = at;
                 kiteFrames = 0;
@@ -538,6 +559,7 @@ void AutoplayBot::MoveHero() {
             return;
         }
         kiting = false;
+        if (StepOutOfHazard(at)) return;
         static const int sightMask =
             ~Quor::LayerUtil::GetMask({Quor::Layer::Pit, Quor::Layer::Shield, Quor::Layer::IgnoreRaycast});
         const bool inSight = best <= range * kRangeShare &&
@@ -587,7 +609,9 @@ void AutoplayBot::Flee(glm::vec3 at, glm::vec3 nearest) {
         return nearest;
     };
     // Floor height only: a wall's top can be surface too.
-    auto walkable = [mesh](glm::vec3 point) { return !mesh || mesh->IsOnSurface(point, kFloorReach); };
+    auto walkable = [this, mesh](glm::vec3 point) {
+        return (!mesh || mesh->IsOnSurface(point, kFloorReach)) && HarmlessToStand(point);
+    };
     glm::vec3 away = Flat(at - nearest);
     away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(1.0f, 0.0f, 0.0f);
     glm::vec3 chosen(0.0f);
@@ -626,6 +650,14 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     const glm::vec3 at = hero->GetTransform().Position();
     glm::vec3 away = Flat(at - enemy);
     const float distance = glm::length(away);
+    if (LoiterUnhurtTooLong(*hero)) {
+        // Each time another enemy: the nearest may be the one that cannot reach.
+        Quor::GameplayController* gameplay = Gameplay();
+        const std::size_t count = gameplay ? gameplay->CombatEnemyCount() : 0;
+        Quor::Combat::ICombatEnemy* other = count > 0 ? gameplay->CombatEnemyAt(loiterContactRound % count) : nullptr;
+        WalkToward(other ? other->CombatPosition() : enemy);
+        return;
+    }
     if (distance > kLoiterDistance + kLoiterSlack) {
         WalkToward(enemy);
         return;
@@ -636,7 +668,35 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     const float side = (++loiterFrames / kLoiterSwingFrames) % 2 == 0 ? 1.0f : -1.0f;
     glm::vec3 direction = glm::vec3(-away.z, 0.0f, away.x) * side;
     if (distance < kLoiterDistance - kLoiterSlack) direction += away;
+    if (!HarmlessToStand(at + glm::normalize(direction) * kFleeReach)) direction = -direction;
     Steer(direction);
+}
+
+bool AutoplayBot::NearestStandsStill(glm::vec3 nearest) {
+    Quor::PlayerController* hero = Hero();
+    Quor::Combat::Health* health = hero ? hero->GetHealth() : nullptr;
+    const int now = health ? health->CurrentHealth() : 0;
+    // Moved, or the hero was hurt (one that stands to shoot is no harmless one): watch afresh.
+    if (glm::length(Flat(nearest - stillMark)) > kStillDistance || now < stillHealth) {
+        stillMark = nearest;
+        stillFrames = 0;
+    }
+    stillHealth = now;
+    return ++stillFrames > kStillFrames;
+}
+
+bool AutoplayBot::LoiterUnhurtTooLong(Quor::PlayerController& hero) {
+    Quor::Combat::Health* health = hero.GetHealth();
+    const int now = health ? health->CurrentHealth() : 0;
+    if (now != loiterHealth) {
+        loiterHealth = now;
+        loiterUnhurtFrames = 0;
+    }
+    // Enemies that stopped where the hero swings about (against a wall, each
+    // waiting on the other's side) get the hero in their faces for a while.
+    const int phase = ++loiterUnhurtFrames % (kLoiterPatienceFrames + kLoiterContactFrames);
+    if (phase == 0) ++loiterContactRound;
+    return phase >= kLoiterPatienceFrames;
 }
 
 void AutoplayBot::WalkToward(glm::vec3 goal) {
@@ -655,8 +715,41 @@ void AutoplayBot::WalkToward(glm::vec3 goal) {
             }
         }
     }
+    next = AroundHazards(at, next, goal);
+    steeringTo = next;
     Steer(Flat(next - at));
 }
+
+void AutoplayBot::ReadRoomHazards() {
+    Quor::GameplayController* gameplay = Gameplay();
+    const Quor::Levels::Level* level = gameplay ? gameplay->CurrentLevel() : nullptr;
+    roomHazards = level ? ReadRoomMap(*level) : RoomMap();
+    if (std::getenv("QUOR_AUTOPLAY_VERBOSE") && level && level != verboseMapShown) {
+        verboseMapShown = level;
+        std::string rows;
+        for (int y = 0; y < level->TileDimensions().y; ++y) {
+            rows += "\n  ";
+            for (int x = 0; x < level->TileDimensions().x; ++x) rows += ".#H"[static_cast<int>(roomHazards.At({x, y}))];
+        }
+        const glm::vec3 origin = roomHazards.CentreOf({0, 0});
+        Engine::Log::Info("Autoplay: room map, cell (0, 0) at ({0:.1f}, {1:.1f}):{2}", origin.x, origin.z, rows);
+    }
+}
+
+glm::vec3 AutoplayBot::AroundHazards(glm::vec3 at, glm::vec3 next, glm::vec3 goal) const {
+    if (!roomHazards.HasHarmfulCells() || roomHazards.RunAvoidsHarm(at, next, kBodyRadius)) return next;
+    return roomHazards.NextWaypoint(at, goal, kBodyRadius);
+}
+
+bool AutoplayBot::StepOutOfHazard(glm::vec3 at) {
+    if (!roomHazards.TouchesHarm(at, kBodyRadius)) return false;
+    const glm::vec3 safe = roomHazards.NearestSafePoint(at, kBodyRadius);
+    if (glm::length(Flat(safe - at)) < 1e-3f) return false;
+    Steer(Flat(safe - at));
+    return true;
+}
+
+bool AutoplayBot::HarmlessToStand(glm::vec3 point) const { return !roomHazards.TouchesHarm(point, kBodyRadius); }
 
 void AutoplayBot::Steer(glm::vec3 direction) {
     if (glm::length(direction) < 1e-4f) {

@@ -8,6 +8,7 @@
 // the script is done or has failed.
 
 #include "autoplay_script.h"
+#include "room_map.h"
 
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
@@ -21,6 +22,9 @@
 
 namespace Engine {
 class Component;
+}
+namespace Quor {
+class PlayerController;
 }
 
 namespace Quor {
@@ -69,9 +73,23 @@ private:
     void Steer(glm::vec3 direction);
     // Keeps moving close by the enemy without firing, so the enemies wound the hero.
     void LoiterNear(glm::vec3 enemy);
+    // The falling hero has gone unhurt so long that it should close in.
+    bool LoiterUnhurtTooLong(Quor::PlayerController& hero);
+    // The nearest enemy has stood where it is for a long while.
+    bool NearestStandsStill(glm::vec3 nearest);
     // Runs from the enemies: the walkable direction that leaves the most room.
     void Flee(glm::vec3 at, glm::vec3 nearest);
     void ReleaseStick();
+    // Hazard steering: the room's harmful cells as the pieces show them now
+    // (read each frame: cleared hazards and destroyed pieces drop out).
+    void ReadRoomHazards();
+    // The point to steer to instead of next (the navigation's next corner on
+    // the way to goal) when the run there would touch a hazard, saw or trap.
+    glm::vec3 AroundHazards(glm::vec3 at, glm::vec3 next, glm::vec3 goal) const;
+    // A hero standing in harm walks out of it first; true when it does.
+    bool StepOutOfHazard(glm::vec3 at);
+    // Whether the hero may run to point while kiting or loitering.
+    bool HarmlessToStand(glm::vec3 point) const;
     bool FallingHere() const;
     // Asks the server for the player's record and compares it with the client's; done once it agrees.
     // A won run's claimed loot: some, and no currency above the run's most.
@@ -103,6 +121,10 @@ private:
     bool recordsAsked = false;
 
     bool fingerDown = false;
+    RoomMap roomHazards;
+    // The last point a walk steered to (for the verbose trace).
+    glm::vec3 steeringTo{0.0f};
+    const void* verboseMapShown = nullptr;
     // Kiting: running from the enemies, since kiteFrames frames, last measured at kiteMark.
     bool kiting = false;
     int kiteFrames = 0;
@@ -114,6 +136,12 @@ private:
     int standingHealth = 0;
     int fallingHealth = -1;
     int loiterFrames = 0;
+    int loiterHealth = -1;
+    int loiterUnhurtFrames = 0;
+    std::size_t loiterContactRound = 0;
+    glm::vec3 stillMark{0.0f};
+    int stillFrames = 0;
+    int stillHealth = 0;
     // Set once the revive offer is answered: one fall is what the script asks.
     bool fallen = false;
     Engine::Ref<Engine::Component> answeredRevive;

@@ -27,6 +27,8 @@
 #include "hero/player/player_controller.h"
 #include "weapons/weapon/weapon.h"
 
+#include "testbed_arena.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,29 +41,15 @@ using Quor::Combat::CombatantAttributes;
 
 void BM_ExplosiveDeathChain(benchmark::State& state) {
     Engine::ManualClock clock;
-    Engine::Runtime& runtime = Engine::Runtime::Get();
-    runtime.UseClock(clock);
-    runtime.Reset();
     Engine::Log::CaptureSink quiet;
-    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
-    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
-    const double step = Engine::Time::FixedDeltaTime();
-    Engine::SceneManager::LoadScene(4);
-    Quor::GameplayController* gameplay = nullptr;
-    for (int i = 0; i < 30; ++i) {
-        gameplay = Quor::GameplayController::Instance();
-        if (gameplay && gameplay->CurrentState() == Quor::GameplayState::InCombat) break;
-        runtime.StepFrames(1, step);
-    }
+    Quor::GameplayController* gameplay = QuorBench::EnterEmptyTestbed(clock);
     Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
     if (!hero) {
         state.SkipWithError("the testbed did not reach combat");
         return;
     }
-    for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
-        if (auto* enemy = gameplay->CombatEnemyAt(i)) Engine::Destroy(enemy->EnemyObject());
-    runtime.StepFrames(1, step);
-    gameplay->ClearEnemies();
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    const double step = Engine::Time::FixedDeltaTime();
     Quor::Combat::Combatant& fighter = *hero->GetCombatant();
     // The testbed hero has no gear here: it takes the authored rifle in hand.
     Engine::GameObject* rifle = Engine::Instantiate(Engine::Content::LoadTemplate("weapons/assault_rifle"), &hero->GetTransform());

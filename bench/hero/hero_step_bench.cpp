@@ -25,6 +25,8 @@
 #include "hero/combatant.h"
 #include "hero/player/player_controller.h"
 
+#include "testbed_arena.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -33,32 +35,18 @@ namespace {
 
 void BM_HeroStep(benchmark::State& state) {
     Engine::ManualClock clock;
-    Engine::Runtime& runtime = Engine::Runtime::Get();
-    runtime.UseClock(clock);
-    runtime.Reset();
     Engine::Log::CaptureSink quiet;  // the unarmed hero's error stays out of the output
-    Engine::Content::SetRoot(QUOR_CONTENT_DIR);
-    Quor::RegisterCoreContent(Engine::Content::Registry::Get());
-    const double step = Engine::Time::FixedDeltaTime();
-    Engine::SceneManager::LoadScene(4);
-    Quor::GameplayController* gameplay = nullptr;
-    for (int i = 0; i < 30; ++i) {
-        gameplay = Quor::GameplayController::Instance();
-        if (gameplay && gameplay->CurrentState() == Quor::GameplayState::InCombat) break;
-        runtime.StepFrames(1, step);
-    }
+    Quor::GameplayController* gameplay = QuorBench::EnterEmptyTestbed(clock);
     Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
     if (!hero) {
         state.SkipWithError("the testbed did not reach combat");
         return;
     }
-    // The arena's own dummies go; N stand in the north of the room behind a
-    // wall across it (inside the room, where the kill switch spares them),
-    // out of sight of the hero on its southern walk.
-    for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
-        if (auto* enemy = gameplay->CombatEnemyAt(i)) Engine::Destroy(enemy->EnemyObject());
-    runtime.StepFrames(1, step);
-    gameplay->ClearEnemies();
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    const double step = Engine::Time::FixedDeltaTime();
+    // N stand in the north of the room behind a wall across it (inside the
+    // room, where the kill switch spares them), out of sight of the hero on
+    // its southern walk.
     Engine::GameObject& screen = Engine::GameObject::Create("SightScreen");
     screen.SetLayer(static_cast<int>(Quor::Layer::Wall));
     screen.SetTag("Wall");
