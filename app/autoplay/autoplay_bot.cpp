@@ -40,6 +40,10 @@
 #include "ui_run/ability_select_card.h"
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/level_up_slot_screen.h"
+#include "levels/npcs/npc_base.h"
+#include "ui_run/angel_menu.h"
+#include "ui_run/devil_menu.h"
+#include "ui_run/gizmet_menu.h"
 
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
@@ -333,7 +337,7 @@ void AutoplayBot::ActInMenu(double gameSeconds) {
 void AutoplayBot::ActInLevel() {
     Quor::GameplayController* gameplay = Gameplay();
     if (!gameplay) return;
-    if (AnswerRevive() || PickLevelUpCard() || PressResultsExit()) {
+    if (AnswerRevive() || PickLevelUpCard() || AnswerNpcMenu() || PressResultsExit()) {
         ReleaseStick();
         return;
     }
@@ -382,6 +386,35 @@ bool AutoplayBot::PickLevelUpCard() {
                                     screen->IsStartingAbility() ? "starting" : "level-up", first->AbilityName()));
     }
     return true;
+}
+
+bool AutoplayBot::AnswerNpcMenu() {
+    using namespace Quor::UI::NpcEncounters;
+    if (auto* angel = FindLive<AngelMenu>()) {
+        if (answeredNpcMenu.Get() == angel || angel->Closing()) return true;
+        answeredNpcMenu = angel;
+        // The blessing that leaves the hero's attacks as they were: the heal.
+        trace.push_back(fmt::format("room {0}: angel heal taken", room));
+        if (Quor::UI::AbilitySelectCard* card = angel->HealOption()) card->PointerClick();
+        else angel->HealPicked();
+        return true;
+    }
+    if (auto* devil = FindLive<DevilMenu>()) {
+        if (answeredNpcMenu.Get() == devil || devil->Closing()) return true;
+        answeredNpcMenu = devil;
+        trace.push_back(fmt::format("room {0}: devil refused", room));
+        devil->AbilityRefused();
+        return true;
+    }
+    if (auto* wheel = FindLive<GizmetMenu>()) {
+        if (answeredNpcMenu.Get() != wheel) {
+            answeredNpcMenu = wheel;
+            trace.push_back(fmt::format("room {0}: wheel spun", room));
+            wheel->Spin();
+        }
+        return true;  // it closes itself after the win
+    }
+    return false;
 }
 
 bool AutoplayBot::PressResultsExit() {
@@ -574,6 +607,17 @@ void AutoplayBot::MoveHero() {
     if (state == GameplayState::InCombat) {
         if (auto* exit = FindLive<Quor::LevelPieces::LevelExit>()) {
             WalkToward(exit->GetTransform().Position());
+            return;
+        }
+    }
+    // A character waits behind its line after the fight: walk to it.
+    if (state == GameplayState::PostCombat) {
+        std::vector<Quor::LevelPieces::NpcBase*> npcs;
+        Engine::World::Get().FindObjectsOfType(npcs);
+        for (Quor::LevelPieces::NpcBase* npc : npcs) {
+            Engine::BoxCollider* line = npc->TriggerBox();
+            if (!npc->IsReady() || !line || !line->Enabled()) continue;
+            WalkToward(npc->GetTransform().Position());
             return;
         }
     }

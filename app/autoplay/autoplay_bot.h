@@ -69,6 +69,8 @@ private:
     void ActInLevel();
     bool AnswerRevive();
     bool PickLevelUpCard();
+    // A character's menu: the angel's heal card, the devil refused, the wheel spun.
+    bool AnswerNpcMenu();
     bool PressResultsExit();
     void MoveHero();
     // Walks the hero toward goal (along the navigation surface when there is one).
@@ -167,6 +169,7 @@ private:
     bool chainsawHolding = false;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
+    Engine::Ref<Engine::Component> answeredNpcMenu;
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
 };

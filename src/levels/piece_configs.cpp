@@ -24,6 +24,17 @@ void BossSpawnPointData::Describe(Engine::Content::TypeBuilder<BossSpawnPointDat
         .Field("cameraFocalPosition", &BossSpawnPointData::cameraFocalPosition);
 }
 
+std::string NpcTypeName(NpcType type) {
+    switch (type) {
+        case NpcType::None: return "None";
+        case NpcType::Angel: return "Angel";
+        case NpcType::Devil: return "Devil";
+        case NpcType::Gizmet: return "Gizmet";
+        case NpcType::DevilOrGizmet: return "DevilOrGizmet";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
 void NpcSpawnPointData::Describe(Engine::Content::TypeBuilder<NpcSpawnPointData>& type) {
     type.Field("npcTypeSpawn", &NpcSpawnPointData::npcTypeSpawn);
 }

@@ -19,7 +19,9 @@ class SplittableEnemyData;
 
 namespace Quor::LevelPieces {
 
-enum class NpcType { None = 0, Angel = 1, Devil = 2, Gizmet = 3, DevilOrGizmet = 4 };
+enum class NpcType : int { None = 0, Angel = 1, Devil = 2, Gizmet = 3, DevilOrGizmet = 4 };
+// The type's authored name ("Angel"); a value outside the list gives its number.
+std::string NpcTypeName(NpcType type);
 
 // The base of the conditions that delay a spawn point's enemy; the trigger
 // kinds register themselves with the spawn points that run them.

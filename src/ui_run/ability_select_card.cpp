@@ -40,6 +40,28 @@ void AbilitySelectCard::Init(Combat::CombatAbilityType ability, int index, Click
     frame = needsWeapon ? Frame::Weapon : Frame::Brakk;
 }
 
+void AbilitySelectCard::Init(std::string name, std::string tooltip, int toolTipIndex, AbilityCardType cardType,
+                             ClickCallback onClick) {
+    BindButton();
+    abilityName = std::move(name);
+    SetCardType(cardType);
+    selectionIndex = toolTipIndex;
+    description = std::move(tooltip);
+    embeddedToolTipUsed = true;
+    onClickCallback = std::move(onClick);
+}
+
+void AbilitySelectCard::Init(Combat::CombatAbilityType ability, int toolTipIndex) {
+    type = ability;
+    const Combat::CombatAbilityData* data = Combat::CombatAbilityData::Instance();
+    abilityName = data ? data->GetDisplayName(ability) : std::string();
+    description = data ? data->GetDisplayDescription(ability) : std::string();
+    SetCardType(data ? data->GetCardCategory(ability) : AbilityCardType::None);
+    selectionIndex = toolTipIndex;
+    embeddedToolTipUsed = true;
+    onClickCallback = nullptr;
+}
+
 void AbilitySelectCard::SetCardType(AbilityCardType cardType) {
     switch (cardType) {
         case AbilityCardType::None:

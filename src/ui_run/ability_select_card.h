@@ -33,6 +33,16 @@ public:
     // frame); the callbacks are stored, each may be empty.
     void Init(Combat::CombatAbilityType ability, int selectionIndex, ClickCallback onClick,
               EnterCallback onEnter = {}, DisplayCallback display = {});
+    // An offer that is not an ability (the angel's heal): explicit name and
+    // tooltip in slot toolTipIndex, the frame of cardType, its own tooltip.
+    void Init(std::string name, std::string tooltip, int toolTipIndex, AbilityCardType cardType,
+              ClickCallback onClick);
+    // Display only (the devil's offer): the ability's name, frame and
+    // description in slot toolTipIndex, its own tooltip, no click.
+    void Init(Combat::CombatAbilityType ability, int toolTipIndex);
+    // Whether the card shows its own tooltip slot instead of the host's.
+    bool EmbeddedToolTipUsed() const { return embeddedToolTipUsed; }
+    void SetEmbeddedToolTipUsed(bool value) { embeddedToolTipUsed = value; }
     // None and Offensive: the hero's frame; Defensive: the healing frame;
     // Weapon: the weapon frame. Any other value is a programming error.
     void SetCardType(AbilityCardType cardType);
@@ -74,6 +84,7 @@ private:
     bool isPressed = false;
     Engine::Subscription click;
     bool bound = false;
+    bool embeddedToolTipUsed = false;
 };
 
 }  // namespace Quor::UI

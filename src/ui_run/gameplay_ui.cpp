@@ -4,6 +4,7 @@
 #include "core/gameplay/gameplay_services.h"
 #include "core/gameplay_events.h"
 #include "engine/log/log.h"
+#include "levels/piece_configs.h"
 #include "engine/object/game_object.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/transform.h"
@@ -19,6 +20,9 @@ void GameplayUi::Awake() {
     if (!levelUpScreen) Engine::Log::Error("LevelUpScreen has not been set on {0}", name);
     if (!deathScreen) Engine::Log::Error("DeathScreen has not been set on {0}", name);
     if (!victoryScreen) Engine::Log::Error("VictoryScreen has not been set on {0}", name);
+    if (!angelScreen) Engine::Log::Error("AngelScreen has not been set on {0}", name);
+    if (!devilScreen) Engine::Log::Error("DevilScreen has not been set on {0}", name);
+    if (!gizmetScreen) Engine::Log::Error("GizmetScreen has not been set on {0}", name);
 }
 
 void GameplayUi::OnEnable() {
@@ -27,6 +31,10 @@ void GameplayUi::OnEnable() {
     levelUpSubscription = GameplayEvents::OnPlayerLevelUp.Subscribe([this] { OpenLevelUpScreen(); });
     victorySubscription = GameplayEvents::OnVictory.Subscribe([this] { OpenVictoryScreen(); });
     deathSubscription = GameplayEvents::OnPlayerDeathDelayed.Subscribe([this] { OpenDeathScreen(); });
+    npcStartSubscription =
+        GameplayEvents::NpcEncounterStarted.Subscribe([this](LevelPieces::NpcType type) { OnOpenNpcScreen(type); });
+    npcEndSubscription =
+        GameplayEvents::NpcEncounterEnd.Subscribe([this](LevelPieces::NpcType type) { OnCloseNpcScreen(type); });
 }
 
 void GameplayUi::OnDisable() {
@@ -34,6 +42,32 @@ void GameplayUi::OnDisable() {
     levelUpSubscription.Reset();
     victorySubscription.Reset();
     deathSubscription.Reset();
+    npcStartSubscription.Reset();
+    npcEndSubscription.Reset();
+}
+
+void GameplayUi::OnOpenNpcScreen(LevelPieces::NpcType type) {
+    const Engine::TemplateRef* screen = nullptr;
+    switch (type) {
+        case LevelPieces::NpcType::Angel: screen = &angelScreen; break;
+        case LevelPieces::NpcType::Devil: screen = &devilScreen; break;
+        case LevelPieces::NpcType::Gizmet: screen = &gizmetScreen; break;
+        default: break;
+    }
+    if (!screen) {
+        Engine::Log::Error("No handler set for Npc type: {0}", LevelPieces::NpcTypeName(type));
+        return;
+    }
+    OpenMenu(*screen);
+    SetCanvasesHidden(true);
+}
+
+void GameplayUi::OnCloseNpcScreen(LevelPieces::NpcType) { SetCanvasesHidden(false); }
+
+void GameplayUi::SetCanvasesHidden(bool hidden) {
+    canvasesHidden = hidden;
+    for (const Engine::Ref<Engine::GameObject>& canvas : canvases)
+        if (Engine::GameObject* object = canvas.Get()) object->SetActive(!hidden);
 }
 
 namespace {
@@ -96,6 +130,10 @@ void GameplayUi::Describe(Engine::Content::TypeBuilder<GameplayUi>& type) {
     type.Field("levelUpScreen", &GameplayUi::levelUpScreen)
         .Field("deathScreen", &GameplayUi::deathScreen)
         .Field("victoryScreen", &GameplayUi::victoryScreen)
+        .Field("angelScreen", &GameplayUi::angelScreen)
+        .Field("devilScreen", &GameplayUi::devilScreen)
+        .Field("gizmetScreen", &GameplayUi::gizmetScreen)
+        .Field("canvases", &GameplayUi::canvases)
         .Field("levelUpScreenDelay", &GameplayUi::levelUpScreenDelay)
         .Field("startingAbilityScreen", &GameplayUi::startingAbilityScreen)
         .Field("oldUi", &GameplayUi::oldUi);

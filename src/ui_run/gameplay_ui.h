@@ -4,7 +4,9 @@
 // screen per level-up, after a short delay in game time; the starting-ability
 // screen when the chapter mode asks; the chapter's victory screen on
 // OnVictory and its defeat screen on the hero's delayed death (which also
-// freezes the playing time scale). It closes every popup when the level ends.
+// freezes the playing time scale); a character's menu when its encounter
+// starts, hiding the in-run canvases until the encounter ends. It closes
+// every popup when the level ends.
 
 #include "engine/event/subscription.h"
 #include "engine/content/content_fwd.h"
@@ -14,6 +16,7 @@
 #include "ui/framework/i_gameplay_ui_root.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Routine;
@@ -22,6 +25,9 @@ using TemplateRef = std::shared_ptr<const Template>;
 }  // namespace Engine
 namespace Quor {
 enum class GameplayState : int;
+}
+namespace Quor::LevelPieces {
+enum class NpcType : int;
 }
 
 namespace Quor::UI {
@@ -46,6 +52,20 @@ public:
     // GameplayController::SelectAbilityFinished; without a screen template
     // the choice is skipped (warned) and the fight begins at once.
     void OpenStartingAbilityScreen() override;
+    // The character's menu (Angel, Devil, Gizmet), then the canvases hide;
+    // any other type is logged and opens nothing.
+    void OnOpenNpcScreen(LevelPieces::NpcType type);
+    // Shows the canvases again, for any type.
+    void OnCloseNpcScreen(LevelPieces::NpcType type);
+    // Hides or shows the in-run canvases (the objects listed as canvases).
+    void SetCanvasesHidden(bool hidden);
+    bool CanvasesHidden() const { return canvasesHidden; }
+    void SetNpcScreens(Engine::TemplateRef angel, Engine::TemplateRef devil, Engine::TemplateRef gizmet) {
+        angelScreen = std::move(angel);
+        devilScreen = std::move(devil);
+        gizmetScreen = std::move(gizmet);
+    }
+    void AddCanvas(Engine::GameObject& canvas) { canvases.emplace_back(&canvas); }
     // Screens opened so far (each copied from its template).
     int OpenedScreens() const { return openedScreens; }
     // The canvas of world-space health bars when the UI root has none, or nullptr.
@@ -68,6 +88,13 @@ private:
     Engine::TemplateRef startingAbilityScreen;
     Engine::TemplateRef deathScreen;
     Engine::TemplateRef victoryScreen;
+    Engine::TemplateRef angelScreen;
+    Engine::TemplateRef devilScreen;
+    Engine::TemplateRef gizmetScreen;
+    std::vector<Engine::Ref<Engine::GameObject>> canvases;
+    bool canvasesHidden = false;
+    Engine::Subscription npcStartSubscription;
+    Engine::Subscription npcEndSubscription;
     float levelUpScreenDelay = 0.8f;
     // Screens as children of this root (true) or as popups of the UI root.
     bool oldUi = true;

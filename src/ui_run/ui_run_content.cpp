@@ -1,3 +1,7 @@
+#include "ui_run/angel_menu.h"
+#include "ui_run/devil_menu.h"
+#include "ui_run/gizmet_menu.h"
+#include "ui_run/prize_wheel_section.h"
 #include "ui_run/ui_run_content.h"
 
 #include "engine/content/registry.h"
@@ -25,6 +29,10 @@ void RegisterRunUiContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<GameplayTransitionButton>("GameplayTransitionButton");
     registry.RegisterComponent<Hud>("Hud");
     registry.RegisterComponent<WeaponButtonsController>("WeaponButtonsController");
+    registry.RegisterComponent<NpcEncounters::AngelMenu>("AngelMenu");
+    registry.RegisterComponent<NpcEncounters::DevilMenu>("DevilMenu");
+    registry.RegisterComponent<NpcEncounters::GizmetMenu>("GizmetMenu");
+    registry.RegisterComponent<NpcEncounters::PrizeWheelSection>("PrizeWheelSection");
 }
 
 }  // namespace Quor::UI

@@ -15,6 +15,7 @@
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/chapter_ability_unlock_data.h"
 #include "core/gameplay/crit_config.h"
+#include "core/gameplay/npc_config.h"
 #include "engine/content/type_builder.h"
 #include "ui/framework/ui_controller.h"
 #include "engine/log/log.h"
@@ -107,6 +108,7 @@ void GameplayController::Awake() { instance.Claim(*this); }
 void GameplayController::Describe(Engine::Content::TypeBuilder<GameplayController>& type) {
     type.Field("abilityConfig", &GameplayController::abilityConfig)
         .Field("critConfig", &GameplayController::critConfig)
+        .Field("npcConfig", &GameplayController::npcConfig)
         .Field("unlockedAbilityData", &GameplayController::unlockedAbilityData)
         .Field("chapterMode", &GameplayController::chapterMode)
         .Field("infiniteWavesPvpMode", &GameplayController::infiniteWavesPvpMode)
@@ -119,6 +121,8 @@ void GameplayController::Start() {
         Engine::Log::Warning("No AbilityConfig set. Using defaults.");
         abilityConfig = std::make_shared<AbilityConfig>();
     }
+    // Scenes without characters need no tuning for them: the defaults, quietly.
+    if (!npcConfig) npcConfig = std::make_shared<NpcConfig>();
 }
 
 PlayerController* GameplayController::Player() const { return player.Get(); }

@@ -41,6 +41,7 @@ class IFixedUpdatable;
 class IAbilitySelectorFactory;
 class IGameMode;
 class ILiveProjectile;
+class NpcConfig;
 class IPlayerAccess;
 class PlayerController;
 }  // namespace Quor
@@ -278,6 +279,9 @@ public:
     const AbilityConfig* GetAbilityConfig() const { return abilityConfig.get(); }
     void SetCritConfig(std::shared_ptr<CritConfig> config) { critConfig = std::move(config); }
     void SetAbilityConfig(std::shared_ptr<AbilityConfig> config) { abilityConfig = std::move(config); }
+    // The non-player characters' tuning; a default one from before the first frame when the scene sets none.
+    const NpcConfig* GetNpcConfig() const { return npcConfig.get(); }
+    void SetNpcConfig(std::shared_ptr<NpcConfig> config) { npcConfig = std::move(config); }
     // The enemy health canvas of the in-run interface, or nullptr.
     Engine::GameObject* EnemyHpCanvas() const;
 
@@ -311,6 +315,7 @@ private:
     Engine::InterfaceRef<PlayerController> player;
     std::shared_ptr<AbilitySelector> abilitySelector;
     std::shared_ptr<CritConfig> critConfig;
+    std::shared_ptr<NpcConfig> npcConfig;
     Engine::TemplateRef chapterMode;
     Engine::TemplateRef infiniteWavesPvpMode;
     std::vector<Engine::InterfaceRef<AI::EnemyController>> enemies;

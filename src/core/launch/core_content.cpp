@@ -32,6 +32,7 @@
 #include "levels/levels_content.h"
 #include "levels/decor/decor_content.h"
 #include "levels/hazards/hazards_content.h"
+#include "levels/npcs/npcs_content.h"
 #include "levels/room_pieces/room_pieces_content.h"
 #include "levels/spawning/enemy_registry_source.h"
 #include "levels/spawning/spawning_content.h"
@@ -147,6 +148,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     RegisterWavesContent(registry);
     RegisterHazardsContent(registry);
     RegisterDecorContent(registry);
+    RegisterNpcsContent(registry);
     RegisterPickupsContent(registry);
     static GameControllerEnemies enemies;
     if (!LevelPieces::IEnemyRegistrySource::Installed()) LevelPieces::IEnemyRegistrySource::Install(&enemies);

@@ -9,6 +9,8 @@
 #include "engine/runtime/time.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
@@ -79,7 +81,7 @@ struct PathCurve {
 
 // What a transform tween drives: one world axis (or a body's), a path, or a
 // local vector of an interface tween.
-enum class TweenKind { Axis, Path, LocalScale, LocalPosition, LocalJump };
+enum class TweenKind { Axis, Path, LocalScale, LocalPosition, LocalJump, RotateZ, PunchZ };
 
 struct TweenSlot {
     std::uint32_t generation = 0;
@@ -89,6 +91,10 @@ struct TweenSlot {
     glm::vec3 toVector{0.0f};
     float jumpPower = 0.0f;
     int jumps = 1;
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float degrees = 0.0f;
+    int vibrato = 1;
+    float elasticity = 0.0f;
     bool started = true;
     bool onBody = false;
     bool inPhysicsStep = false;
@@ -226,8 +232,29 @@ private:
                 slot.from = AxisOf(position, slot.axis);
                 break;
             }
+            case TweenKind::RotateZ:
+            case TweenKind::PunchZ: slot.fromRotation = transform.LocalRotation(); break;
             case TweenKind::Path: break;  // a path starts where the object stood when it was made
         }
+    }
+
+    // The punch's offset at progress p: vibrato swings under a linear fade,
+    // the swings away from the punch scaled by the elasticity.
+    static float PunchOffset(const TweenSlot& slot, float p) {
+        if (p >= 1.0f) return 0.0f;
+        float swing = std::sin(p * 3.14159265f * static_cast<float>(slot.vibrato));
+        if (swing < 0.0f) swing *= slot.elasticity;
+        return slot.degrees * swing * (1.0f - p);
+    }
+
+    static void ApplyRotation(const TweenSlot& slot, GameObject& object, float share, double elapsed) {
+        float angle = slot.degrees * share;
+        if (slot.kind == TweenKind::PunchZ) {
+            const float p = slot.duration > 0.0f ? static_cast<float>(elapsed / slot.duration) : 1.0f;
+            angle = PunchOffset(slot, std::clamp(p, 0.0f, 1.0f));
+        }
+        object.GetTransform().SetLocalRotation(slot.fromRotation *
+                                               glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 0.0f, 1.0f)));
     }
 
     static void ApplyLocal(const TweenSlot& slot, GameObject& object, float share) {
@@ -278,6 +305,7 @@ private:
         };
         std::vector<BodyMove> moves;
         std::vector<std::uint32_t> finished;
+        std::vector<std::uint32_t> updated;
         // Tweens made by a callback during this pass wait for the next one.
         const std::size_t count = order.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -299,6 +327,8 @@ private:
             if (slot.kind == TweenKind::LocalScale || slot.kind == TweenKind::LocalPosition ||
                 slot.kind == TweenKind::LocalJump) {
                 ApplyLocal(slot, *object, share);
+            } else if (slot.kind == TweenKind::RotateZ || slot.kind == TweenKind::PunchZ) {
+                ApplyRotation(slot, *object, share, ended ? slot.duration : slot.elapsed);
             } else if (slot.onPath) {
                 MoveAlongPath(slot, *object, share);
             } else if (slot.onBody) {
@@ -311,6 +341,13 @@ private:
                 object->GetTransform().SetPosition(position);
             }
             if (ended) finished.push_back(index);
+            if (slot.options.onUpdate) updated.push_back(index);
+        }
+        // Update callbacks before the end callbacks, after the pass has moved everything.
+        for (std::uint32_t index : updated) {
+            if (!slots[index].live || !slots[index].options.onUpdate) continue;
+            std::function<void()> onUpdate = slots[index].options.onUpdate;
+            onUpdate();
         }
         for (const BodyMove& move : moves) move.body->MovePosition(move.position);
         // Callbacks last, so one that kills or adds tweens sees this pass done.
@@ -355,6 +392,32 @@ TweenHandle Tweens::ScaleTo(GameObject& target, glm::vec3 to, float duration, Tw
 
 TweenHandle Tweens::LocalMoveTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options) {
     return AddLocal(target, TweenKind::LocalPosition, to, duration, std::move(options));
+}
+
+TweenHandle Tweens::LocalRotateZBy(GameObject& target, float degrees, float duration, TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = TweenKind::RotateZ;
+    slot.object = target.GetRef();
+    slot.fromRotation = target.GetTransform().LocalRotation();
+    slot.degrees = degrees;
+    slot.duration = duration;
+    slot.options = std::move(options);
+    return TweenRunner::Get().Add(std::move(slot));
+}
+
+TweenHandle Tweens::PunchRotationZ(GameObject& target, float degrees, float duration, int vibrato, float elasticity,
+                                   TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = TweenKind::PunchZ;
+    slot.object = target.GetRef();
+    slot.fromRotation = target.GetTransform().LocalRotation();
+    slot.degrees = degrees;
+    slot.vibrato = std::max(1, vibrato);
+    slot.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    slot.duration = duration;
+    slot.options = std::move(options);
+    slot.options.loops = 1;
+    return TweenRunner::Get().Add(std::move(slot));
 }
 
 TweenHandle Tweens::LocalJump(GameObject& target, glm::vec3 to, float power, int jumps, float duration,

@@ -25,6 +25,9 @@
 //
 //   Engine::Tweens::ScaleTo(banner, glm::vec3(1.0f), 0.1f, {.ease = Engine::Ease::InBounce, .unscaledTime = true});
 //
+// Rotation tweens turn the local rotation about z (a wheel, a pointer), as
+// interface tweens, each frame and on either time base.
+//
 // A path tween moves an object from where it stands through waypoints along
 // a Catmull-Rom curve (one run, no loops), advanced in the physics step:
 //
@@ -63,6 +66,8 @@ struct TweenOptions {
     bool unscaledTime = false;
     // Seconds before the tween starts moving (negative counts as 0).
     float delay = 0.0f;
+    // Called after every advance that moved the target (the last one too).
+    std::function<void()> onUpdate = {};
 };
 
 struct PathOptions {
@@ -89,6 +94,16 @@ public:
     // Tweens the object's local scale / local position to `to`.
     static TweenHandle ScaleTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options = {});
     static TweenHandle LocalMoveTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options = {});
+    // Turns the local rotation by `degrees` about the local z axis (beyond a
+    // full turn as asked), added to the rotation it has when it starts.
+    static TweenHandle LocalRotateZBy(GameObject& target, float degrees, float duration, TweenOptions options = {});
+    // Shakes the local rotation about z: swings toward `degrees` and back
+    // `vibrato` times, fading out, and ends where it started. Elasticity 0
+    // swings only toward `degrees`; 1 swings as far past the start the other
+    // way. The ease is ignored.
+    static TweenHandle PunchRotationZ(GameObject& target, float degrees, float duration, int vibrato, float elasticity,
+                                      TweenOptions options = {});
+
     // Moves the local position to `to` while the local y rises and falls in
     // `jumps` arcs of height `power` above the straight way (0 or fewer jumps:
     // one); the ease shapes the progress along the way.

@@ -16,6 +16,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/spawning/spawn_point.h"
+#include "levels/npcs/npc_spawn_point.h"
 #include "levels/level_builder.h"
 #include "levels/level_sequence.h"
 #include "server/registries/entity_list_assets.h"
@@ -89,6 +90,11 @@ void ChapterMode::OnEnable() {
     subscriptions.push_back(LevelPieces::SpawnPoint::SpawnSettled.Subscribe([this](LevelPieces::SpawnPoint&) {
         remainingEnemySpawns -= 1;
         EnemyDied(nullptr);
+    }));
+    // A character point that has nothing to bring lets the room complete.
+    subscriptions.push_back(LevelPieces::NpcSpawnPoint::SpawnSettled.Subscribe([this](LevelPieces::NpcSpawnPoint&) {
+        --remainingNpcSpawns;
+        StartCompletionCheck();
     }));
     subscriptions.push_back(GameplayEvents::NpcDespawn.Subscribe([this](LevelPieces::NpcBase*) {
         if (npcCount > 0) --npcCount;

@@ -43,6 +43,8 @@ void ChapterMode::OnConstructedLevel(const std::shared_ptr<Levels::Level>& level
 
     const ChapterRoom::CombatPieces pieces = ChapterRoom::Read(*level);
     remainingEnemySpawns += pieces.pendingEnemies;
+    // Not reset here: leaving the room does that.
+    remainingNpcSpawns += pieces.npcSpawnPoints;
     SoundSets needed;
     for (const auto& set : pieces.soundSets) AddOnce(needed, set);
 

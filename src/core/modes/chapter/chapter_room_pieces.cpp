@@ -3,6 +3,7 @@
 #include "core/modes/chapter/enemy_audio_swap.h"
 
 #include "levels/level.h"
+#include "levels/npcs/npc_spawn_point.h"
 #include "levels/spawning/boss_spawn_point.h"
 #include "levels/spawning/combat_start_line.h"
 #include "levels/spawning/spawn_point.h"
@@ -33,6 +34,7 @@ CombatPieces Read(const Levels::Level& level) {
         AddOnce(pieces.bossSoundSets, boss->GetEnemySoundSets());
     }
     pieces.hasStartLine = level.GetPiece<LevelPieces::CombatStartLine>() != nullptr;
+    pieces.npcSpawnPoints = static_cast<int>(level.GetPieces<LevelPieces::NpcSpawnPoint>().size());
     return pieces;
 }
 

@@ -28,6 +28,8 @@ struct CombatPieces {
     bool bossCanSpawn = false;
     std::vector<std::shared_ptr<Audio::AudioKvpsConfig>> bossSoundSets;
     bool hasStartLine = false;
+    // The room's character spawn points: each character still to appear.
+    int npcSpawnPoints = 0;
 };
 
 CombatPieces Read(const Levels::Level& level);
