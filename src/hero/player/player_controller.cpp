@@ -53,6 +53,7 @@ void PlayerController::Describe(Engine::Content::TypeBuilder<PlayerController>& 
         .Field("onHitCameraShakeIntensity", &PlayerController::onHitCameraShakeIntensity)
         .Field("onHitCameraShakeDuration", &PlayerController::onHitCameraShakeDuration)
         .Field("scaleShakeByDamage", &PlayerController::scaleShakeByDamage);
+    DescribeFinisher(type);  // the finisher's fields (player_finisher.cpp)
 }
 
 // --- Properties -------------------------------------------------------------
@@ -129,6 +130,7 @@ void PlayerController::Start() {
         if (visuals->TryGetReference(gunSocketTag, socket) && socket) gunSocket = socket;
         else Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + visuals->Name());
     }
+    FindVexaBlade();  // finisher (player_finisher.cpp)
     FindLauncherSocket();
     TakeStartingGear();
     CreateLauncher();
@@ -138,14 +140,18 @@ void PlayerController::Start() {
 void PlayerController::OnEnable() {
     SetGameplayInputEnabled(true);
     SubscribeAll();
+    SubscribeFinisher();  // finisher (player_finisher.cpp)
 }
 
 void PlayerController::OnDisable() {
     SetGameplayInputEnabled(false);
     subscriptions.clear();
+    finisherSubscriptions.clear();
 }
 
 void PlayerController::OnDestroy() {
+    AbortFenwoKill();  // a move cut off by leaving the level forgets this hero
+    finisherSubscriptions.clear();
     subscriptions.clear();
     inputSubscriptions.clear();
     if (playerInput) playerInput->Dispose();

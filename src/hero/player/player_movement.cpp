@@ -82,6 +82,11 @@ bool PlayerController::ShouldUpdatePlayer() const {
 
 void PlayerController::Update() {
     if (leveling || dead || isIntro || isOutro) return;
+    // A running finisher is all the frame does (player_finisher.cpp).
+    if (isFenwoKill) {
+        UpdateFenwoKill();
+        return;
+    }
     FollowBody();
     PlaceGroundObjects();
     if (ShouldUpdatePlayer()) ReadInput();
@@ -137,7 +142,7 @@ void PlayerController::FixedUpdate() {
     if (ShouldUpdatePlayer()) {
         UpdateMovement();
         UpdateScan(false);
-        // The finisher check comes with the finisher move.
+        UpdateFenwoKillCheck();  // finisher (player_finisher.cpp)
         UpdateReloadAnimation();
     }
     UpdateKnockback();
@@ -286,7 +291,7 @@ Engine::Routine PlayerController::JumpRoutine(glm::vec3 destination, float heigh
 
 void PlayerController::FinishJump() {
     isJumping = false;
-    // The landing shockwave comes with the finisher move.
+    FenwoKillShockwave();  // the landing's shockwave (player_finisher.cpp)
     bool moving = ShouldUpdatePlayer() && shouldUpdateMovement;
     animation.SetBool("Run", moving);
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(moving);
