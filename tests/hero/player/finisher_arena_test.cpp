@@ -17,15 +17,19 @@
 #include "engine/content/template.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/object/world.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/invulnerability_sources.h"
 #include "hero/player/fenwo_kill_marker.h"
+#include "presentation/audio/sound_manager.h"
+#include "presentation/effects/pooled_particle_fx.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 #include "server/data/combatant_attributes.h"
 #include "weapons/weapon/weapon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -364,6 +368,45 @@ TEST_F(FinisherArenaTest, TheSameMoveHandedOutAgainStartsFromScratch) {
         RunFor(2.0);
         EXPECT_TRUE(shared->HasFinished());
     }
+}
+
+TEST_F(FinisherArenaTest, AStartEffectWithoutDelayAndEqualTimedSoundsPlayOnce) {
+    auto lines = [this](const std::string& text) {
+        int found = 0;
+        for (const auto& line : sink->Lines()) found += line.message.find(text) != std::string::npos ? 1 : 0;
+        return found;
+    };
+    auto startEffects = [] {
+        std::vector<Quor::PooledParticleFx*> all;
+        Engine::World::Get().FindObjectsOfType(all, true);
+        return std::count_if(all.begin(), all.end(), [](Quor::PooledParticleFx* fx) {
+            return fx->GetGameObject().Name().find("FenwoKillStartFx") != std::string::npos;
+        });
+    };
+    Quor::Audio::SoundManager::Instance().SetUseDebugLogs(true);  // an unknown sound is then logged per play
+    EnemyController* enemy = Enemies().front();
+    auto move = Move("Slash");
+    move->hasStartFx = true;
+    move->startFx = Engine::Content::LoadTemplate("effects/finisher/start");
+    Quor::AI::FenwoKillSfx twice;
+    twice.sfx.sfxName = "finisher_test_twice";
+    twice.timing = 0.2f;
+    Quor::AI::FenwoKillSfx later = twice;
+    later.sfx.sfxName = "finisher_test_later";
+    later.timing = 0.4f;
+    move->fenwoKillSfxes = {twice, twice, later};
+    Beside(*enemy, move);
+    enemy->InstantStagger();
+    Drag({1, 0});
+    ASSERT_TRUE(hero->IsFenwoKill());
+    RunFor(0.1);
+    EXPECT_EQ(startEffects(), 1);
+    EXPECT_EQ(lines("finisher_test_twice"), 0);
+    RunFor(2.0);
+    EXPECT_TRUE(move->HasFinished());
+    EXPECT_EQ(startEffects(), 1);
+    EXPECT_EQ(lines("finisher_test_twice"), 1);
+    EXPECT_EQ(lines("finisher_test_later"), 1);
 }
 
 TEST_F(FinisherArenaTest, AMarkerPointsAtEachStaggeredEnemyUntilItsEnemyEnds) {
