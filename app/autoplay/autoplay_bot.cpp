@@ -59,8 +59,6 @@ constexpr std::int64_t kFinger = 1;
 // the hero runs at full speed.
 constexpr glm::vec2 kStickCentre{540.0f, 1400.0f};
 constexpr float kStickPush = 400.0f;
-// How far off a staggered enemy may stand for the hero to walk in and finish it.
-constexpr float kFinisherApproach = 7.0f;
 // The hero fires from a bit inside its range, so a small step of the enemy does not break it.
 constexpr float kRangeShare = 0.85f;
 // An enemy nearer than the room's kite distance (first kKiteFirst, raised by
@@ -117,9 +115,6 @@ T* FindLive() {
 }  // namespace
 
 AutoplayBot::AutoplayBot(AutoplayScript chosen) : script(std::move(chosen)) {
-    finisherSubscription = Quor::GameplayEvents::OnFinishFenwoKill.Subscribe([this](Quor::AI::EnemyController*) {
-        trace.push_back(fmt::format("room {0}: finisher kill", room));
-    });
     deathSubscription = Quor::GameplayEvents::OnEnemyDeath.Subscribe([this](Quor::AI::EnemyController*) {
         ++roomKills;
         ++totalKills;
@@ -475,7 +470,6 @@ void AutoplayBot::MoveHero() {
             nearest = enemy;
         }
     }
-    if (!FallingHere() && WalkIntoStaggeredEnemy(at)) return;
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (FallingHere()) {
@@ -534,26 +528,6 @@ void AutoplayBot::MoveHero() {
         }
     }
     ReleaseStick();
-}
-
-// A staggered enemy near enough to reach before its window closes: walking
-// into it finishes it, as a player would.
-bool AutoplayBot::WalkIntoStaggeredEnemy(glm::vec3 at) {
-    Quor::GameplayController* gameplay = Gameplay();
-    const Quor::Combat::ICombatEnemy* chosen = nullptr;
-    float best = kFinisherApproach;
-    for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i) {
-        const Quor::Combat::ICombatEnemy* enemy = gameplay->CombatEnemyAt(i);
-        if (!enemy || !enemy->IsStaggered()) continue;
-        const float distance = glm::length(Flat(enemy->CombatPosition() - at));
-        if (distance < best) {
-            best = distance;
-            chosen = enemy;
-        }
-    }
-    if (!chosen) return false;
-    Steer(Flat(chosen->CombatPosition() - at));
-    return true;
 }
 
 void AutoplayBot::Flee(glm::vec3 at, glm::vec3 nearest) {

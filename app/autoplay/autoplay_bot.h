@@ -67,8 +67,6 @@ private:
     void Steer(glm::vec3 direction);
     // Keeps moving close by the enemy without firing, so the enemies wound the hero.
     void LoiterNear(glm::vec3 enemy);
-    // Walks into the nearest staggered enemy in reach, to finish it; false without one.
-    bool WalkIntoStaggeredEnemy(glm::vec3 at);
     // Runs from the enemies: the walkable direction that leaves the most room.
     void Flee(glm::vec3 at, glm::vec3 nearest);
     void ReleaseStick();
@@ -118,7 +116,6 @@ private:
     bool fallen = false;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
-    Engine::Subscription finisherSubscription;
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
 };

@@ -253,6 +253,7 @@ public:
     IFenwoKillMove* CurrentFenwoKill() const { return currentFenwoKill.get(); }
     Engine::GameObject* VexaBlade() const;
     bool HasIncreasedFenwoKillKnockBack() const { return hasIncreasedFenwoKillKnockBack; }
+    void SetFenwoKillMarkerPrefab(Engine::TemplateRef prefab) { fenwoKillMarkerPrefab = std::move(prefab); }
 
     static void Describe(Engine::Content::TypeBuilder<PlayerController>& type);
 

@@ -291,7 +291,7 @@ Engine::Routine PlayerController::JumpRoutine(glm::vec3 destination, float heigh
 
 void PlayerController::FinishJump() {
     isJumping = false;
-    FenwoKillShockwave();  // the landing's shockwave (player_finisher.cpp)
+    // The landing shockwave (FenwoKillShockwave) is not released yet: it shifts the scripted runs.
     bool moving = ShouldUpdatePlayer() && shouldUpdateMovement;
     animation.SetBool("Run", moving);
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(moving);

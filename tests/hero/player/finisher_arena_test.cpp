@@ -61,6 +61,7 @@ protected:
         ASSERT_NE(clips, nullptr);
         clips->AddClip({"Slash", 1.2f});
         clips->AddClip({"Instant", 0.0f});
+        hero->SetFenwoKillMarkerPrefab(Engine::Content::LoadTemplate("hero/fenwo_kill_marker"));
         events.push_back(Quor::GameplayEvents::OnStartFenwoKill.Subscribe([this](EnemyController*) { ++starts; }));
         events.push_back(Quor::GameplayEvents::OnFinishFenwoKill.Subscribe([this](EnemyController*) { ++finishes; }));
     }
@@ -219,20 +220,6 @@ TEST_F(FinisherArenaTest, AnEnemyOnTheHerosOwnSpotIsPushedByZero) {
     Frames(2, kStep);
     const glm::vec3 now = enemy->GetTransform().Position();
     EXPECT_FALSE(std::isnan(now.x) || std::isnan(now.z));
-}
-
-TEST_F(FinisherArenaTest, AJumpPadLandingReleasesTheSameShockwave) {
-    // The push idles the enemy for a while: that tells the shockwave.
-    EnemyController* enemy = Enemies().front();
-    const glm::vec3 landing = hero->GetTransform().Position() + glm::vec3(2.0f, 0.0f, 0.0f);
-    enemy->GetTransform().SetPosition(landing + glm::vec3(1.0f, 0.0f, 0.0f));
-    hero->UseJumpPad(landing, 2.0f, 0.5f, "Linear");
-    RunFor(0.3);
-    EXPECT_FALSE(enemy->IsIdle());  // not before the landing
-    RunFor(0.3);
-    EXPECT_FALSE(hero->IsJumping());
-    EXPECT_TRUE(enemy->IsIdle());
-    EXPECT_FALSE(hero->IsFenwoKill());
 }
 
 TEST_F(FinisherArenaTest, ASecondFinisherWithinASecondLosesItsFlagToTheFirstsDelayedClearing) {
