@@ -13,6 +13,7 @@
 // enemy_controller_stagger.cpp (hits, stun, stagger, finisher, death).
 
 #include "weapons/colliders/i_finisher_target.h"
+#include "hero/player/i_fenwo_kill_move.h"
 #include "enemies/body/i_flying_enemy.h"
 #include "enemies/state_machine/i_machine_parts.h"
 #include "engine/content/content_fwd.h"
@@ -60,6 +61,7 @@ class EnemyController : public Engine::Component,
                         public Combat::ICombatEnemy,
                         public Combat::IChainsawTarget,
                         public Combat::IFinisherTarget,
+                        public IFenwoKillEnemy,
                         public Combat::IHealthDataProvider,
                         public Combat::IShotTargetEnemy,
                         public States::IEnemyStatus,
@@ -96,12 +98,12 @@ public:
     int ExperienceDropped() const { return experienceDropped; }
     // Finisher points and ultimate charge of a kill, from the enemy's record.
     int PointValue() const { return pointValue; }
-    bool IsBoss() const { return isBoss; }
+    bool IsBoss() const override { return isBoss; }
     int PvpValue() const { return pvpValue; }
     EnemyCombatType EnemyType() const { return enemyCombatType; }
     // The display name in the current language (not upper-cased).
     std::string EnemyName() const;
-    float FenwoKillDistance() const { return fenwoKillDistance; }
+    float FenwoKillDistance() const override { return fenwoKillDistance; }
     float StunChance() const { return stunChance; }
     bool IsFlying() const override { return isFlying; }
     // Remaining finisher window ÷ its length, for the finisher marker.
@@ -151,9 +153,11 @@ public:
     void FinishFenwoKill() override;
     // One compatible move: that move itself; several: a fresh copy of one
     // picked by weight; none (or all weights 0): false.
-    bool TryGetFenwoKill(std::shared_ptr<const FenwoKill>& fenwoKill) const;
+    bool TryGetFenwoKill(std::shared_ptr<FenwoKill>& fenwoKill) const;
+    // The move TryGetFenwoKill hands out, for the hero.
+    std::shared_ptr<IFenwoKillMove> TakeFenwoKill() override;
     // Opens the finisher window at once and empties the health.
-    void InstantStagger();
+    void InstantStagger() override;
     // Hides the animated model (a finisher shows its own).
     void HideMesh();
     void StartChainsaw() override;

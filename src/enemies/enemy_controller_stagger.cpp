@@ -118,7 +118,7 @@ void EnemyController::InstantStagger() {
     if (Combat::Health* own = health.Get()) own->ReduceHealthToZero(true);
 }
 
-bool EnemyController::TryGetFenwoKill(std::shared_ptr<const FenwoKill>& fenwoKill) const {
+bool EnemyController::TryGetFenwoKill(std::shared_ptr<FenwoKill>& fenwoKill) const {
     fenwoKill.reset();
     if (compatibleFenwoKills.size() == 1) {
         fenwoKill = compatibleFenwoKills.front();
@@ -135,13 +135,19 @@ bool EnemyController::TryGetFenwoKill(std::shared_ptr<const FenwoKill>& fenwoKil
         sum += move->Weight();
         last = move.get();
         if (sum > roll) {
-            fenwoKill = std::make_shared<const FenwoKill>(*move);
+            fenwoKill = std::make_shared<FenwoKill>(*move);
             return true;
         }
     }
     if (!last) return false;
-    fenwoKill = std::make_shared<const FenwoKill>(*last);
+    fenwoKill = std::make_shared<FenwoKill>(*last);
     return true;
+}
+
+std::shared_ptr<IFenwoKillMove> EnemyController::TakeFenwoKill() {
+    std::shared_ptr<FenwoKill> move;
+    if (!TryGetFenwoKill(move)) return nullptr;
+    return move;
 }
 
 void EnemyController::StartFenwoKill() {

@@ -278,7 +278,7 @@ TEST_F(EnemyLife, OneFinisherMoveIsItselfSeveralAreCopiesPickedByWeight) {
         return made;
     };
     EnemyController& enemy = Spawn(Record(40));
-    std::shared_ptr<const Quor::AI::FenwoKill> picked;
+    std::shared_ptr<Quor::AI::FenwoKill> picked;
     EXPECT_FALSE(enemy.TryGetFenwoKill(picked));  // none authored
 
     auto only = move(0.0f);

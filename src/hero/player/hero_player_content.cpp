@@ -4,6 +4,8 @@
 #include "core/gameplay/i_player_access.h"
 #include "engine/content/registry.h"
 #include "hero/player/chainsaw_references.h"
+#include "hero/player/fenwo_kill_indicator.h"
+#include "hero/player/fenwo_kill_marker.h"
 #include "hero/player/laser_sight.h"
 #include "hero/player/overheat_indicator.h"
 #include "hero/player/player_controller.h"
@@ -28,6 +30,8 @@ void RegisterHeroPlayerContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<OverheatIndicator>("OverheatIndicator");
     registry.RegisterComponent<LaserSight>("LaserSight");
     registry.RegisterComponent<ChainsawReferences>("ChainsawReferences");
+    registry.RegisterComponent<FenwoKillMarker>("FenwoKillMarker");
+    registry.RegisterComponent<FenwoKillIndicator>("FenwoKillIndicator");
     registry.RegisterAsset<PlayerSkinList>("PlayerSkinList");
 }
 

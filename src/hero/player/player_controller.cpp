@@ -53,6 +53,7 @@ void PlayerController::Describe(Engine::Content::TypeBuilder<PlayerController>& 
         .Field("onHitCameraShakeIntensity", &PlayerController::onHitCameraShakeIntensity)
         .Field("onHitCameraShakeDuration", &PlayerController::onHitCameraShakeDuration)
         .Field("scaleShakeByDamage", &PlayerController::scaleShakeByDamage);
+    DescribeFinisher(type);  // the finisher's fields (player_finisher.cpp)
 }
 
 // --- Properties -------------------------------------------------------------
@@ -130,6 +131,7 @@ void PlayerController::Start() {
         else Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + visuals->Name());
     }
     FindChainsawBone();  // chainsaw mode (player_chainsaw.cpp)
+    FindVexaBlade();  // finisher (player_finisher.cpp)
     FindLauncherSocket();
     TakeStartingGear();
     CreateLauncher();
@@ -139,14 +141,18 @@ void PlayerController::Start() {
 void PlayerController::OnEnable() {
     SetGameplayInputEnabled(true);
     SubscribeAll();
+    SubscribeFinisher();  // finisher (player_finisher.cpp)
 }
 
 void PlayerController::OnDisable() {
     SetGameplayInputEnabled(false);
     subscriptions.clear();
+    finisherSubscriptions.clear();
 }
 
 void PlayerController::OnDestroy() {
+    AbortFenwoKill();  // a move cut off by leaving the level forgets this hero
+    finisherSubscriptions.clear();
     subscriptions.clear();
     inputSubscriptions.clear();
     if (playerInput) playerInput->Dispose();

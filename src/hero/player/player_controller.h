@@ -7,11 +7,12 @@
 // attributes and gear at start, level-up heals, hit notices, death with one
 // revive offer, intro and outro.
 //
-// The finisher, the landing shockwave and the intro's animation signal are
-// hooks here (their flags stay false) until those features arrive. The
+// The landing shockwave and the intro's animation signal are hooks here
+// (their flags stay false) until those features arrive. The
 // implementation is split by duty: player_controller.cpp (creation,
 // subscriptions, properties), player_movement.cpp, player_targeting.cpp,
-// player_weapons.cpp, player_life_cycle.cpp, player_chainsaw.cpp.
+// player_weapons.cpp, player_life_cycle.cpp, player_chainsaw.cpp,
+// player_finisher.cpp (the finisher move, its shockwave, markers and blade).
 
 #include "weapons/colliders/i_finisher_target.h"
 #include "weapons/ultimate/i_chainsaw_hero.h"
@@ -21,6 +22,7 @@
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
+#include "engine/tween/tween.h"
 #include "hero/i_ability_hero.h"
 #include "hero/health_data.h"
 #include "hero/player/player_animation.h"
@@ -71,11 +73,16 @@ namespace Quor::Weapons::Ultimates {
 class Ultimate;
 }
 
+namespace Quor::AI {
+class EnemyController;
+}
+
 namespace Quor {
 
 class AbilityConfig;
 class ChainsawReferences;
 
+class IFenwoKillMove;
 class GameplayController;
 class PlayerInput;
 class VisualController;
@@ -250,6 +257,27 @@ public:
     ChainsawReferences* ChainsawObject() const;
     Engine::GameObject* ChainsawFx() const;
 
+    // --- Finisher move (player_finisher.cpp) --------------------------------------
+
+    // No finisher or chainsaw mode running, and the hero moving.
+    bool CanStartFenwoKill() const;
+    // Takes one of the enemy's finisher moves and plays it (nothing without one).
+    void StartFenwoKill(Combat::ICombatEnemy& enemy);
+    // The move's impact and finish.
+    void FenwoKillImpact();
+    void FinishFenwoKill();
+    // Knocks back the unstaggered enemies around the hero and, with splash
+    // damage, hurts them.
+    void FenwoKillShockwave();
+    void ActivateVexaBlade(float deployTime, glm::vec3 deployScale);
+    void DeactivateVexaBlade(float retractTime);
+    void DeactivateVexaBladeInstant();
+    // The move handed out by the last finisher's enemy, kept until the next.
+    IFenwoKillMove* CurrentFenwoKill() const { return currentFenwoKill.get(); }
+    Engine::GameObject* VexaBlade() const;
+    bool HasIncreasedFenwoKillKnockBack() const { return hasIncreasedFenwoKillKnockBack; }
+    void SetFenwoKillMarkerPrefab(Engine::TemplateRef prefab) { fenwoKillMarkerPrefab = std::move(prefab); }
+
     static void Describe(Engine::Content::TypeBuilder<PlayerController>& type);
 
 protected:
@@ -314,6 +342,16 @@ private:
     void ShowActiveWeaponModel(bool shown);
     Weapons::Weapon* ActiveInstance() const;
     void TakeStartingGear();
+
+    // player_finisher.cpp
+    static void DescribeFinisher(Engine::Content::TypeBuilder<PlayerController>& type);
+    void FindVexaBlade();
+    void SubscribeFinisher();
+    void UpdateFenwoKillCheck();
+    void UpdateFenwoKill();
+    void AbortFenwoKill();
+    void OnEnemyStaggered(AI::EnemyController* enemy);
+    Engine::Routine ClearFenwoKillFlagLater();
 
     // player_gear.cpp
     void CreateUltimate();
@@ -391,7 +429,7 @@ private:
     bool isOutro = false;
     bool leveling = false;
     bool dead = false;
-    bool isFenwoKill = false;  // finisher: a hook, never set yet
+    bool isFenwoKill = false;
     bool isChainsaw = false;
     bool isRevivable = true;
 
@@ -423,6 +461,20 @@ private:
     Engine::Ref<ChainsawReferences> chainsawObject;
     Engine::Ref<Engine::GameObject> chainsawFx;
     Engine::Subscription chainsawTargetDying;
+    // Finisher move (player_finisher.cpp).
+    std::shared_ptr<IFenwoKillMove> currentFenwoKill;
+    float fenwoKillShockwaveRange = 5.0f;
+    Engine::TemplateRef defaultShockwaveFx;
+    Engine::TemplateRef largerShockwaveFx;
+    Engine::TemplateRef damageShockwaveFx;
+    Engine::TemplateRef largerDamageShockwaveFx;
+    Engine::TemplateRef fenwoKillMarkerPrefab;
+    bool hasVexaBlade = true;
+    std::string vexaBladeTag;
+    Engine::Ref<Engine::GameObject> vexaBlade;
+    Engine::TweenHandle vexaBladeTween;
+    bool hasIncreasedFenwoKillKnockBack = false;
+    std::vector<Engine::Subscription> finisherSubscriptions;
 
     // The run's grants, in order.
     std::vector<GainedAbility> gainedAbilities;

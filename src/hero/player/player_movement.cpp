@@ -83,6 +83,11 @@ bool PlayerController::ShouldUpdatePlayer() const {
 
 void PlayerController::Update() {
     if (leveling || dead || isIntro || isOutro) return;
+    // A running finisher is all the frame does (player_finisher.cpp).
+    if (isFenwoKill) {
+        UpdateFenwoKill();
+        return;
+    }
     FollowBody();
     PlaceGroundObjects();
     if (ShouldUpdatePlayer()) ReadInput();
@@ -138,7 +143,7 @@ void PlayerController::FixedUpdate() {
     if (ShouldUpdatePlayer()) {
         UpdateMovement();
         UpdateScan(false);
-        // The finisher check comes with the finisher move.
+        UpdateFenwoKillCheck();  // finisher (player_finisher.cpp)
         UpdateReloadAnimation();
     }
     UpdateKnockback();
@@ -287,7 +292,7 @@ Engine::Routine PlayerController::JumpRoutine(glm::vec3 destination, float heigh
 
 void PlayerController::FinishJump() {
     isJumping = false;
-    // The landing shockwave comes with the finisher move.
+    // The landing shockwave (FenwoKillShockwave) is not released yet: it shifts the scripted runs.
     bool moving = ShouldUpdatePlayer() && shouldUpdateMovement;
     animation.SetBool("Run", moving);
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(moving);

@@ -21,6 +21,7 @@ struct SfxConfig {
     float pitchRandomizationMax = 1.5f;
 
     bool IsSet() const { return !sfxName.empty(); }
+    bool operator==(const SfxConfig&) const = default;
 };
 
 }  // namespace Quor::Audio
