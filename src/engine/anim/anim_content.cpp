@@ -1,10 +1,14 @@
 #include "engine/anim/anim_content.h"
 
+#include "engine/anim/animation_events.h"
 #include "engine/anim/animator.h"
 #include "engine/content/registry.h"
 
 namespace Engine {
 
-void RegisterAnimContent(Content::Registry& registry) { registry.RegisterComponent<Animator>("Animator"); }
+void RegisterAnimContent(Content::Registry& registry) {
+    registry.RegisterComponent<Animator>("Animator");
+    registry.RegisterComponent<AnimationEventPlayer>("AnimationEventPlayer");
+}
 
 }  // namespace Engine

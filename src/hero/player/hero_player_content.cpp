@@ -4,7 +4,8 @@
 #include "core/gameplay/i_player_access.h"
 #include "engine/content/registry.h"
 #include "hero/player/laser_sight.h"
-#include "hero/player/overheat_indicator.h"
+#include "hero/player/player_fx.h"
+#include "hero/player/player_sfx.h"
 #include "hero/player/player_controller.h"
 #include "hero/player/player_skin_list.h"
 
@@ -24,7 +25,9 @@ void RegisterHeroPlayerContent(Engine::Content::Registry& registry) {
     static const HeroAccess access;
     GameplayController::UsePlayerAccess(&access);
     registry.RegisterComponent<PlayerController>("PlayerController");
-    registry.RegisterComponent<OverheatIndicator>("OverheatIndicator");
+    registry.RegisterComponent<PlayerFx>("PlayerFx");
+    registry.RegisterComponent<PlayerMeshAnim>("PlayerMeshAnim");
+    registry.RegisterComponent<PlayerSfx>("PlayerSfx");
     registry.RegisterComponent<LaserSight>("LaserSight");
     registry.RegisterAsset<PlayerSkinList>("PlayerSkinList");
 }
