@@ -9,6 +9,7 @@
 #include "core/launch/core_content.h"
 #include "core/mode_type.h"
 #include "core/pool_manager.h"
+#include "enemies/swipe_collider_visual_components.h"
 #include "engine/anim/animator.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
@@ -21,6 +22,8 @@
 #include "hero/player/player_sfx.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"
+#include "weapons/colliders/collision_trigger_delegator.h"
+#include "weapons/colliders/combat_collider.h"
 #include "weapons/indicators/overheat_indicator.h"
 #include "weapons/weapon/weapon.h"
 
@@ -247,6 +250,20 @@ TEST_F(PresentationTest, MissingEffectTemplatesAreLoggedOnceAndPlayNothing) {
     bare.GetComponent<Quor::PlayerFx>()->FootstepFx();
     Hit(bare, 20);
     EXPECT_EQ(Quor::Utils::PoolManager::Instance().LaneCount(), 0u);
+}
+
+TEST_F(PresentationTest, SwipeCollidersGatherLeftThenRightAtCreation) {
+    Engine::GameObject& model = Engine::Instantiate(*Engine::Content::LoadTemplate("templates/presentation/swipe_model"));
+    auto* swipes = model.GetComponent<Quor::SwipeColliderVisualComponents>();
+    ASSERT_NE(swipes, nullptr);
+    std::vector<std::string> names;
+    for (const auto& collider : swipes->AllTriggers())
+        names.push_back(collider ? collider->GetGameObject().Name() : "(none)");
+    EXPECT_EQ(names, (std::vector<std::string>{"LeftClaw", "LeftElbow", "RightClaw"}));
+    EXPECT_EQ(swipes->LeftTriggers().size(), 2u);
+    EXPECT_EQ(swipes->RightTriggers().size(), 1u);
+    ASSERT_EQ(swipes->TriggerDelegators().size(), 1u);
+    EXPECT_NE(swipes->TriggerDelegators()[0].Get(), nullptr);
 }
 
 // A weapon that heats like the chain gun: ticks of a maximum, and an overheated state.

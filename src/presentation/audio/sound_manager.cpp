@@ -153,6 +153,8 @@ AudioClipRef SoundManager::DrawClip(const std::string& key) {
     auto found = clipsListDictionary.find(key);
     if (found == clipsListDictionary.end() || found->second.empty()) return nullptr;
     const std::vector<AudioClipRef>& clips = found->second;
+    // One clip leaves nothing to draw: sounds then take no gameplay roll.
+    if (clips.size() == 1) return clips.front();
     const int pick = Engine::Random::Range(0, static_cast<int>(clips.size()));
     // A scripted draw may lie outside the list; it then takes the nearest clip.
     return clips[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(clips.size()) - 1))];
