@@ -3,6 +3,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_enemy_reader.h"
 #include "enemies/enemy_controller.h"
+#include "enemies/swipe_collider_visual_components.h"
 #include "enemies/enemy_effects.h"
 #include "enemies/fenwo_kill.h"
 #include "enemies/body/body_content.h"
@@ -30,6 +31,7 @@ void RegisterEnemiesContent(Engine::Content::Registry& registry) {
     static const EnemyControllerReader reader;
     GameplayController::UseEnemyReader(&reader);
     registry.RegisterComponent<EnemyController>("EnemyController");
+    registry.RegisterComponent<SwipeColliderVisualComponents>("SwipeColliderVisualComponents");
     registry.RegisterComponent<EnemyFx>("EnemyFx");
     registry.RegisterComponent<EnemySfx>("EnemySfx");
     registry.RegisterAsset<FenwoKill>("FenwoKill");

@@ -1,6 +1,7 @@
 #include "engine/anim/anim_content.h"
 
 #include "engine/anim/animation_clip_list.h"
+#include "engine/anim/animation_events.h"
 #include "engine/anim/animator.h"
 #include "engine/content/registry.h"
 
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterAnimContent(Content::Registry& registry) {
     registry.RegisterComponent<Animator>("Animator");
     registry.RegisterComponent<AnimationClipList>("AnimationClipList");
+    registry.RegisterComponent<AnimationEventPlayer>("AnimationEventPlayer");
 }
 
 }  // namespace Engine

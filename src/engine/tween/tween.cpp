@@ -314,7 +314,8 @@ private:
             if (!slot.live || slot.inPhysicsStep != physicsStep) continue;
             GameObject* object = slot.object.Get();
             Rigidbody* body = slot.body.Get();
-            if (!object || (slot.onBody && !body)) {  // the target is gone: end without a word
+            // The target is gone or switched off: end without a word.
+            if (!object || !object->ActiveInHierarchy() || (slot.onBody && !body)) {
                 End(index);
                 continue;
             }

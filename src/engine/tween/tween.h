@@ -12,6 +12,8 @@
 // even number of yoyo legs), and then calls onComplete once. A tween whose
 // target is destroyed ends silently, without its callback; Kill ends one by
 // handle, also without its callback. Either way its handle reads as gone.
+// A tween whose target is disabled (inactive in the hierarchy) when it
+// would advance is killed the same way.
 //
 //   Engine::Tweens::MoveAxis(body, Engine::TweenAxis::Y, height, time * 0.5f,
 //                            {.ease = Engine::Ease::OutQuint, .loops = 2, .loopType = Engine::LoopType::Yoyo});

@@ -7,7 +7,8 @@
 #include "hero/player/fenwo_kill_indicator.h"
 #include "hero/player/fenwo_kill_marker.h"
 #include "hero/player/laser_sight.h"
-#include "hero/player/overheat_indicator.h"
+#include "hero/player/player_fx.h"
+#include "hero/player/player_sfx.h"
 #include "hero/player/player_controller.h"
 #include "hero/player/player_skin_list.h"
 
@@ -27,7 +28,9 @@ void RegisterHeroPlayerContent(Engine::Content::Registry& registry) {
     static const HeroAccess access;
     GameplayController::UsePlayerAccess(&access);
     registry.RegisterComponent<PlayerController>("PlayerController");
-    registry.RegisterComponent<OverheatIndicator>("OverheatIndicator");
+    registry.RegisterComponent<PlayerFx>("PlayerFx");
+    registry.RegisterComponent<PlayerMeshAnim>("PlayerMeshAnim");
+    registry.RegisterComponent<PlayerSfx>("PlayerSfx");
     registry.RegisterComponent<LaserSight>("LaserSight");
     registry.RegisterComponent<ChainsawReferences>("ChainsawReferences");
     registry.RegisterComponent<FenwoKillMarker>("FenwoKillMarker");

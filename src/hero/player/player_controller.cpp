@@ -12,7 +12,6 @@
 #include "engine/physics/rigidbody.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
-#include "hero/player/overheat_indicator.h"
 #include "hero/player/player_skin_list.h"
 #include "hero/input/player_input.h"
 #include "levels/level_builder.h"

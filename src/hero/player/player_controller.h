@@ -86,7 +86,6 @@ class IFenwoKillMove;
 class GameplayController;
 class PlayerInput;
 class VisualController;
-class OverheatIndicator;
 class PlayerSkinList;
 enum class GameplayState : int;
 
@@ -386,7 +385,8 @@ private:
     float markerDistance = 2.0f;
     float knockbackFriction = 5.0f;
     Engine::Ref<Engine::GameObject> reloadIndicator;
-    Engine::Ref<OverheatIndicator> overheatIndicator;
+    // The heat bar's object; its IOverheatBar is bound to an overheating weapon.
+    Engine::Ref<Engine::GameObject> overheatIndicator;
     Engine::Ref<Engine::GameObject> fenwoKillMarkerContainer;
     std::string gunSocketTag;
     Engine::Ref<Engine::GameObject> gunSocket;

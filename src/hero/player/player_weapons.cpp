@@ -11,7 +11,7 @@
 #include "engine/routine/routine.h"
 #include "hero/combatant.h"
 #include "hero/player/hero_weapon_link.h"
-#include "hero/player/overheat_indicator.h"
+#include "hero/player/i_overheat_bar.h"
 #include "hero/player/player_loadout.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
@@ -125,12 +125,12 @@ void PlayerController::SetActiveWeapon(std::shared_ptr<Weapons::PlayerWeaponItem
     activeWeapon = std::move(item);
     if (!instance) return;
     if (Combat::Combatant* fighter = combatant.Get()) fighter->SetCurrentWeapon(*instance);
-    Engine::GameObject* bar = overheatIndicator ? &overheatIndicator->GetGameObject() : nullptr;
+    Engine::GameObject* bar = overheatIndicator.Get();
     if (HeroWeapon::CanOverheat(*instance)) {
         if (Engine::GameObject* ring = reloadIndicator.Get()) ring->SetActive(false);
         if (bar) {
             bar->SetActive(true);
-            overheatIndicator->SetOverheat(*instance);
+            if (auto* gauge = bar->GetComponent<IOverheatBar>()) gauge->SetOverheat(*instance);
         }
         currentIndicator = bar;
     } else {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "hero/combatant.h"
 #include "weapons/indicators/fenwo_kill_timer_indicator.h"
+#include "weapons/indicators/overheat_indicator.h"
 #include "weapons/indicators/reload_indicator.h"
 
 namespace Quor::Combat {
@@ -13,6 +14,7 @@ void RegisterCombatIndicatorsContent(Engine::Content::Registry& registry) {
     Engine::UI::RegisterImageContent(registry);
     registry.RegisterComponent<ReloadIndicator>("ReloadIndicator");
     registry.RegisterComponent<FenwoKillTimerIndicator>("FenwoKillTimerIndicator");
+    registry.RegisterComponent<OverheatIndicator>("OverheatIndicator");
 }
 
 }  // namespace Quor::Combat

@@ -40,7 +40,8 @@ public:
 
     ChainGunState ChainState() const { return chainGunState; }
     // Heat over maxTicks, 0..1.
-    float NormalizedOverheat() const;
+    float NormalizedOverheat() const override;
+    bool IsOverheated() const override { return chainGunState == ChainGunState::Overheat; }
     // spinUpTime × (1 − the owner's SpinUpReduction combined with this gun).
     float SpinUpTime() const;
     // Progress of the spin-up, 0..1; 1 at full speed, 0 when idle.

@@ -121,6 +121,10 @@ public:
     // Continuous fire while the trigger is held (the chain gun).
     virtual bool IsToggle() const { return false; }
     virtual bool CanOverheat() const { return false; }
+    // The heat of a weapon that can overheat, 0..1, and whether it is in its
+    // overheated state; 0 and false for the others.
+    virtual float NormalizedOverheat() const { return 0.0f; }
+    virtual bool IsOverheated() const { return false; }
     // Ends a continuous fire; nothing for weapons that fire shot by shot.
     virtual void StopFiring() {}
 

@@ -177,3 +177,37 @@ TEST_F(TweenTest, ResetEndsEveryTween) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, ATweenWhoseTargetIsSwitchedOffEndsWithoutItsCallback) {
+    struct Case {
+        const char* name;
+        bool parentOff;
+    };
+    for (const Case& c : {Case{"the target", false}, Case{"its parent", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& holder = Make("Holder", {0, 0, 0});
+        GameObject& hero = Make("Hero", {0, 0, 0});
+        hero.GetTransform().SetParent(&holder.GetTransform());
+        int completions = 0;
+        // A delayed jump: up with an out-quint, then down with an in-quint.
+        Engine::TweenHandle up = Tweens::MoveAxis(hero, TweenAxis::Y, 2.0f, 0.1f,
+                                                  {.ease = Engine::Ease::OutQuint, .onComplete = [&] { ++completions; },
+                                                   .delay = 0.04f});
+        Steps(4);
+        EXPECT_GT(hero.GetTransform().Position().y, 0.0f);
+        (c.parentOff ? holder : hero).SetActive(false);
+        Steps(10);
+        EXPECT_FALSE(Tweens::IsActive(up));
+        EXPECT_EQ(completions, 0);
+        // Switched on again, nothing is left to move it.
+        (c.parentOff ? holder : hero).SetActive(true);
+        const float at = hero.GetTransform().Position().y;
+        Steps(10);
+        EXPECT_EQ(hero.GetTransform().Position().y, at);
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+    }
+}
+
+}  // namespace
