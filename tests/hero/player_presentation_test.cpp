@@ -5,6 +5,7 @@
 
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/i_game_mode.h"
+#include "core/gameplay/room_stand_in_mode.h"
 #include "core/gameplay_events.h"
 #include "core/launch/core_content.h"
 #include "core/mode_type.h"
@@ -36,30 +37,6 @@ namespace CombatTesting {
 namespace {
 
 using Quor::Audio::SoundManager;
-
-// Only the mode type is read.
-class TypedMode final : public Engine::Component, public Quor::IGameMode {
-public:
-    Quor::ModeType type = Quor::ModeType::Chapters;
-    Quor::ModeType ModeType() const override { return type; }
-    Quor::Levels::Level* CurrentLevel() const override { return nullptr; }
-    const Quor::Levels::LevelAsset* CurrentLevelAsset() const override { return nullptr; }
-    float TotalScale() const override { return 0.0f; }
-    int MaxPlayerLevel() const override { return 1; }
-    int LevelUpCost() const override { return 1; }
-    void Init(Quor::GameplayController&) override {}
-    void TryGoToNextLevel() override {}
-    bool HasNextLevel() const override { return false; }
-    void IntroFinished() override {}
-    void SelectAbilityFinished() override {}
-    void PostPlayerLevelUp() override {}
-    void PostGainedXp() override {}
-    void EnemySpawned(Quor::AI::EnemyController*) override {}
-    void EnemyDied(Quor::AI::EnemyController*) override {}
-    std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> GetCurrentLoot() const override {
-        return {};
-    }
-};
 
 class PresentationTest : public CombatFixture {
 protected:
@@ -162,7 +139,7 @@ TEST_F(PresentationTest, TheFinalDeathIsAnEliminationOnlyInInfiniteWaves) {
                           Case{Quor::ModeType::Chapters, "death", "eliminated"}}) {
         SCOPED_TRACE(c.played);
         auto& controller = Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
-        auto& mode = Engine::GameObject::Create("Mode").AddComponent<TypedMode>();
+        auto& mode = Engine::GameObject::Create("Mode").AddComponent<QuorTesting::RoomStandInMode>();
         mode.type = c.type;
         controller.UseGameMode(mode);
         Engine::GameObject& hero = MakeHero();
