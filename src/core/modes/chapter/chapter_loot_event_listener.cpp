@@ -157,7 +157,9 @@ void ChapterLootEventListener::DropCurrencyLoot(const ResourcePtr& loot, glm::ve
     IChapterLootSource* source = CurrentChapterLootSource();
     const Registries::CurrencyRegistry* currencies = source ? source->Currencies() : nullptr;
     auto display = currencies ? currencies->GetCurrencyDisplayData(currency.rid) : nullptr;
-    if (display) ItemSpawnAtLocation(GetCurrencyLootPrefab(currency.rid), DropSound(display->visuals.lootDropSfx), position, 1);
+    // The display record is in hand: its template directly, without a second registry lookup.
+    if (display)
+        ItemSpawnAtLocation(LoadPrefab(display->visuals.lootPrefab), DropSound(display->visuals.lootDropSfx), position, 1);
     else ItemSpawnAtLocation(nullptr, position, 1);
     AddFoundCurrency(currency);
 }
