@@ -143,7 +143,8 @@ T* FindLive() {
 }  // namespace
 
 AutoplayBot::AutoplayBot(AutoplayScript chosen) : script(std::move(chosen)) {
-    deathSubscription = Quor::GameplayEvents::OnEnemyDeath.Subscribe([this](Quor::AI::EnemyController*) {
+    deathSubscription = Quor::GameplayEvents::OnEnemyDeath.Subscribe([this](Quor::AI::EnemyController* enemy) {
+        if (enemy) NoteFinisherDeath(*enemy);
         ++roomKills;
         ++totalKills;
         ++allKills;
@@ -337,6 +338,7 @@ void AutoplayBot::ActInMenu(double gameSeconds) {
 void AutoplayBot::ActInLevel() {
     Quor::GameplayController* gameplay = Gameplay();
     if (!gameplay) return;
+    TraceFinisher(Hero());
     if (AnswerRevive() || PickLevelUpCard() || AnswerNpcMenu() || PressResultsExit()) {
         ReleaseStick();
         return;
@@ -555,10 +557,8 @@ void AutoplayBot::MoveHero() {
             nearest = enemy;
         }
     }
-    // Power-ups only on the script's last run: a catch changes every later
-    // draw, so the runs before it keep the traces they had.
-    const bool lastRun = runFromMenu && menuRunsStarted == script.menuRuns;
-    if (state == GameplayState::InCombat && lastRun && !hero->IsChainsaw() && WalkToPowerUp()) return;
+    if (state == GameplayState::InCombat && WalkIntoStaggered(*hero)) return;
+    if (state == GameplayState::InCombat && !hero->IsChainsaw() && WalkToPowerUp()) return;
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (SawInto(*hero, target)) return;

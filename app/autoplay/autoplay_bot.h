@@ -32,6 +32,9 @@ namespace Quor {
 class ChapterMode;
 class PlayerController;
 }
+namespace Quor::AI {
+class EnemyController;
+}
 namespace Quor::GameApi::DataObjects {
 class ResourceModel;
 }
@@ -100,6 +103,20 @@ private:
     bool WalkToPowerUp();
     bool SawInto(const Quor::PlayerController& hero, glm::vec3 enemy);
     void TraceChainsawCatch(const Quor::PlayerController& hero);
+    // --- Finishers (bot_finisher.cpp) ------------------------------------------
+    // Walks the hero into the nearest staggered enemy in reach whose finisher
+    // it would get; the moving hero starts the move itself. True when it steered.
+    bool WalkIntoStaggered(const Quor::PlayerController& hero);
+    // From the death notification: counts the enemies that die in a finisher.
+    void NoteFinisherDeath(const Quor::AI::EnemyController& enemy);
+    // Reads the finisher's start and end from the hero (nullptr: none about)
+    // and traces "room N: finisher kill" for one that ended with its enemy dead.
+    void TraceFinisher(const Quor::PlayerController* hero);
+    bool finisherRunning = false;
+    int finisherDeaths = 0;
+    int finisherDeathsAtStart = 0;
+    // --- end of finishers --------------------------------------------------------
+
     // A kite that has run kLongKiteFrames without the room opening up: the
     // enemies keep pace, so the hero stands and fires a while instead.
     bool KiteRanTooLong() const;

@@ -154,6 +154,9 @@ public:
     // One compatible move: that move itself; several: a fresh copy of one
     // picked by weight; none (or all weights 0): false.
     bool TryGetFenwoKill(std::shared_ptr<FenwoKill>& fenwoKill) const;
+    // Whether TryGetFenwoKill would hand out a move, without its draw (the
+    // autoplay bot asks before walking in; a draw would shift the run).
+    bool OffersFenwoKill() const;
     // The move TryGetFenwoKill hands out, for the hero.
     std::shared_ptr<IFenwoKillMove> TakeFenwoKill() override;
     // Opens the finisher window at once and empties the health.

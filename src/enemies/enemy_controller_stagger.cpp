@@ -144,6 +144,14 @@ bool EnemyController::TryGetFenwoKill(std::shared_ptr<FenwoKill>& fenwoKill) con
     return true;
 }
 
+bool EnemyController::OffersFenwoKill() const {
+    if (compatibleFenwoKills.size() == 1) return compatibleFenwoKills.front() != nullptr;
+    if (totalFenwoKillWeight <= 0.0f) return false;
+    for (const auto& move : compatibleFenwoKills)
+        if (move && move->Weight() > 0.0f) return true;
+    return false;
+}
+
 std::shared_ptr<IFenwoKillMove> EnemyController::TakeFenwoKill() {
     std::shared_ptr<FenwoKill> move;
     if (!TryGetFenwoKill(move)) return nullptr;

@@ -305,6 +305,38 @@ TEST_F(EnemyLife, OneFinisherMoveIsItselfSeveralAreCopiesPickedByWeight) {
     EXPECT_EQ(picked, nullptr);
 }
 
+// The bot asks before walking in: the answer matches the pick's and draws nothing.
+TEST_F(EnemyLife, WhetherAMoveIsOfferedMatchesThePickWithoutADraw) {
+    auto move = [](float weight) {
+        auto made = std::make_shared<Quor::AI::FenwoKill>();
+        made->SetWeight(weight);
+        return made;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<Quor::AI::FenwoKill>> moves;
+        bool offered;
+    } cases[] = {
+        {"none", {}, false},
+        {"one of weight 0", {move(0.0f)}, true},
+        {"one missing", {nullptr}, false},
+        {"two weighted", {move(10.0f), move(5.0f)}, true},
+        {"two of weight 0", {move(0.0f), move(0.0f)}, false},
+        {"a negative total", {move(10.0f), move(-20.0f)}, false},
+        {"a missing one beside a weighted one", {nullptr, move(2.0f)}, true},
+    };
+    EnemyController& enemy = Spawn(Record(40));
+    for (const auto& each : cases) {
+        enemy.SetCompatibleFenwoKills(each.moves);
+        Engine::Random::Script({0.5});
+        EXPECT_EQ(enemy.OffersFenwoKill(), each.offered) << each.name;
+        EXPECT_EQ(Engine::Random::ScriptedLeft(), 1u) << each.name;
+        std::shared_ptr<Quor::AI::FenwoKill> picked;
+        EXPECT_EQ(enemy.TryGetFenwoKill(picked), each.offered) << each.name;
+        Engine::Random::ClearScript();
+    }
+}
+
 TEST_F(EnemyLife, HitsStunOnlyAStunnableEnemyAndOnlyAsOftenAsItHasStuns) {
     MakeHero(0.0f);
     EnemyController& never = Spawn(Record(100));

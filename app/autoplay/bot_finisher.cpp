@@ -1,0 +1,71 @@
+// The bot's finishers: it walks the hero into a staggered enemy in reach (the
+// hero starts the move itself once it moves within the enemy's finisher
+// distance) and traces each finisher that ends with its enemy dead.
+
+#include "autoplay_bot.h"
+
+#include "core/gameplay/gameplay_controller.h"
+#include "enemies/enemy_controller.h"
+#include "engine/object/transform.h"
+#include "hero/i_combat_enemy.h"
+#include "hero/player/player_controller.h"
+
+#include <fmt/core.h>
+#include <glm/geometric.hpp>
+
+#include <limits>
+
+namespace QuorApp::Autoplay {
+namespace {
+
+// How far off a staggered enemy may be for the hero to go for it: about a
+// second's run, well inside the finisher window.
+constexpr float kFinisherReach = 8.0f;
+
+glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
+
+bool AutoplayBot::WalkIntoStaggered(const Quor::PlayerController& hero) {
+    if (hero.IsFenwoKill() || hero.IsChainsaw()) return false;
+    Quor::GameplayController* gameplay = Quor::GameplayController::Instance();
+    if (!gameplay) return false;
+    const glm::vec3 at = hero.GetTransform().Position();
+    const Quor::AI::EnemyController* chosen = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i) {
+        auto* enemy = dynamic_cast<Quor::AI::EnemyController*>(gameplay->CombatEnemyAt(i));
+        // Asked without the pick: the pick draws from the game's random stream.
+        if (!enemy || !enemy->IsStaggered() || enemy->IsFenwoKill() || !enemy->OffersFenwoKill()) continue;
+        const float distance = glm::length(Flat(enemy->GetTransform().Position() - at));
+        if (distance > kFinisherReach || distance >= best) continue;
+        best = distance;
+        chosen = enemy;
+    }
+    if (!chosen) return false;
+    const glm::vec3 target = chosen->GetTransform().Position();
+    // Close enough to finish: keep the stick pushed straight at it (a path's
+    // corner this near may point past it, and a still hero starts nothing).
+    if (best < chosen->FenwoKillDistance()) {
+        const glm::vec3 toward = Flat(target - at);
+        Steer(glm::length(toward) > 1e-3f ? toward : Flat(hero.GetTransform().Forward()));
+    } else {
+        WalkToward(target);
+    }
+    return true;
+}
+
+void AutoplayBot::NoteFinisherDeath(const Quor::AI::EnemyController& enemy) {
+    if (enemy.IsFenwoKill()) ++finisherDeaths;
+}
+
+void AutoplayBot::TraceFinisher(const Quor::PlayerController* hero) {
+    const bool running = hero && hero->IsFenwoKill();
+    if (running && !finisherRunning) finisherDeathsAtStart = finisherDeaths;
+    // The hero's finisher has ended: one line when its enemy died in it.
+    if (!running && finisherRunning && hero && finisherDeaths > finisherDeathsAtStart)
+        trace.push_back(fmt::format("room {0}: finisher kill", room));
+    finisherRunning = running;
+}
+
+}  // namespace QuorApp::Autoplay
