@@ -62,10 +62,22 @@ void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines
     }
 }
 
+// --- Finishers and the chainsaw ------------------------------------------------
+// Every script plays a run through the room whose chainsaw power-up the bot
+// walks to (the first play ends in it, and so does each chapter run that gets
+// that far), and its grunts stagger often enough that the bot walks into one:
+// each trace holds a finisher that killed and a chainsaw catch.
+void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
+    EXPECT_NE(trace.find(": finisher kill"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(": chainsaw caught an enemy"), std::string::npos) << trace;
+}
+// --- end of finishers and the chainsaw ------------------------------------------
+
 void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ExpectInOrder(TraceOf(run.log), lines);
+    ExpectAFinisherKillAndAChainsawCatch(TraceOf(run.log));
     EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("physics steps: median"), std::string::npos) << run.log;
     if (lines.back().find("won") != std::string::npos) {
@@ -94,6 +106,7 @@ TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log), {"run 1 starts (from the launch)", "run 1 ", "play pressed (1 of 1)",
                                          "room 2 (stage 2)", "process stopped in room 2"});
+    ExpectAFinisherKillAndAChainsawCatch(TraceOf(stopped.log));
     // Stopped as if killed: the run was never ended.
     EXPECT_EQ(stopped.log.find("Autoplay: the server's records"), std::string::npos) << stopped.log;
 
@@ -101,6 +114,7 @@ TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     EXPECT_EQ(resumed.exitCode, 0) << resumed.log;
     ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 2)",
                                          "results exit pressed (won)", "run 1 won"});
+    ExpectAFinisherKillAndAChainsawCatch(TraceOf(resumed.log));
     EXPECT_NE(resumed.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << resumed.log;
     EXPECT_NE(resumed.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << resumed.log;
 }
