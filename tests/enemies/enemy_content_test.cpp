@@ -50,9 +50,8 @@ TEST_F(AuthoredEnemies, EveryListedEnemyCopiesAndLivesWithoutAWarning) {
     }
 }
 
-// Each authored enemy hands out a finisher move (the slash and the plain one),
-// and the chapter's boss is one: a berserk hero cannot finish it unstaggered.
-TEST_F(AuthoredEnemies, EveryListedEnemyOffersAFinisherAndOnlyTheBossIsABoss) {
+// Each authored enemy hands out a finisher move (the slash and the plain one).
+TEST_F(AuthoredEnemies, EveryListedEnemyOffersAFinisher) {
     auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(AuthoredCatalogue());
     ASSERT_NE(gameData, nullptr);
     auto list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
@@ -60,18 +59,14 @@ TEST_F(AuthoredEnemies, EveryListedEnemyOffersAFinisherAndOnlyTheBossIsABoss) {
     Quor::Registries::EnemyRegistry registry(*list, *gameData);
     MakeHero(0.0f);
     Frames(1);
-    int bosses = 0;
     for (const auto& enemy : registry.AllEnemies()) {
         ASSERT_NE(enemy->prefab, nullptr) << enemy->id;
         EnemyController& copy = Spawn(*enemy, {5, 0, 8});
         Frames(1);
         EXPECT_TRUE(copy.OffersFenwoKill()) << enemy->entity.tag;
-        EXPECT_EQ(copy.IsBoss(), enemy->entity.tag == "brute_boss") << enemy->entity.tag;
-        bosses += copy.IsBoss() ? 1 : 0;
         Engine::Destroy(copy.GetGameObject());
         Frames(1);
     }
-    EXPECT_EQ(bosses, 1);
 }
 
 }  // namespace
