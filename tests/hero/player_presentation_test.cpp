@@ -225,10 +225,15 @@ TEST_F(PresentationTest, MissingEffectTemplatesAreLoggedOnceAndPlayNothing) {
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "Footstep Fx has not been set on Bare"));
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "Blood Fx has not been set on Bare"));
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "Death Fx has not been set on Bare"));
-    // The pool would throw on a missing template: nothing is leased.
+    const std::size_t errors = sink->Count(Engine::Log::Level::Error);
+    EXPECT_EQ(errors, 3u);
+    // The pool would throw on a missing template: nothing is leased, and
+    // playing (a step, a hit, the death) logs nothing more.
     bare.GetComponent<Quor::PlayerFx>()->FootstepFx();
     Hit(bare, 20);
+    EXPECT_TRUE(bare.GetComponent<Health>()->CurrentHealth() <= 0);
     EXPECT_EQ(Quor::Utils::PoolManager::Instance().LaneCount(), 0u);
+    EXPECT_EQ(sink->Count(Engine::Log::Level::Error), errors);
 }
 
 TEST_F(PresentationTest, SwipeCollidersGatherLeftThenRightAtCreation) {
