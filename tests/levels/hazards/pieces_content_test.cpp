@@ -2,7 +2,8 @@
 // a key of the English tables (a missing one shows an empty text and logs an
 // error in the run), every room with traps has the one button that arms them
 // (otherwise they log "No trap button could be found in the level" and never
-// fire), and the weapon-switch tutorial holds the swap-button trigger.
+// fire), the weapon-switch tutorial holds the swap-button trigger, and each
+// kind of connected wall stands in some room with connectors to switch.
 
 #include "core/launch/core_content.h"
 #include "engine/content/content.h"
@@ -12,6 +13,7 @@
 #include "engine/content/template.h"
 #include "engine/engine_fixture.h"
 #include "engine/object/game_object.h"
+#include "levels/decor/connected_piece.h"
 #include "levels/decor/weapon_swap_button_trigger.h"
 #include "levels/decor/world_text.h"
 #include "levels/hazards/trap.h"
@@ -23,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -81,15 +84,30 @@ protected:
         if (copy) Engine::DestroyImmediate(*copy);
         return found;
     }
+    // The connection type of the piece's ConnectedPiece when it has one and
+    // at least one connector, else -1.
+    static int ConnectedType(const Engine::TemplateRef& piece) {
+        using Quor::LevelPieces::ConnectedPiece;
+        if (!piece) return -1;
+        Engine::GameObject* copy = Engine::Instantiate(piece);
+        const ConnectedPiece* wall = copy ? copy->GetComponent<ConnectedPiece>() : nullptr;
+        const bool connects = wall && (wall->ForwardConnector() || wall->RightConnector() || wall->BackConnector() ||
+                                       wall->LeftConnector());
+        const int type = connects ? static_cast<int>(wall->Type()) : -1;
+        if (copy) Engine::DestroyImmediate(*copy);
+        return type;
+    }
 };
 
-TEST_F(ShippedPieces, WorldTextsTrapsAndTheSwapTriggerStandAsARunNeedsThem) {
+TEST_F(ShippedPieces, WorldTextsTrapsTheSwapTriggerAndConnectedWallsStandAsARunNeedsThem) {
     const std::set<std::string> keys = EnglishKeys();
     const std::vector<std::string> rooms = ShippedRooms();
     ASSERT_GE(rooms.size(), 10u);
     int texts = 0;
     int trapRooms = 0;
     bool swapTriggerInTutorial = false;
+    std::set<int> connectedTypes;
+    std::map<Engine::TemplateRef, int> typeOf;  // instantiated once per template
     for (const std::string& path : rooms) {
         auto room = Room(path);
         ASSERT_NE(room, nullptr) << path;
@@ -101,6 +119,8 @@ TEST_F(ShippedPieces, WorldTextsTrapsAndTheSwapTriggerStandAsARunNeedsThem) {
                 EXPECT_FALSE(text->locKey.empty()) << path;
                 EXPECT_TRUE(keys.contains(text->locKey)) << text->locKey << " in " << path;
             }
+            if (!typeOf.contains(piece.prefab)) typeOf[piece.prefab] = ConnectedType(piece.prefab);
+            if (typeOf[piece.prefab] >= 0) connectedTypes.insert(typeOf[piece.prefab]);
             traps += Carries<Quor::LevelPieces::Trap>(piece.prefab) ? 1 : 0;
             buttons += Carries<Quor::LevelPieces::TrapButton>(piece.prefab) ? 1 : 0;
             if (path == "levels/tutorial/weapon_switch_1" &&
@@ -115,6 +135,7 @@ TEST_F(ShippedPieces, WorldTextsTrapsAndTheSwapTriggerStandAsARunNeedsThem) {
     EXPECT_GE(texts, 3);
     EXPECT_GE(trapRooms, 1);
     EXPECT_TRUE(swapTriggerInTutorial);
+    EXPECT_EQ(connectedTypes, (std::set<int>{0, 1, 2}));  // Subtractive, Additive, SubtractiveDelete
 }
 
 }  // namespace
