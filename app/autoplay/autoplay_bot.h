@@ -32,6 +32,9 @@ namespace Quor {
 class ChapterMode;
 class PlayerController;
 }
+namespace Quor::UI::NpcEncounters {
+class GizmetMenu;
+}
 namespace Quor::GameApi::DataObjects {
 class ResourceModel;
 }
@@ -172,7 +175,7 @@ private:
     // buttons: the angel's ability card, the devil accepted or refused as the
     // script says, the wheel spun (its prize traced once the menu tells it).
     bool AnswerNpcMenu();
-    void TraceWheelPrize(Engine::Component& wheel);
+    void TraceWheelPrize(Quor::UI::NpcEncounters::GizmetMenu& wheel);
     // After the fight: walks to the nearest character still waiting behind its
     // line; true when it steered.
     bool WalkToWaitingCharacter(glm::vec3 at);

@@ -1,7 +1,8 @@
 #pragma once
 // What a bot run does where a player has a choice: which runs it plays from
 // the menu, how it answers the revive offer and the resume prompt, where it
-// lets the hero fall, what it tells the devil, where it stops the process, and how the last run must end.
+// lets the hero fall, what it tells the devil, where it stops the process,
+// and how the last run must end.
 
 #include <optional>
 #include <string>

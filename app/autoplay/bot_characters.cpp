@@ -88,8 +88,7 @@ bool AutoplayBot::AnswerNpcMenu() {
     return false;
 }
 
-void AutoplayBot::TraceWheelPrize(Engine::Component& menu) {
-    auto& wheel = static_cast<GizmetMenu&>(menu);
+void AutoplayBot::TraceWheelPrize(GizmetMenu& wheel) {
     if (!wheel.Won() || tracedWheelPrize.Get() == &wheel) return;
     tracedWheelPrize = &wheel;
     // What the menu announces; the outcome's name when it shows no text.
