@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace NpcsTesting {
 namespace {
@@ -277,6 +278,55 @@ TEST_F(NpcMenuTest, EightSectionsOfSpinKeepSixSixtyDegreeSectionsButTurnInFortyF
     RunReal(2.1);
     EXPECT_NEAR(again.WheelAngle(), 135.0f, 1e-2f);
     EXPECT_EQ(again.ActiveIndex(), 3);
+}
+
+TEST_F(NpcMenuTest, AWheelAuthoredWithNoSectionsSaysSoAndTurnsBySixtyDegrees) {
+    GizmetMenu& menu = Open<GizmetMenu>("templates/ui/npcs/gizmet_menu_no_sections");
+    Frames(1);
+    EXPECT_TRUE(Logged(Engine::Log::Level::Error, "numberOfSections is 0"));
+    menu.SpinWheel(2, 2.0f, 4, Engine::Ease::OutCubic, false);
+    EXPECT_FLOAT_EQ(menu.DegreesPerSection(), 60.0f);
+    EXPECT_FLOAT_EQ(menu.LastSpinDegrees(), 1920.0f);
+    RunReal(2.1);
+    EXPECT_NEAR(menu.WheelAngle(), 120.0f, 1e-2f);
+}
+
+TEST_F(NpcMenuTest, AListenerOfTheEndThatClicksAgainGetsNoSecondPrizeOrEnd) {
+    SetHeroHealth(300, 300);
+    // Each end makes the listener press the open menu's buttons once more, from inside the close.
+    std::function<void(NpcType)> pressAgain;
+    int ends = 0;
+    Engine::Subscription again = Quor::GameplayEvents::NpcEncounterEnd.Subscribe([&](NpcType type) {
+        ++ends;
+        if (pressAgain) pressAgain(type);
+    });
+
+    DevilMenu& devil = Open<DevilMenu>("templates/ui/npcs/devil_menu");
+    Frames(1);
+    Engine::UI::Button& accept =
+        *devil.GetTransform().Find("AcceptButton")->GetGameObject().GetComponent<Engine::UI::Button>();
+    pressAgain = [&](NpcType) { accept.Click(); };
+    ASSERT_TRUE(accept.Click());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(hero->GainedModifiers().size(), 1u);
+    Frames(2);
+
+    AngelMenu& angel = Open<AngelMenu>("templates/ui/npcs/angel_menu");
+    Frames(1);
+    Quor::UI::AbilitySelectCard& heal = *angel.HealOption();
+    Quor::UI::AbilitySelectCard& ability = *angel.AbilityOption();
+    pressAgain = [&](NpcType) {
+        heal.PointerClick();
+        ability.PointerClick();
+    };
+    const CombatAbilityType offered = angel.OfferedAbility();
+    const int before = AbilityCount(offered);
+    const int health = HeroHealth().CurrentHealth();
+    ability.PointerClick();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(AbilityCount(offered), before + 1);
+    EXPECT_EQ(HeroHealth().CurrentHealth(), health);
+    EXPECT_THAT(events, ElementsAre("end Devil paused", "end Angel paused"));
 }
 
 TEST_F(NpcMenuTest, TheWinIsGrantedWhenTheWheelStopsAndTheMenuClosesARealSecondLater) {
