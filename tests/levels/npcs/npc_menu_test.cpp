@@ -10,6 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
+#include "hero/combat_ability_data.h"
 #include "hero/combatant.h"
 #include "presentation/localization/localizer.h"
 #include "server/attributes/brakk_attributes.h"
@@ -62,6 +63,22 @@ protected:
     Quor::GameplayController& Gameplay() { return *Quor::GameplayController::Instance(); }
     Quor::Combat::Health& HeroHealth() { return *hero->GetHealth(); }
     int AbilityCount(CombatAbilityType type) { return hero->GetCombatant()->GetAbilityCount(type, false); }
+    // The prize is drawn when the wheel's menu starts: opens wheels (closing
+    // the others) until one has drawn an outcome the predicate accepts.
+    GizmetMenu* OpenWheelDrawing(const std::function<bool(Quor::UI::NpcEncounters::GizmetWheelOutcomes)>& wanted) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            GizmetMenu& candidate = Open<GizmetMenu>("templates/ui/npcs/gizmet_menu");
+            Frames(1);
+            if (wanted(candidate.Sections()[static_cast<std::size_t>(candidate.TargetIndex())].Get()->WheelOutcome()))
+                return &candidate;
+            candidate.Close();
+            Frames(1);
+        }
+        return nullptr;
+    }
+    static std::string WinText(GizmetMenu& menu) {
+        return menu.GetTransform().Find("WinText")->GetGameObject().GetComponent<Engine::UI::TextLabel>()->Text();
+    }
     void SetConfig(std::function<void(Quor::NpcConfig&)> change) {
         auto config = std::make_shared<Quor::NpcConfig>();
         change(*config);
@@ -384,20 +401,9 @@ TEST_F(NpcMenuTest, ExperienceFromTheWheelIsAShareOfTheLevelCostAndNothingAtTheM
         SCOPED_TRACE(std::string(c.major ? "major" : "minor") + (c.atMaximumLevel ? " at the maximum level" : ""));
         events.clear();
         mode->maxPlayerLevel = c.atMaximumLevel ? Gameplay().PlayerLevel() : 10;
-        // The prize is drawn when the menu starts: open wheels until one has drawn this prize.
-        GizmetMenu* menu = nullptr;
-        for (int attempt = 0; attempt < 100 && !menu; ++attempt) {
-            GizmetMenu& candidate = Open<GizmetMenu>("templates/ui/npcs/gizmet_menu");
-            Frames(1);
-            const Outcome drawn = candidate.Sections()[static_cast<std::size_t>(candidate.TargetIndex())].Get()->WheelOutcome();
-            const bool wanted = c.major ? drawn == Outcome::MajorXp : drawn == Outcome::MinorXp1 || drawn == Outcome::MinorXp2;
-            if (wanted) {
-                menu = &candidate;
-            } else {
-                candidate.Close();
-                Frames(1);
-            }
-        }
+        GizmetMenu* menu = OpenWheelDrawing([&](Outcome drawn) {
+            return c.major ? drawn == Outcome::MajorXp : drawn == Outcome::MinorXp1 || drawn == Outcome::MinorXp2;
+        });
         ASSERT_NE(menu, nullptr);
         events.clear();
         Engine::Ref<GizmetMenu> alive(menu);
@@ -408,12 +414,45 @@ TEST_F(NpcMenuTest, ExperienceFromTheWheelIsAShareOfTheLevelCostAndNothingAtTheM
         ASSERT_TRUE(menu->Won());
         EXPECT_EQ(Gameplay().CurrentExperience(), xpBefore + c.gained);
         EXPECT_EQ(Gameplay().PlayerLevel(), levelBefore);
-        EXPECT_EQ(menu->GetTransform().Find("WinText")->GetGameObject().GetComponent<Engine::UI::TextLabel>()->Text(), c.text);
+        EXPECT_EQ(WinText(*menu), c.text);
         // Even a prize of nothing closes the menu a real second later.
         RunReal(1.05);
         EXPECT_THAT(events, ElementsAre("end Gizmet paused"));
         Frames(2);
         EXPECT_FALSE(alive);
+    }
+}
+
+TEST_F(NpcMenuTest, TheWheelsHealIsOnTheInitialMaximumAndAnEmptyPoolWinsNoAbilityByName) {
+    using Outcome = Quor::UI::NpcEncounters::GizmetWheelOutcomes;
+    // The name the ability data gives None (the arena may have no data: then none).
+    const Quor::Combat::CombatAbilityData* data = Quor::Combat::CombatAbilityData::Instance();
+    const std::string noAbility = data ? data->GetDisplayName(CombatAbilityType::None) : std::string();
+    struct Case {
+        Outcome outcome;
+        int health;  // after the prize, from 10 of 300
+        std::string text;
+    };
+    // 0.6 of the initial 250; the arena's run has no chapter, so both ability pools are empty.
+    for (const Case& c : {Case{Outcome::Heal, 160, "You were healed!"},
+                          Case{Outcome::MinorAbility, 10, "You won " + noAbility + "!"},
+                          Case{Outcome::MajorAbility, 10, "You won " + noAbility + "!"}}) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        SetHeroHealth(10, 300);
+        GizmetMenu* menu = OpenWheelDrawing([&](Outcome drawn) { return drawn == c.outcome; });
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->MinorAbility(), CombatAbilityType::None);
+        EXPECT_EQ(menu->MajorAbility(), CombatAbilityType::None);
+        const std::size_t gained = hero->GainedAbilities().size();
+        menu->Spin();
+        RunReal(2.05);
+        ASSERT_TRUE(menu->Won());
+        EXPECT_EQ(HeroHealth().CurrentHealth(), c.health);
+        EXPECT_EQ(WinText(*menu), c.text);
+        EXPECT_EQ(hero->GainedAbilities().size(), gained);  // None is no ability
+        RunReal(1.05);
+        Frames(2);
+        ASSERT_FALSE(Gameplay().IsPaused());
     }
 }
 
