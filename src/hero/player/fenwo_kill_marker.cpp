@@ -52,7 +52,9 @@ void FenwoKillMarker::FixedUpdate() {
     if (GameplayController::EnemyReader().IsFenwoKill(*target)) DestroySelf();
 }
 
-void FenwoKillMarker::LateUpdate() {
+void FenwoKillMarker::LateUpdate() { Follow(); }
+
+void FenwoKillMarker::Follow() {
     AI::EnemyController* target = enemy.Get();
     if (!target) return;
     Engine::Transform& own = GetTransform();
