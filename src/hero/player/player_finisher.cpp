@@ -72,7 +72,7 @@ void PlayerController::FindVexaBlade() {
         vexaBlade = blade;
         blade->SetActive(false);
     } else {
-        Engine::Log::Error("No blade with tag " + vexaBladeTag + " found on " + (visuals ? visuals->Name() : Name()));
+        Engine::Log::Error("No reference with tag " + vexaBladeTag + " found on " + (visuals ? visuals->Name() : Name()));
     }
 }
 
