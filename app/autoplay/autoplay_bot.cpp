@@ -40,10 +40,6 @@
 #include "ui_run/ability_select_card.h"
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/level_up_slot_screen.h"
-#include "levels/npcs/npc_base.h"
-#include "ui_run/angel_menu.h"
-#include "ui_run/devil_menu.h"
-#include "ui_run/gizmet_menu.h"
 
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
@@ -390,35 +386,6 @@ bool AutoplayBot::PickLevelUpCard() {
     return true;
 }
 
-bool AutoplayBot::AnswerNpcMenu() {
-    using namespace Quor::UI::NpcEncounters;
-    if (auto* angel = FindLive<AngelMenu>()) {
-        if (answeredNpcMenu.Get() == angel || angel->Closing()) return true;
-        answeredNpcMenu = angel;
-        // The blessing that leaves the hero's attacks as they were: the heal.
-        trace.push_back(fmt::format("room {0}: angel heal taken", room));
-        if (Quor::UI::AbilitySelectCard* card = angel->HealOption()) card->PointerClick();
-        else angel->HealPicked();
-        return true;
-    }
-    if (auto* devil = FindLive<DevilMenu>()) {
-        if (answeredNpcMenu.Get() == devil || devil->Closing()) return true;
-        answeredNpcMenu = devil;
-        trace.push_back(fmt::format("room {0}: devil refused", room));
-        devil->AbilityRefused();
-        return true;
-    }
-    if (auto* wheel = FindLive<GizmetMenu>()) {
-        if (answeredNpcMenu.Get() != wheel) {
-            answeredNpcMenu = wheel;
-            trace.push_back(fmt::format("room {0}: wheel spun", room));
-            wheel->Spin();
-        }
-        return true;  // it closes itself after the win
-    }
-    return false;
-}
-
 bool AutoplayBot::PressResultsExit() {
     auto* results = FindLive<Quor::UI::ChapterResultScreen>();
     if (!results) return false;
@@ -610,17 +577,7 @@ void AutoplayBot::MoveHero() {
             return;
         }
     }
-    // A character waits behind its line after the fight: walk to it.
-    if (state == GameplayState::PostCombat) {
-        std::vector<Quor::LevelPieces::NpcBase*> npcs;
-        Engine::World::Get().FindObjectsOfType(npcs);
-        for (Quor::LevelPieces::NpcBase* npc : npcs) {
-            Engine::BoxCollider* line = npc->TriggerBox();
-            if (!npc->IsReady() || !line || !line->Enabled()) continue;
-            WalkToward(npc->GetTransform().Position());
-            return;
-        }
-    }
+    if (state == GameplayState::PostCombat && WalkToWaitingCharacter(at)) return;
     if (state == GameplayState::PreCombat) {
         if (auto* line = FindLive<Quor::LevelPieces::CombatStartLine>()) {
             WalkToward(line->GetTransform().Position());

@@ -35,6 +35,9 @@ class PlayerController;
 namespace Quor::AI {
 class EnemyController;
 }
+namespace Quor::UI::NpcEncounters {
+class GizmetMenu;
+}
 namespace Quor::GameApi::DataObjects {
 class ResourceModel;
 }
@@ -72,8 +75,6 @@ private:
     void ActInLevel();
     bool AnswerRevive();
     bool PickLevelUpCard();
-    // A character's menu: the angel's heal card, the devil refused, the wheel spun.
-    bool AnswerNpcMenu();
     bool PressResultsExit();
     void MoveHero();
     // Walks the hero toward goal (along the navigation surface when there is one).
@@ -186,7 +187,18 @@ private:
     bool chainsawHolding = false;
     Engine::Ref<Engine::Component> answeredRevive;
     Engine::Ref<Engine::Component> answeredLevelUp;
+    // --- Characters (bot_characters.cpp) ---
+    // A character's menu, answered as a player would through its cards and
+    // buttons: the angel's ability card, the devil accepted or refused as the
+    // script says, the wheel spun (its prize traced once the menu tells it).
+    bool AnswerNpcMenu();
+    void TraceWheelPrize(Quor::UI::NpcEncounters::GizmetMenu& wheel);
+    // After the fight: walks to the nearest character still waiting behind its
+    // line; true when it steered.
+    bool WalkToWaitingCharacter(glm::vec3 at);
     Engine::Ref<Engine::Component> answeredNpcMenu;
+    Engine::Ref<Engine::Component> tracedWheelPrize;
+    // --- end of characters ---
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
 };

@@ -5,7 +5,7 @@ namespace {
 
 std::vector<AutoplayScript> Scripts() {
     return {
-        {.name = "win"},
+        {.name = "win", .devilAnswer = DevilAnswer::Accept},
         {.name = "gem-revive", .fallInRoom = 4, .reviveAnswer = ReviveAnswer::Gems},
         {.name = "refuse-revive", .fallInRoom = 2, .reviveAnswer = ReviveAnswer::Refuse, .expected = RunOutcome::Lost},
         {.name = "stop-in-room-2", .stopInRoom = 2, .expected = RunOutcome::Stopped},

@@ -1,7 +1,8 @@
 #pragma once
 // What a bot run does where a player has a choice: which runs it plays from
 // the menu, how it answers the revive offer and the resume prompt, where it
-// lets the hero fall, where it stops the process, and how the last run must end.
+// lets the hero fall, what it tells the devil, where it stops the process,
+// and how the last run must end.
 
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ namespace QuorApp::Autoplay {
 enum class ReviveAnswer { Gems, Refuse };
 enum class ResumeAnswer { Resume, Discard };
 enum class RunOutcome { Won, Lost, Stopped };
+enum class DevilAnswer { Accept, Refuse };
 
 struct AutoplayScript {
     std::string name;
@@ -25,6 +27,8 @@ struct AutoplayScript {
     ResumeAnswer resumeAnswer = ResumeAnswer::Resume;
     // The last menu run stops the process when this room is built (0: never).
     int stopInRoom = 0;
+    // The devil's offer, in every run: an ability for a part of the maximum health.
+    DevilAnswer devilAnswer = DevilAnswer::Refuse;
     RunOutcome expected = RunOutcome::Won;
 };
 

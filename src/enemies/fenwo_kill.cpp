@@ -272,6 +272,10 @@ void FenwoKill::Finish() {
 }
 
 void FenwoKill::Abort() {
+    // A move cut off mid-way (the mode aborted, the hero gone) has been
+    // writing its curve each frame, also after the leaving path set the
+    // scale back to 1: it leaves the world at 1, as leaving does.
+    if (run.running) WriteTimeScale(1.0f);
     run.running = false;
     run.abilityLost.Reset();
     run.impactCallback = nullptr;

@@ -5,6 +5,7 @@
 #include "core/gameplay/npc_config.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/random/random.h"
@@ -36,6 +37,12 @@ float Wrap360(float degrees) {
 }  // namespace
 
 void GizmetMenu::Awake() {
+    if (numberOfSections <= 0) {
+        // A section angle of 360 / 0 would turn the wheel to no angle at all.
+        Engine::Log::Error("GizmetMenu {0}: numberOfSections is {1}; the wheel turns by its {2} sections instead",
+                           GetGameObject().Name(), numberOfSections, SectionCount);
+        numberOfSections = SectionCount;
+    }
     if (Engine::UI::Button* button = spinButton.Get())
         spinClick = button->OnClick.Subscribe([self = Engine::Ref<GizmetMenu>(this)] {
             if (GizmetMenu* menu = self.Get()) menu->Spin();

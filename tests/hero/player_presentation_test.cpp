@@ -1,6 +1,6 @@
 // The hero's presentation: the warnings of PlayerSfx on the hits that cross
 // their lines, the effects of PlayerFx, the footstep events of the run clip,
-// and the overheat bar under the hero.
+// the intro's signals on PlayerIntro, and the overheat bar under the hero.
 #include "combat_fixture.h"
 
 #include "core/gameplay/gameplay_controller.h"
@@ -15,11 +15,13 @@
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
+#include "engine/cutscene/cutscene_player.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/image.h"
 #include "hero/combat_damage.h"
 #include "hero/player/player_fx.h"
+#include "hero/player/player_intro.h"
 #include "hero/player/player_sfx.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"
@@ -223,10 +225,15 @@ TEST_F(PresentationTest, MissingEffectTemplatesAreLoggedOnceAndPlayNothing) {
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "Footstep Fx has not been set on Bare"));
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "Blood Fx has not been set on Bare"));
     EXPECT_TRUE(Logged(Engine::Log::Level::Error, "Death Fx has not been set on Bare"));
-    // The pool would throw on a missing template: nothing is leased.
+    const std::size_t errors = sink->Count(Engine::Log::Level::Error);
+    EXPECT_EQ(errors, 3u);
+    // The pool would throw on a missing template: nothing is leased, and
+    // playing (a step, a hit, the death) logs nothing more.
     bare.GetComponent<Quor::PlayerFx>()->FootstepFx();
     Hit(bare, 20);
+    EXPECT_TRUE(bare.GetComponent<Health>()->CurrentHealth() <= 0);
     EXPECT_EQ(Quor::Utils::PoolManager::Instance().LaneCount(), 0u);
+    EXPECT_EQ(sink->Count(Engine::Log::Level::Error), errors);
 }
 
 TEST_F(PresentationTest, SwipeCollidersGatherLeftThenRightAtCreation) {
@@ -241,6 +248,69 @@ TEST_F(PresentationTest, SwipeCollidersGatherLeftThenRightAtCreation) {
     EXPECT_EQ(swipes->RightTriggers().size(), 1u);
     ASSERT_EQ(swipes->TriggerDelegators().size(), 1u);
     EXPECT_NE(swipes->TriggerDelegators()[0].Get(), nullptr);
+}
+
+// The intro's signal receiver on a timeline of its own, heard by a stand-in mode.
+class PlayerIntroTest : public CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        auto& controller = Engine::GameObject::Create("GameplayController").AddComponent<Quor::GameplayController>();
+        mode = &Engine::GameObject::Create("Mode").AddComponent<QuorTesting::RoomStandInMode>();
+        controller.UseGameMode(*mode);
+        MakeIntro();
+    }
+    // A 1 s timeline with an empty signal track and the receiver, started.
+    void MakeIntro() {
+        Engine::GameObject& intro = Engine::GameObject::Create("Intro");
+        timeline = &intro.AddComponent<Engine::CutscenePlayer>();
+        timeline->SetDuration(1.0);
+        signals = timeline->AddTrack("IntroSignals");
+        intro.AddComponent<Quor::PlayerIntro>();
+        Frames(1);
+    }
+
+    QuorTesting::RoomStandInMode* mode = nullptr;
+    Engine::CutscenePlayer* timeline = nullptr;
+    std::size_t signals = 0;
+};
+
+TEST_F(PlayerIntroTest, TheIntroEndsOnceAtItsSignalOrElseWhenItsTimelineStops) {
+    struct Case {
+        const char* name;
+        bool withEndSignal;
+        int finishedBeforeTheStop;
+    };
+    for (const Case& c : {Case{"signalled", true, 1}, Case{"unsignalled", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        mode->introsFinished = 0;
+        if (c.withEndSignal) timeline->AddSignal(signals, 0.5, "EndIntro");
+        timeline->Play();
+        Frames(9, 0.1);
+        EXPECT_EQ(mode->introsFinished, c.finishedBeforeTheStop);
+        Frames(2, 0.1);
+        EXPECT_FALSE(timeline->IsPlaying());
+        EXPECT_EQ(mode->introsFinished, 1) << "the flow hears of the end once";
+        // Played again, the receiver stays ended.
+        timeline->Play();
+        Frames(11, 0.1);
+        EXPECT_EQ(mode->introsFinished, 1);
+        // A fresh receiver for the next case.
+        Engine::DestroyImmediate(timeline->GetGameObject());
+        MakeIntro();
+    }
+}
+
+TEST_F(PlayerIntroTest, AnUnknownSignalIsLoggedAndASignalBoundElsewhereIsNotHeard) {
+    Engine::GameObject& elsewhere = Engine::GameObject::Create("Camera");
+    const std::size_t camera = timeline->AddTrack("CameraSignals");
+    timeline->SetBinding("CameraSignals", &elsewhere);
+    timeline->AddSignal(camera, 0.1, "EndIntro");
+    timeline->AddSignal(signals, 0.2, "EndIntr0");
+    timeline->Play();
+    Frames(3, 0.1);
+    EXPECT_EQ(mode->introsFinished, 0) << "the camera track's end signal is not the intro's";
+    EXPECT_TRUE(Logged(Engine::Log::Level::Warning, "PlayerIntro on Intro has no signal named EndIntr0"));
 }
 
 // A weapon that heats like the chain gun: ticks of a maximum, and an overheated state.

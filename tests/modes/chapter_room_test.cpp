@@ -26,12 +26,16 @@ protected:
         Quor::Audio::SoundManager::Instance().SetUseDebugLogs(true);
     }
     // The tracks asked for so far: no clip is loaded, so the sound service
-    // names each one it cannot find.
+    // names each one it cannot find (the intro's two sounds aside).
     std::vector<std::string> TracksAskedFor() const {
         const std::string prefix = "No clips found for key ";
         std::vector<std::string> tracks;
-        for (const auto& line : sink.Lines())
-            if (auto at = line.message.find(prefix); at != std::string::npos) tracks.push_back(line.message.substr(at + prefix.size()));
+        for (const auto& line : sink.Lines()) {
+            auto at = line.message.find(prefix);
+            if (at == std::string::npos) continue;
+            std::string key = line.message.substr(at + prefix.size());
+            if (key != "intro_battle" && key != "intro_slam") tracks.push_back(std::move(key));
+        }
         return tracks;
     }
     static Quor::Audio::MusicTrackMarker Marker(int stage, std::string track) {

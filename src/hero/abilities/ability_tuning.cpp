@@ -15,9 +15,4 @@ const AbilityConfig& AbilityTuning() {
     return config ? *config : defaults;
 }
 
-PlayerController* CurrentHero() {
-    const GameplayController* gameplay = GameplayController::Instance();
-    return gameplay ? gameplay->Player() : nullptr;
-}
-
 }  // namespace Quor::Combat

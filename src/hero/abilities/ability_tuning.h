@@ -3,16 +3,15 @@
 // ability tuning (or the defaults when no level runs or none is set) and the
 // hero. Both are looked up at the moment of use, never kept.
 
+#include "hero/current_hero.h"  // CurrentHero(), the hero they act on
+
 namespace Quor {
 class AbilityConfig;
-class PlayerController;
 }  // namespace Quor
 
 namespace Quor::Combat {
 
 // The gameplay controller's ability configuration, or one with every default.
 const AbilityConfig& AbilityTuning();
-// The level's hero, or nullptr (no level, or the hero is gone).
-PlayerController* CurrentHero();
 
 }  // namespace Quor::Combat

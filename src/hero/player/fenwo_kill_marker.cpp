@@ -10,7 +10,15 @@
 #include "hero/i_combat_enemy.h"
 #include "hero/player/player_controller.h"
 
+#include <cmath>
+
 namespace Quor {
+
+namespace {
+
+constexpr float kHeightTolerance = 1e-5f;
+
+}  // namespace
 
 void FenwoKillMarker::Describe(Engine::Content::TypeBuilder<FenwoKillMarker>& type) {
     type.Field("visuals", &FenwoKillMarker::visuals);
@@ -52,17 +60,24 @@ void FenwoKillMarker::FixedUpdate() {
     if (GameplayController::EnemyReader().IsFenwoKill(*target)) DestroySelf();
 }
 
-void FenwoKillMarker::LateUpdate() {
+void FenwoKillMarker::LateUpdate() { Follow(); }
+
+void FenwoKillMarker::Follow() {
     AI::EnemyController* target = enemy.Get();
     if (!target) return;
     Engine::Transform& own = GetTransform();
+    // Turning leaves the position as it is: read once.
+    glm::vec3 position = own.Position();
     if (Combat::ICombatEnemy* view = GameplayController::EnemyReader().CombatView(*target)) {
         const glm::vec3 at = view->EnemyTransform().Position();
         own.LookAt({at.x, 0.0f, at.z});
     }
-    glm::vec3 position = own.Position();
-    position.y = kHeight;
-    own.SetPosition(position);
+    // Already at its height (the usual case) it is not moved: moving it
+    // costs the parent's inverse.
+    if (std::abs(position.y - kHeight) > kHeightTolerance) {
+        position.y = kHeight;
+        own.SetPosition(position);
+    }
     const GameplayController* gameplay = GameplayController::Instance();
     const PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
     if (Engine::GameObject* shown = visuals.Get()) shown->SetActive(!(hero && hero->IsFenwoKill()));

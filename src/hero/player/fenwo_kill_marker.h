@@ -25,6 +25,9 @@ public:
     void Initialize(AI::EnemyController* enemy);
     AI::EnemyController* Enemy() const { return enemy.Get(); }
     Engine::GameObject* Visuals() const { return visuals.Get(); }
+    // The after-frame follow: face the enemy on the ground, keep the marker's
+    // height, show the visuals unless the hero plays a finisher.
+    void Follow();
 
     static void Describe(Engine::Content::TypeBuilder<FenwoKillMarker>& type);
 

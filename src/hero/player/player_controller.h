@@ -260,6 +260,9 @@ public:
 
     // No finisher or chainsaw mode running, and the hero moving.
     bool CanStartFenwoKill() const;
+    // The physics step's finisher check after the scan: the first enemy in
+    // the list that qualifies and is in its reach is finished.
+    void UpdateFenwoKillCheck();
     // Takes one of the enemy's finisher moves and plays it (nothing without one).
     void StartFenwoKill(Combat::ICombatEnemy& enemy);
     // The move's impact and finish.
@@ -346,7 +349,6 @@ private:
     static void DescribeFinisher(Engine::Content::TypeBuilder<PlayerController>& type);
     void FindVexaBlade();
     void SubscribeFinisher();
-    void UpdateFenwoKillCheck();
     void UpdateFenwoKill();
     void AbortFenwoKill();
     void OnEnemyStaggered(AI::EnemyController* enemy);

@@ -72,7 +72,7 @@ void PlayerController::FindVexaBlade() {
         vexaBlade = blade;
         blade->SetActive(false);
     } else {
-        Engine::Log::Error("No blade with tag " + vexaBladeTag + " found on " + (visuals ? visuals->Name() : Name()));
+        Engine::Log::Error("No reference with tag " + vexaBladeTag + " found on " + (visuals ? visuals->Name() : Name()));
     }
 }
 
@@ -106,12 +106,14 @@ void PlayerController::UpdateFenwoKillCheck() {
     const glm::vec3 heroPosition = GetTransform().Position();
     for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i) {
         Combat::ICombatEnemy* enemy = gameplay->CombatEnemyAt(i);
+        // The cheap test first: the cross-cast is most of the walk's cost.
+        const bool staggered = enemy && enemy->IsStaggered();
+        if (!staggered && !berserk) continue;
         auto* finishable = dynamic_cast<IFenwoKillEnemy*>(enemy);
-        if (!enemy || !finishable) continue;
-        if (!enemy->IsStaggered() && !(berserk && !finishable->IsBoss())) continue;
+        if (!finishable || (!staggered && finishable->IsBoss())) continue;
         const float distance = glm::distance(heroPosition, enemy->EnemyTransform().Position());
         if (!(distance < finishable->FenwoKillDistance())) continue;
-        if (!enemy->IsStaggered()) finishable->InstantStagger();
+        if (!staggered) finishable->InstantStagger();
         StartFenwoKill(*enemy);
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/cutscene/cutscene_player.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "hero/player/player_controller.h"
 #include "presentation/audio/sound_manager.h"
@@ -23,19 +24,18 @@ void PlayerIntro::Start() {
 }
 
 void PlayerIntro::OnEnable() {
-    auto* timeline = GetComponent<Engine::CutscenePlayer>();
-    if (!timeline) return;
-    subscriptions.push_back(timeline->Signalled.Subscribe([this](const std::string& name) { OnSignal(name); }));
-    subscriptions.push_back(timeline->Stopped.Subscribe([this] { EndIntro(); }));
+    if (auto* timeline = GetComponent<Engine::CutscenePlayer>())
+        stopped = timeline->Stopped.Subscribe([this] { EndIntro(); });
 }
 
-void PlayerIntro::OnDisable() { subscriptions.clear(); }
+void PlayerIntro::OnDisable() { stopped.Reset(); }
 
-void PlayerIntro::OnSignal(const std::string& name) {
+void PlayerIntro::OnCutsceneSignal(const std::string& name) {
     if (name == "EndIntro") EndIntro();
     else if (name == "PlayBattleSfx") PlayBattleSfx();
     else if (name == "PlaySlamSfx") PlaySlamSfx();
     else if (name == "PlayerDropSignal") PlayerDropSignal();
+    else Engine::Log::Warning("PlayerIntro on " + GetGameObject().Name() + " has no signal named " + name);
 }
 
 void PlayerIntro::EndIntro() {

@@ -292,7 +292,7 @@ Engine::Routine PlayerController::JumpRoutine(glm::vec3 destination, float heigh
 
 void PlayerController::FinishJump() {
     isJumping = false;
-    // The landing shockwave (FenwoKillShockwave) is not released yet: it shifts the scripted runs.
+    FenwoKillShockwave();  // the landing pushes (and may hurt) the enemies around, as a finisher's impact does
     bool moving = ShouldUpdatePlayer() && shouldUpdateMovement;
     animation.SetBool("Run", moving);
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(moving);
@@ -305,7 +305,7 @@ void PlayerController::FinishJump() {
 // --- Teleport and hiding ------------------------------------------------------------------
 
 void PlayerController::Teleport(glm::vec3 destination, float time) {
-    // The finisher blade is retracted here once the finisher exists.
+    DeactivateVexaBladeInstant();
     GameplayEvents::PlayerTeleport(destination, time);
     HidePlayer(true);
     StartRoutine(TeleportRoutine(destination, time));

@@ -9,9 +9,9 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
+#include "hero/current_hero.h"
 #include "hero/health.h"
 #include "levels/hazards/delayed_despawn.h"
-#include "levels/hazards/hero_health.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "presentation/effects/default_vfx.h"
@@ -21,7 +21,7 @@
 namespace Quor::LevelPieces {
 
 void EnvironmentalHazard::Start() {
-    playerHealth = HeroHealth();
+    playerHealth = Combat::HeroHealth();
     if (!destroyableHazard) return;
     if (GameplayController* gameplay = GameplayController::Instance()) {
         gameplay->RegisterHazard(Engine::InterfaceRef<IClearable>(this));

@@ -7,8 +7,8 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
+#include "hero/current_hero.h"
 #include "hero/health.h"
-#include "levels/hazards/hero_health.h"
 #include "levels/level_piece.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
@@ -25,7 +25,7 @@ void SawHazard::Awake() {
     if (!sawTrigger) Engine::Log::Error("CollisionTriggerDelegator not assigned in {0}", Name());
 }
 
-void SawHazard::Start() { playerHealth = HeroHealth(); }
+void SawHazard::Start() { playerHealth = Combat::HeroHealth(); }
 
 void SawHazard::OnEnable() {
     Combat::CollisionTriggerDelegator* trigger = sawTrigger.Get();

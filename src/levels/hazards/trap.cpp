@@ -7,8 +7,8 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
+#include "hero/current_hero.h"
 #include "hero/health.h"
-#include "levels/hazards/hero_health.h"
 #include "levels/hazards/trap_button.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
@@ -46,7 +46,7 @@ void Trap::OnTrapEnter(Engine::Collider& other) {
     if (!isActive) return;
     Engine::GameObject& object = other.GetGameObject();
     // The hero is hurt through its own health only: without it nothing is dealt.
-    Combat::Health* target = object.CompareTag(Tags::Player) ? HeroHealth() : object.GetComponent<Combat::Health>();
+    Combat::Health* target = object.CompareTag(Tags::Player) ? Combat::HeroHealth() : object.GetComponent<Combat::Health>();
     if (target) target->TakeDamage(damage, Combat::DamageSource::Environment);
 }
 

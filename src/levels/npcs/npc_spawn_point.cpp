@@ -8,8 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "hero/current_hero.h"
 #include "hero/health.h"
-#include "hero/player/player_controller.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
 #include "levels/npcs/npc_base.h"
@@ -81,8 +81,7 @@ Engine::TemplateRef NpcSpawnPoint::GetNpcToSpawn() const {
 
 bool NpcSpawnPoint::ShouldSpawnDevil() const {
     GameplayController* gameplay = GameplayController::Instance();
-    PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
-    Combat::Health* health = hero ? hero->GetHealth() : nullptr;
+    Combat::Health* health = Combat::HeroHealth();
     const NpcConfig* config = gameplay ? gameplay->GetNpcConfig() : nullptr;
     if (!health || !config || health->MaxHealth() <= 0) return false;  // no hero to bargain with: the robot
     const float share = static_cast<float>(health->CurrentHealth()) / static_cast<float>(health->MaxHealth());

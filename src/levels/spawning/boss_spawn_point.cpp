@@ -26,8 +26,6 @@ void BossSpawnPoint::ReceiveConfig(std::shared_ptr<Levels::PieceConfig> config) 
     traits.reset();
 }
 
-void BossSpawnPoint::ReceiveLoot(Loot loot) { pendingLoot = std::move(loot); }
-
 const EnemyTemplateTraits& BossSpawnPoint::Traits() const {
     if (!traits) traits = EnemyTemplateTraits::Read(spawnPointData ? spawnPointData->bossPrefab : nullptr);
     return *traits;
@@ -61,7 +59,7 @@ AI::EnemyController* BossSpawnPoint::InstantiateEnemy(const Registries::Enemy& e
     hasSpawned = true;
     AI::EnemyController* copy = Spawning::CopyEnemy(enemy, GetTransform());
     if (!copy) return nullptr;
-    if (pendingLoot) Spawning::HandLoot(*copy, *pendingLoot);
+    HandPendingLoot(*copy);
     Spawning::FaceBackward(*copy);
     spawned = copy;
     return copy;

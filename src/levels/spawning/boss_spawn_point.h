@@ -13,7 +13,7 @@
 #include "engine/routine/routine.h"
 #include "levels/i_configurable_piece.h"
 #include "levels/spawning/enemy_template_traits.h"
-#include "levels/spawning/i_loot_receiver.h"
+#include "levels/spawning/pending_loot.h"
 
 #include <memory>
 #include <optional>
@@ -36,13 +36,12 @@ namespace Quor::LevelPieces {
 
 struct BossSpawnPointData;
 
-class BossSpawnPoint : public Engine::Component, public Levels::IConfigurablePiece, public ILootReceiver {
+class BossSpawnPoint : public Engine::Component, public Levels::IConfigurablePiece, public PendingLootReceiver {
 public:
     // A new BossSpawnPointData: no template, focal position (0, 0).
     std::shared_ptr<Levels::PieceConfig> ConstructDefaultConfig() const override;
     // Keeps the record; none, or a record of another type, reads as none.
     void ReceiveConfig(std::shared_ptr<Levels::PieceConfig> config) override;
-    void ReceiveLoot(Loot loot) override;
 
     // The boss template when it carries an EnemyController, else none.
     Engine::TemplateRef GetEnemyToSpawn() const;
@@ -60,7 +59,6 @@ public:
     Engine::Routine PlayIntro();
 
     const std::shared_ptr<BossSpawnPointData>& Data() const { return spawnPointData; }
-    const std::optional<Loot>& PendingLoot() const { return pendingLoot; }
     bool HasSpawned() const { return hasSpawned; }
     AI::EnemyController* SpawnedBoss() const { return spawned.Get(); }
 
@@ -77,7 +75,6 @@ private:
     static void FinishIntro(Engine::InterfaceRef<AI::EnemyController> boss);
 
     std::shared_ptr<BossSpawnPointData> spawnPointData;
-    std::optional<Loot> pendingLoot;
     bool hasSpawned = false;
     Engine::Subscription enteredState;
     Engine::InterfaceRef<AI::EnemyController> spawned;

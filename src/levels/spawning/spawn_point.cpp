@@ -44,8 +44,6 @@ void SpawnPoint::ReceiveConfig(std::shared_ptr<Levels::PieceConfig> config) {
         Engine::Log::Warning("Spawn trigger of {0} is not a known trigger kind; it spawns at combat start", Name());
 }
 
-void SpawnPoint::ReceiveLoot(Loot loot) { pendingLoot = std::move(loot); }
-
 Engine::TemplateRef SpawnPoint::GetEnemyToSpawn() const {
     return spawnPointData ? spawnPointData->enemyToSpawn : nullptr;
 }
@@ -150,7 +148,7 @@ AI::EnemyController* SpawnPoint::InstantiateEnemy() {
     AI::EnemyController* copy = Spawning::CopyEnemy(*enemy, GetTransform());
     if (!copy) return nullptr;
     Spawning::FaceBackward(*copy);
-    if (pendingLoot) Spawning::HandLoot(*copy, *pendingLoot);
+    HandPendingLoot(*copy);
     if (copy->GetComponent<Boss>()) {
         // A boss from an ordinary point acts as a mini boss: no intro, so its
         // behaviour starts at once.

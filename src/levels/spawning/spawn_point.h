@@ -17,7 +17,7 @@
 #include "engine/routine/routine.h"
 #include "levels/i_configurable_piece.h"
 #include "levels/spawning/enemy_template_traits.h"
-#include "levels/spawning/i_loot_receiver.h"
+#include "levels/spawning/pending_loot.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +41,7 @@ namespace Quor::LevelPieces {
 struct SpawnPointData;
 class SpawnTriggerKind;
 
-class SpawnPoint : public Engine::Component, public Levels::IConfigurablePiece, public ILootReceiver {
+class SpawnPoint : public Engine::Component, public Levels::IConfigurablePiece, public PendingLootReceiver {
     // Cleared by Runtime::Reset.
     static Engine::EventGroup& StaticEvents();
 
@@ -57,7 +57,6 @@ public:
     // Keeps the record (none, or a record of another type, acts as one with
     // no enemy and no trigger) and takes its own copy of the trigger.
     void ReceiveConfig(std::shared_ptr<Levels::PieceConfig> config) override;
-    void ReceiveLoot(Loot loot) override;
 
     // --- Read by the game modes -------------------------------------------------
 
@@ -99,7 +98,6 @@ public:
     bool HasSpawned() const { return hasSpawned; }
     // The trigger settled the point before it spawned.
     bool IsSettled() const { return settled; }
-    const std::optional<Loot>& PendingLoot() const { return pendingLoot; }
     // The enemy this point placed, while it lives.
     AI::EnemyController* SpawnedEnemy() const { return spawned.Get(); }
 
@@ -117,7 +115,6 @@ private:
     std::shared_ptr<const Registries::Enemy> enemy;
     bool hasSpawned = false;
     bool settled = false;
-    std::optional<Loot> pendingLoot;
 
     std::shared_ptr<SpawnTriggerKind> trigger;
     Engine::Subscription triggered;

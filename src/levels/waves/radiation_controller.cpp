@@ -9,6 +9,7 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 #include "hero/combat_damage.h"
+#include "hero/current_hero.h"
 #include "hero/health.h"
 #include "levels/level_asset.h"
 #include "levels/waves/room_config.h"
@@ -42,9 +43,7 @@ void RadiationController::OnEnteredState(GameplayState state) {
 }
 
 void RadiationController::SetUpZone(const Levels::RadiationConfig& config, glm::ivec2 roomSize) {
-    GameplayController* gameplay = GameplayController::Instance();
-    Engine::GameObject* hero = gameplay ? gameplay->PlayerObject() : nullptr;
-    playerHealth = hero ? hero->GetComponent<Combat::Health>() : nullptr;
+    playerHealth = Combat::HeroHealth();
     radConfig = config;
     const float width = static_cast<float>(roomSize.x);
     // Cells taken as world units, placed without the room root's position.

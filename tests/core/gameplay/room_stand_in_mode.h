@@ -1,6 +1,7 @@
 #pragma once
 // A game mode that only stands in a room: it hands the gameplay controller a
-// level, a mode type and a total scale, and does nothing on any flow call.
+// level, a mode type and a total scale, and does nothing on any flow call
+// but count the intros it heard end.
 // Fixtures and benches that drive fighters by hand install it.
 
 #include "core/gameplay/i_game_mode.h"
@@ -16,6 +17,7 @@ public:
     Quor::Levels::Level* level = nullptr;
     Quor::ModeType type = Quor::ModeType::Testbed;
     float scale = 0.0f;
+    int introsFinished = 0;
 
     Quor::ModeType ModeType() const override { return type; }
     Quor::Levels::Level* CurrentLevel() const override { return level; }
@@ -26,7 +28,7 @@ public:
     void Init(Quor::GameplayController&) override {}
     void TryGoToNextLevel() override {}
     bool HasNextLevel() const override { return false; }
-    void IntroFinished() override {}
+    void IntroFinished() override { ++introsFinished; }
     void SelectAbilityFinished() override {}
     void PostPlayerLevelUp() override {}
     void PostGainedXp() override {}

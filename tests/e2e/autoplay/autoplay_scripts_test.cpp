@@ -73,6 +73,24 @@ void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
 }
 // --- end of finishers and the chainsaw ------------------------------------------
 
+// --- Characters: the earth chapter's first room holds the angel, the devil and
+// the Gizmet, met in that order on the way to the exit; the bot takes the
+// angel's ability card, answers the devil as its script says and spins the
+// wheel, whose prize the menu announces.
+std::vector<std::string> CharacterLines(int room, bool devilAccepted) {
+    const std::string at = "room " + std::to_string(room) + ": ";
+    return {at + "angel card taken: ", at + (devilAccepted ? "devil accepted: " : "devil refused"),
+            at + "wheel spun", at + "wheel prize: ", "room " + std::to_string(room) + " cleared"};
+}
+
+// The parts one after the other.
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& parts) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+// --- end of characters ---
+
 void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
     EXPECT_EQ(run.exitCode, 0) << run.log;
@@ -87,25 +105,31 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
 }
 
 TEST_F(AutoplayScriptsTest, AWin) {
-    PlayToResult("win", {"run 1 starts (from the launch)", "play pressed (1 of 1)", "chainsaw caught an enemy",
-                         "results exit pressed (won)", "run 2 won"});
+    // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 1).
+    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true),
+                                {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, true),
+                                {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", {"play pressed (1 of 1)", "room 4: the hero fell", "revive offer answered gems",
-                                "results exit pressed (won)", "run 2 won"});
+    PlayToResult("gem-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
+                                       {"room 4: the hero fell", "revive offer answered gems",
+                                        "results exit pressed (won)", "run 2 won"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
-    PlayToResult("refuse-revive", {"play pressed (1 of 1)", "room 2: the hero fell", "revive offer answered refuse",
-                                   "results exit pressed (lost)", "run 2 lost"});
+    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
+                                          {"room 2: the hero fell", "revive offer answered refuse",
+                                           "results exit pressed (lost)", "run 2 lost"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
-    ExpectInOrder(TraceOf(stopped.log), {"run 1 starts (from the launch)", "run 1 ", "play pressed (1 of 1)",
-                                         "room 2 (stage 2)", "process stopped in room 2"});
+    ExpectInOrder(TraceOf(stopped.log),
+                  Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, false),
+                          {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, false),
+                          {"room 2 (stage 2)", "process stopped in room 2"}}));
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(stopped.log));
     // Stopped as if killed: the run was never ended.
     EXPECT_EQ(stopped.log.find("Autoplay: the server's records"), std::string::npos) << stopped.log;

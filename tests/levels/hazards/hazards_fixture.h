@@ -44,6 +44,7 @@ protected:
 
     void SetUp() override {
         ArenaFixture::SetUp();
+        BeforeEnteringArena();
         EnterArena(WithSecondaryWeapon());
         mode = &Engine::GameObject::Create("RoomMode").AddComponent<RoomMode>();
         mode->autoAdvance = false;
@@ -71,6 +72,8 @@ protected:
         ArenaFixture::TearDown();
     }
     virtual bool WithSecondaryWeapon() const { return false; }
+    // Runs after the loadout exists and before the hero is made (e.g. to shape its attributes).
+    virtual void BeforeEnteringArena() {}
 
     struct Placed {
         std::string piece;

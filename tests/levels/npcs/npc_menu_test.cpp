@@ -10,7 +10,10 @@
 #include "engine/object/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
+#include "hero/combat_ability_data.h"
 #include "hero/combatant.h"
+#include "presentation/localization/localizer.h"
+#include "server/attributes/brakk_attributes.h"
 #include "server/data/combatant_attributes.h"
 #include "ui_run/ability_select_card.h"
 #include "ui_run/angel_menu.h"
@@ -20,7 +23,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace NpcsTesting {
 namespace {
@@ -34,6 +39,17 @@ using Quor::UI::NpcEncounters::GizmetMenu;
 
 class NpcMenuTest : public NpcsFixture {
 protected:
+    static constexpr int kInitialHealth = 250;
+    // The authored hero has 1500: the menus' numbers below assume an initial maximum of 250.
+    void BeforeEnteringArena() override {
+        loadout->HeroAttributes()->DecreaseCombatAttribute(Quor::Combat::CombatantAttributes::MaxHealth,
+                                                           Quor::Combat::CombatantAttributeModType::Flat,
+                                                           1500.0f - static_cast<float>(kInitialHealth));
+    }
+    void SetUp() override {
+        NpcsFixture::SetUp();
+        ASSERT_EQ(HeroHealth().InitialMaxHealth(), kInitialHealth);
+    }
     template <class Menu>
     Menu& Open(const char* path) {
         Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate(path));
@@ -47,6 +63,22 @@ protected:
     Quor::GameplayController& Gameplay() { return *Quor::GameplayController::Instance(); }
     Quor::Combat::Health& HeroHealth() { return *hero->GetHealth(); }
     int AbilityCount(CombatAbilityType type) { return hero->GetCombatant()->GetAbilityCount(type, false); }
+    // The prize is drawn when the wheel's menu starts: opens wheels (closing
+    // the others) until one has drawn an outcome the predicate accepts.
+    GizmetMenu* OpenWheelDrawing(const std::function<bool(Quor::UI::NpcEncounters::GizmetWheelOutcomes)>& wanted) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            GizmetMenu& candidate = Open<GizmetMenu>("templates/ui/npcs/gizmet_menu");
+            Frames(1);
+            if (wanted(candidate.Sections()[static_cast<std::size_t>(candidate.TargetIndex())].Get()->WheelOutcome()))
+                return &candidate;
+            candidate.Close();
+            Frames(1);
+        }
+        return nullptr;
+    }
+    static std::string WinText(GizmetMenu& menu) {
+        return menu.GetTransform().Find("WinText")->GetGameObject().GetComponent<Engine::UI::TextLabel>()->Text();
+    }
     void SetConfig(std::function<void(Quor::NpcConfig&)> change) {
         auto config = std::make_shared<Quor::NpcConfig>();
         change(*config);
@@ -73,21 +105,50 @@ TEST_F(NpcMenuTest, TheAngelPausesOnStartAndItsEndIsSeenPausedBeforeTheFlowResum
     EXPECT_FALSE(alive);
 }
 
-TEST_F(NpcMenuTest, TheAngelsHealCardShowsTheCurrentMaximumCutButHealsOnTheInitialOne) {
-    const int initial = HeroHealth().InitialMaxHealth();
-    SetHeroHealth(1, 137);
-    AngelMenu& menu = Open<AngelMenu>("templates/ui/npcs/angel_menu");
-    Frames(1);
-    Quor::UI::AbilitySelectCard& heal = *menu.HealOption();
-    EXPECT_EQ(heal.AbilityName(), "Heal");
-    EXPECT_EQ(heal.Description(), "Restore 54 health");  // 0.4 x 137 = 54.8, cut
-    EXPECT_EQ(heal.SelectionIndex(), 2);
-    EXPECT_EQ(heal.CardFrame(), Quor::UI::AbilitySelectCard::Frame::Healing);
-    EXPECT_TRUE(heal.EmbeddedToolTipUsed());
+TEST_F(NpcMenuTest, TheAngelsHealCardShowsTheCurrentMaximumCutButHealsOnTheInitialOneRoundingHalvesAway) {
+    // Health: initial maximum 250, current maximum 137. Armour: initial maximum 100, current 137.
+    struct Case {
+        const char* menu;
+        float fraction;
+        const char* name;
+        const char* tip;
+        Quor::UI::AbilitySelectCard::Frame frame;
+        int gained;
+    };
+    using Frame = Quor::UI::AbilitySelectCard::Frame;
+    for (const Case& c : {
+             Case{"templates/ui/npcs/angel_menu", 0.4f, "Heal", "Restore 54 health", Frame::Healing, 100},  // 54.8 cut
+             Case{"templates/ui/npcs/angel_menu", 0.25f, "Heal", "Restore 34 health", Frame::Healing, 63},  // 62.5 up
+             Case{"templates/ui/npcs/angel_menu_armour", 0.4f, "Recover armor", "Gain 54 armor", Frame::Brakk, 40},
+             Case{"templates/ui/npcs/angel_menu_armour", 0.125f, "Recover armor", "Gain 17 armor", Frame::Brakk, 13},
+         }) {
+        SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(c.fraction));
+        SetConfig([&](Quor::NpcConfig& config) { config.angelNormalizedHealValue = c.fraction; });
+        SetHeroHealth(1, 137);
+        Quor::Combat::Health& health = HeroHealth();
+        ASSERT_EQ(health.InitialMaxArmor(), 100);
+        health.IncreaseMaxArmor(137 - health.MaxArmor());
+        ASSERT_EQ(health.MaxArmor(), 137);
+        ASSERT_EQ(health.CurrentHealth(), 1);
+        ASSERT_EQ(health.CurrentArmor(), 0);
 
-    heal.PointerClick();
-    const int healed = static_cast<int>(std::lround(0.4 * initial));
-    EXPECT_EQ(HeroHealth().CurrentHealth(), std::min(137, 1 + healed));
+        AngelMenu& menu = Open<AngelMenu>(c.menu);
+        Frames(1);
+        EXPECT_FLOAT_EQ(menu.NormalizedHealAmount(), c.fraction);
+        Quor::UI::AbilitySelectCard& heal = *menu.HealOption();
+        EXPECT_EQ(heal.AbilityName(), c.name);
+        EXPECT_EQ(heal.Description(), c.tip);
+        EXPECT_EQ(heal.SelectionIndex(), 2);
+        EXPECT_EQ(heal.CardFrame(), c.frame);
+        EXPECT_TRUE(heal.EmbeddedToolTipUsed());
+
+        heal.PointerClick();
+        const bool armour = std::string(c.name) != "Heal";
+        EXPECT_EQ(health.CurrentHealth(), armour ? 1 : 1 + c.gained);
+        EXPECT_EQ(health.CurrentArmor(), armour ? c.gained : 0);
+        Frames(2);  // the menu is gone and the flow runs again
+        ASSERT_FALSE(Gameplay().IsPaused());
+    }
 }
 
 TEST_F(NpcMenuTest, TheFirstAngelCardWinsAndASecondClickGrantsNothing) {
@@ -126,10 +187,7 @@ TEST_F(NpcMenuTest, AnEmptyPoolOffersTheFallbackEvenWhenTheHeroHoldsIt) {
 }
 
 TEST_F(NpcMenuTest, TheDevilShowsItsPriceOnTheInitialMaximumAndTakesAQuarterOfTheMaximum) {
-    // Cost 0.25 of the initial maximum; a fraction that gives the pinned numbers on this hero.
-    const int initial = HeroHealth().InitialMaxHealth();
-    ASSERT_GT(initial, 0);
-    SetConfig([&](Quor::NpcConfig& config) { config.devilNormalizedHealthCost = 62.5f / static_cast<float>(initial); });
+    // The default cost of 0.25 on an initial maximum of 250, the current maximum 300.
     SetHeroHealth(300, 300);
     DevilMenu& menu = Open<DevilMenu>("templates/ui/npcs/devil_menu");
     Frames(1);
@@ -141,6 +199,10 @@ TEST_F(NpcMenuTest, TheDevilShowsItsPriceOnTheInitialMaximumAndTakesAQuarterOfTh
     EXPECT_EQ(text("HealthLoss"), "Lose 62 maximum health");
     EXPECT_EQ(text("HealthDiff"), "300 <sprite=7> 238");
     EXPECT_EQ(text("AbilityText"), "Acquire this ability");
+    // The offer is shown on the display-only card, tooltip slot 1.
+    auto& shown = *menu.GetTransform().Find("OfferedAbility")->GetGameObject().GetComponent<Quor::UI::AbilitySelectCard>();
+    EXPECT_EQ(shown.Type(), menu.OfferedAbilityType());
+    EXPECT_EQ(shown.SelectionIndex(), 1);
 
     const int before = AbilityCount(menu.OfferedAbilityType());
     Engine::UI::Button& accept =
@@ -151,7 +213,7 @@ TEST_F(NpcMenuTest, TheDevilShowsItsPriceOnTheInitialMaximumAndTakesAQuarterOfTh
     const auto& cut = hero->GainedModifiers().front();
     EXPECT_EQ(cut.statType, static_cast<int>(Quor::Combat::CombatantAttributes::MaxHealth));
     EXPECT_EQ(cut.modType, static_cast<int>(Quor::Combat::CombatantAttributeModType::Percent));
-    EXPECT_FLOAT_EQ(cut.amount, -100.0f * 62.5f / static_cast<float>(initial));
+    EXPECT_FLOAT_EQ(cut.amount, -25.0f);
     EXPECT_EQ(AbilityCount(menu.OfferedAbilityType()), before + 1);
     EXPECT_THAT(events, ElementsAre("end Devil paused"));
 }
@@ -220,6 +282,68 @@ TEST_F(NpcMenuTest, EightSectionsOfSpinKeepSixSixtyDegreeSectionsButTurnInFortyF
     EXPECT_FLOAT_EQ(wheel.LastSpinDegrees(), 360.0f + 90.0f + 1440.0f);
     RunReal(2.1);
     EXPECT_NEAR(wheel.WheelAngle(), 90.0f, 1e-2f);
+    // The pointer counts 45-degree sections too: 90 + 22.5 lies in the third.
+    EXPECT_EQ(wheel.ActiveIndex(), 2);
+    wheel.Close();
+    Frames(1);
+
+    // A second wheel stopped on section 3 ends at 135: the fourth 45-degree tick
+    // (with 60-degree ticks it would read the third).
+    GizmetMenu& again = *Engine::Instantiate(eight)->GetComponent<GizmetMenu>();
+    Frames(1);
+    again.SpinWheel(3, 2.0f, 4, Engine::Ease::OutCubic, false);
+    RunReal(2.1);
+    EXPECT_NEAR(again.WheelAngle(), 135.0f, 1e-2f);
+    EXPECT_EQ(again.ActiveIndex(), 3);
+}
+
+TEST_F(NpcMenuTest, AWheelAuthoredWithNoSectionsSaysSoAndTurnsBySixtyDegrees) {
+    GizmetMenu& menu = Open<GizmetMenu>("templates/ui/npcs/gizmet_menu_no_sections");
+    Frames(1);
+    EXPECT_TRUE(Logged(Engine::Log::Level::Error, "numberOfSections is 0"));
+    menu.SpinWheel(2, 2.0f, 4, Engine::Ease::OutCubic, false);
+    EXPECT_FLOAT_EQ(menu.DegreesPerSection(), 60.0f);
+    EXPECT_FLOAT_EQ(menu.LastSpinDegrees(), 1920.0f);
+    RunReal(2.1);
+    EXPECT_NEAR(menu.WheelAngle(), 120.0f, 1e-2f);
+}
+
+TEST_F(NpcMenuTest, AListenerOfTheEndThatClicksAgainGetsNoSecondPrizeOrEnd) {
+    SetHeroHealth(300, 300);
+    // Each end makes the listener press the open menu's buttons once more, from inside the close.
+    std::function<void(NpcType)> pressAgain;
+    int ends = 0;
+    Engine::Subscription again = Quor::GameplayEvents::NpcEncounterEnd.Subscribe([&](NpcType type) {
+        ++ends;
+        if (pressAgain) pressAgain(type);
+    });
+
+    DevilMenu& devil = Open<DevilMenu>("templates/ui/npcs/devil_menu");
+    Frames(1);
+    Engine::UI::Button& accept =
+        *devil.GetTransform().Find("AcceptButton")->GetGameObject().GetComponent<Engine::UI::Button>();
+    pressAgain = [&](NpcType) { accept.Click(); };
+    ASSERT_TRUE(accept.Click());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(hero->GainedModifiers().size(), 1u);
+    Frames(2);
+
+    AngelMenu& angel = Open<AngelMenu>("templates/ui/npcs/angel_menu");
+    Frames(1);
+    Quor::UI::AbilitySelectCard& heal = *angel.HealOption();
+    Quor::UI::AbilitySelectCard& ability = *angel.AbilityOption();
+    pressAgain = [&](NpcType) {
+        heal.PointerClick();
+        ability.PointerClick();
+    };
+    const CombatAbilityType offered = angel.OfferedAbility();
+    const int before = AbilityCount(offered);
+    const int health = HeroHealth().CurrentHealth();
+    ability.PointerClick();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(AbilityCount(offered), before + 1);
+    EXPECT_EQ(HeroHealth().CurrentHealth(), health);
+    EXPECT_THAT(events, ElementsAre("end Devil paused", "end Angel paused"));
 }
 
 TEST_F(NpcMenuTest, TheWinIsGrantedWhenTheWheelStopsAndTheMenuClosesARealSecondLater) {
@@ -261,6 +385,97 @@ TEST_F(NpcMenuTest, TheWinIsGrantedWhenTheWheelStopsAndTheMenuClosesARealSecondL
     Frames(2);
     EXPECT_FALSE(alive);
     EXPECT_FALSE(Gameplay().IsPaused());
+}
+
+TEST_F(NpcMenuTest, ExperienceFromTheWheelIsAShareOfTheLevelCostAndNothingAtTheMaximumLevel) {
+    using Outcome = Quor::UI::NpcEncounters::GizmetWheelOutcomes;
+    // The arena's mode: a level costs 100.
+    struct Case {
+        bool major;
+        bool atMaximumLevel;
+        int gained;
+        const char* text;
+    };
+    for (const Case& c : {Case{false, false, 25, "You won some experience!"}, Case{true, false, 45, "You won lots of experience!"},
+                          Case{false, true, 0, "You won some experience!"}, Case{true, true, 0, "You won lots of experience!"}}) {
+        SCOPED_TRACE(std::string(c.major ? "major" : "minor") + (c.atMaximumLevel ? " at the maximum level" : ""));
+        events.clear();
+        mode->maxPlayerLevel = c.atMaximumLevel ? Gameplay().PlayerLevel() : 10;
+        GizmetMenu* menu = OpenWheelDrawing([&](Outcome drawn) {
+            return c.major ? drawn == Outcome::MajorXp : drawn == Outcome::MinorXp1 || drawn == Outcome::MinorXp2;
+        });
+        ASSERT_NE(menu, nullptr);
+        events.clear();
+        Engine::Ref<GizmetMenu> alive(menu);
+        const int xpBefore = Gameplay().CurrentExperience();
+        const int levelBefore = Gameplay().PlayerLevel();
+        menu->Spin();
+        RunReal(2.05);
+        ASSERT_TRUE(menu->Won());
+        EXPECT_EQ(Gameplay().CurrentExperience(), xpBefore + c.gained);
+        EXPECT_EQ(Gameplay().PlayerLevel(), levelBefore);
+        EXPECT_EQ(WinText(*menu), c.text);
+        // Even a prize of nothing closes the menu a real second later.
+        RunReal(1.05);
+        EXPECT_THAT(events, ElementsAre("end Gizmet paused"));
+        Frames(2);
+        EXPECT_FALSE(alive);
+    }
+}
+
+TEST_F(NpcMenuTest, TheWheelsHealIsOnTheInitialMaximumAndAnEmptyPoolWinsNoAbilityByName) {
+    using Outcome = Quor::UI::NpcEncounters::GizmetWheelOutcomes;
+    // The name the ability data gives None (the arena may have no data: then none).
+    const Quor::Combat::CombatAbilityData* data = Quor::Combat::CombatAbilityData::Instance();
+    const std::string noAbility = data ? data->GetDisplayName(CombatAbilityType::None) : std::string();
+    struct Case {
+        Outcome outcome;
+        int health;  // after the prize, from 10 of 300
+        std::string text;
+    };
+    // 0.6 of the initial 250; the arena's run has no chapter, so both ability pools are empty.
+    for (const Case& c : {Case{Outcome::Heal, 160, "You were healed!"},
+                          Case{Outcome::MinorAbility, 10, "You won " + noAbility + "!"},
+                          Case{Outcome::MajorAbility, 10, "You won " + noAbility + "!"}}) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        SetHeroHealth(10, 300);
+        GizmetMenu* menu = OpenWheelDrawing([&](Outcome drawn) { return drawn == c.outcome; });
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->MinorAbility(), CombatAbilityType::None);
+        EXPECT_EQ(menu->MajorAbility(), CombatAbilityType::None);
+        const std::size_t gained = hero->GainedAbilities().size();
+        menu->Spin();
+        RunReal(2.05);
+        ASSERT_TRUE(menu->Won());
+        EXPECT_EQ(HeroHealth().CurrentHealth(), c.health);
+        EXPECT_EQ(WinText(*menu), c.text);
+        EXPECT_EQ(hero->GainedAbilities().size(), gained);  // None is no ability
+        RunReal(1.05);
+        Frames(2);
+        ASSERT_FALSE(Gameplay().IsPaused());
+    }
+}
+
+TEST_F(NpcMenuTest, EveryMenuKeyStandsInTheShippedStringTablesWithItsPlaceholders) {
+    struct Case {
+        const char* key;
+        int placeholders;
+    };
+    for (const Case& c : {Case{"ui_npc_angel_healName", 0}, Case{"ui_npc_angel_healTip", 1},
+                          Case{"ui_npc_angel_recoverArmorName", 0}, Case{"ui_npc_angel_recoverArmorTip", 1},
+                          Case{"ui_npc_devil_loseHealth", 1}, Case{"ui_npc_devil_acquireAbility", 0},
+                          Case{"ui_npc_wheel_onMinorXp", 0}, Case{"ui_npc_wheel_onMajorXp", 0},
+                          Case{"ui_npc_wheel_onMinorAbility", 1}, Case{"ui_npc_wheel_onMajorAbility", 1},
+                          Case{"ui_npc_wheel_onHealText", 0}}) {
+        SCOPED_TRACE(c.key);
+        sink->Clear();
+        const std::string text = Quor::Localization::Localizer::GetLocalizedString(c.key);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find(c.key), std::string::npos);
+        EXPECT_EQ(Quor::Localization::Localizer::CountPlaceholders(text), c.placeholders);
+        EXPECT_FALSE(sink->Contains(Engine::Log::Level::Error, c.key));
+        EXPECT_FALSE(sink->Contains(Engine::Log::Level::Warning, c.key));
+    }
 }
 
 class GameplayUiNpcTest : public NpcsFixture {};
