@@ -74,13 +74,14 @@ void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
 // --- end of finishers and the chainsaw ------------------------------------------
 
 // --- Characters: the earth chapter's first room holds the angel, the devil and
-// the Gizmet, met in that order on the way to the exit; the bot takes the
-// angel's ability card, answers the devil as its script says and spins the
-// wheel, whose prize the menu announces.
+// the Gizmet, met nearest first from where the fight ends (the grunt's spot,
+// where the bot finishes it): the devil, the Gizmet, then the angel; the bot
+// answers the devil as its script says, spins the wheel, whose prize the menu
+// announces, and takes the angel's ability card.
 std::vector<std::string> CharacterLines(int room, bool devilAccepted) {
     const std::string at = "room " + std::to_string(room) + ": ";
-    return {at + "angel card taken: ", at + (devilAccepted ? "devil accepted: " : "devil refused"),
-            at + "wheel spun", at + "wheel prize: ", "room " + std::to_string(room) + " cleared"};
+    return {at + (devilAccepted ? "devil accepted: " : "devil refused"), at + "wheel spun", at + "wheel prize: ",
+            at + "angel card taken: ", "room " + std::to_string(room) + " cleared"};
 }
 
 // The parts one after the other.
