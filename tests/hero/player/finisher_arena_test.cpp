@@ -357,7 +357,7 @@ TEST_F(FinisherArenaTest, AnEnemyGoneBeforeTheImpactSkipsItsStepsButTheImpactAnd
     ASSERT_TRUE(hero->IsFenwoKill());
     Engine::Destroy(enemy->GetGameObject());
     Frames(1, kStep);
-    const int before = enemy == nullptr ? 0 : finishes;
+    const int before = finishes;
     RunFor(1.5);
     EXPECT_TRUE(move->HasImpacted());
     EXPECT_TRUE(move->HasFinished());
