@@ -72,13 +72,6 @@ protected:
         ArenaFixture::TearDown();
     }
 
-    std::vector<EnemyController*> Enemies() const {
-        std::vector<EnemyController*> found;
-        GameplayController* gameplay = GameplayController::Instance();
-        for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
-            if (auto* enemy = dynamic_cast<EnemyController*>(gameplay->CombatEnemyAt(i))) found.push_back(enemy);
-        return found;
-    }
     static std::shared_ptr<FenwoKill> Move(const std::string& clip, float speed = 1.0f) {
         auto move = std::make_shared<FenwoKill>();
         move->animationName = clip;
