@@ -3,7 +3,8 @@
 // passed the period, turns at its capped rate with the turning animations
 // and is left by the base test in weapon range; the sight mover walks to a
 // tile that sees the hero within range and not nearer than its minimum, and
-// reports done once it sees. Off the surface neither moves.
+// reports done once it sees. Off the surface neither moves; just over its
+// edge beside a wall (placed or knocked there) both walk on.
 
 #include "attack_test_parts.h"
 #include "nav_room_fixture.h"
