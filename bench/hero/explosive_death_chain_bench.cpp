@@ -6,8 +6,6 @@
 // kill; placing the dummies and the frame that clears their bodies are
 // outside the timing.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
 #include "core/launch/core_content.h"
 #include "enemies/enemy_controller.h"
@@ -42,12 +40,8 @@ using Quor::Combat::CombatantAttributes;
 void BM_ExplosiveDeathChain(benchmark::State& state) {
     Engine::ManualClock clock;
     Engine::Log::CaptureSink quiet;
-    Quor::GameplayController* gameplay = QuorBench::EnterEmptyTestbed(clock);
-    Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
-    if (!hero) {
-        state.SkipWithError("the testbed did not reach combat");
-        return;
-    }
+    Quor::PlayerController* hero = QuorBench::HeroInEmptyTestbed(state, clock);
+    if (!hero) return;
     Engine::Runtime& runtime = Engine::Runtime::Get();
     const double step = Engine::Time::FixedDeltaTime();
     Quor::Combat::Combatant& fighter = *hero->GetCombatant();

@@ -38,12 +38,9 @@ std::vector<Quor::FenwoKillMarker*> MarkersOf(Quor::PlayerController& hero) {
 void BM_FinisherCheck(benchmark::State& state) {
     Engine::ManualClock clock;
     Engine::Log::CaptureSink quiet;
-    Quor::GameplayController* gameplay = QuorBench::EnterEmptyTestbed(clock);
-    Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
-    if (!hero) {
-        state.SkipWithError("the testbed did not reach combat");
-        return;
-    }
+    Quor::PlayerController* hero = QuorBench::HeroInEmptyTestbed(state, clock);
+    if (!hero) return;
+    Quor::GameplayController* gameplay = Quor::GameplayController::Instance();
     Engine::Runtime& runtime = Engine::Runtime::Get();
     const double step = Engine::Time::FixedDeltaTime();
     // A finger held and pulled: the hero moves, so the check walks the list.

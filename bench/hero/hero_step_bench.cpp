@@ -5,7 +5,6 @@
 // dummies' own steps included).
 
 #include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
 #include "core/launch/core_content.h"
 #include "engine/content/content.h"
@@ -36,12 +35,9 @@ namespace {
 void BM_HeroStep(benchmark::State& state) {
     Engine::ManualClock clock;
     Engine::Log::CaptureSink quiet;  // the unarmed hero's error stays out of the output
-    Quor::GameplayController* gameplay = QuorBench::EnterEmptyTestbed(clock);
-    Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
-    if (!hero) {
-        state.SkipWithError("the testbed did not reach combat");
-        return;
-    }
+    Quor::PlayerController* hero = QuorBench::HeroInEmptyTestbed(state, clock);
+    if (!hero) return;
+    Quor::GameplayController* gameplay = Quor::GameplayController::Instance();
     Engine::Runtime& runtime = Engine::Runtime::Get();
     const double step = Engine::Time::FixedDeltaTime();
     // N stand in the north of the room behind a wall across it (inside the

@@ -11,6 +11,9 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
+#include "hero/player/player_controller.h"
+
+#include <benchmark/benchmark.h>
 
 namespace QuorBench {
 
@@ -34,6 +37,13 @@ Quor::GameplayController* EnterEmptyTestbed(Engine::ManualClock& clock) {
     runtime.StepFrames(1, step);
     gameplay->ClearEnemies();
     return gameplay;
+}
+
+Quor::PlayerController* HeroInEmptyTestbed(benchmark::State& state, Engine::ManualClock& clock) {
+    Quor::GameplayController* gameplay = EnterEmptyTestbed(clock);
+    Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
+    if (!hero) state.SkipWithError("the testbed did not reach combat");
+    return hero;
 }
 
 }  // namespace QuorBench

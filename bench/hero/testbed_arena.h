@@ -9,6 +9,10 @@ class ManualClock;
 }
 namespace Quor {
 class GameplayController;
+class PlayerController;
+}
+namespace benchmark {
+class State;
 }
 
 namespace QuorBench {
@@ -16,5 +20,9 @@ namespace QuorBench {
 // The gameplay controller with its hero in combat, or nullptr when the
 // testbed did not get there (the benchmark should skip with an error).
 Quor::GameplayController* EnterEmptyTestbed(Engine::ManualClock& clock);
+
+// The hero of the empty testbed, or nullptr after skipping the benchmark
+// with the error "the testbed did not reach combat".
+Quor::PlayerController* HeroInEmptyTestbed(benchmark::State& state, Engine::ManualClock& clock);
 
 }  // namespace QuorBench

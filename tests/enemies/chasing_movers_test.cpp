@@ -3,7 +3,8 @@
 // passed the period, turns at its capped rate with the turning animations
 // and is left by the base test in weapon range; the sight mover walks to a
 // tile that sees the hero within range and not nearer than its minimum, and
-// reports done once it sees. Off the surface neither moves.
+// reports done once it sees. Off the surface neither moves; just over its
+// edge beside a wall (placed or knocked there) both walk on.
 
 #include "attack_test_parts.h"
 #include "nav_room_fixture.h"
@@ -335,6 +336,62 @@ TEST_F(ChaseRoom, OffTheSurfaceNeitherMoverMovesAndTheChaserDoesNotReplan) {
     EXPECT_TRUE(chaser.Mover()->HasPathToTarget);  // the old path waits for the surface
     EXPECT_FALSE(sight.Mover().HasPathToTarget);   // cleared at its next replanning
     EXPECT_EQ(Position(sight), sightAt);
+}
+
+// Beside a wall the eroded surface ends short of where a body can stand; a
+// body placed or knocked there is still held on the surface and walks on.
+TEST_F(ChaseRoom, AWalkerJustOverTheSurfacesEdgeBesideAWallWalksOnToTheHero) {
+    // The surface's edge south of the cross wall (its face at z 9.7) on x 3.
+    float edge = 6.0f;
+    while (Surface().IsOnSurface({3, 0.5f, edge + 0.01f}, 1.0f)) edge += 0.01f;
+    const glm::vec3 overTheEdge(3, 0.5f, edge + 0.2f);
+    ASSERT_LT(overTheEdge.z, 9.7f - 0.1f) << "not beside the wall but in it";
+    ASSERT_FALSE(Surface().IsOnSurface(overTheEdge, 1.0f));
+
+    struct Case {
+        const char* name;
+        bool sightMover;
+        bool knocked;  // placed on the surface, entered, then knocked over the edge
+    };
+    const Case cases[] = {
+        {"chaser placed", false, false},
+        {"chaser knocked", false, true},
+        {"sight mover placed", true, false},
+        {"sight mover knocked", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec3 start = c.knocked ? glm::vec3(3, 0.5f, 6) : overTheEdge;
+        MoveController* move = nullptr;
+        std::function<bool()> done;
+        if (c.sightMover) {
+            auto& sight = MakeWalker<LineOfSightMoveController>(start, [](LineOfSightMoveController& m) {
+                m.Tuning().lineOfSightCheckTime = 0.1f;
+            });
+            Enter(sight);
+            move = &sight;
+            done = [&sight] { return sight.ShouldTransitionOut(); };
+        } else {
+            auto& chaser = MakeWalker<NavigationGridMoveController>(start, [](NavigationGridMoveController& m) {
+                m.Tuning().updatePathFrequencySeconds = 0.1f;
+            });
+            Enter(chaser);
+            move = &chaser;
+            done = [&chaser] { return chaser.ShouldTransitionOut(); };
+        }
+        if (c.knocked) {
+            Step(5);
+            move->GetTransform().SetPosition(overTheEdge);
+            Step();
+        }
+        EXPECT_TRUE(move->GetGameObject().GetComponent<Engine::Nav::NavAgent>()->IsOnNavMesh());
+        const int steps = StepUntil(done, 1500);
+        EXPECT_GT(steps, 0) << "stood still beside the wall at " << Position(*move).x << ", " << Position(*move).z;
+        EXPECT_GT(GroundDistance(Position(*move), overTheEdge), 1.0f);
+        Exit(*move);
+        Engine::Destroy(move->GetGameObject());
+        Step();
+    }
 }
 
 TEST_F(ChaseRoom, WithoutAGameplayControllerOrAHeroTheMoversAreInert) {

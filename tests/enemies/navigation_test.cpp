@@ -295,6 +295,22 @@ TEST_F(Navigation, GroundWanderingFollowsAPathAndFallsBackWhenItCannotLeave) {
     EXPECT_EQ(blocked.TargetPosition(), glm::vec3(2, 0.5f, 7));
     EXPECT_TRUE(blocked.Mover().HasPathToTarget);
 
+    // Just over the surface's edge beside the west wall (the surface is eroded
+    // by the agent's radius): still held on it, so it paths and walks.
+    float edge = 5.0f;
+    while (Surface().IsOnSurface({edge - 0.01f, 0.5f, 8}, 1.0f)) edge -= 0.01f;
+    RecordingBody& edged = MakeBody({edge - 0.2f, 0.5f, 8});
+    ASSERT_FALSE(Surface().IsOnSurface(edged.BodyPosition(), 1.0f));
+    Quor::AI::GroundBasedWanderingMover beside;
+    beside.Init({&edged.GetGameObject(), &edged, 3.0f, 3.0f, 6.0f});
+    beside.GenerateNewGoalPosition();
+    EXPECT_TRUE(beside.Mover().HasPathToTarget);
+    for (int step = 0; step < 20; ++step) {
+        beside.MoveTowardsGoalPosition();
+        edged.Step();
+    }
+    EXPECT_GT(edged.moves, 0);
+
     // Off the surface: no new path; it finishes what it had and reports Done
     // without moving.
     RecordingBody& lost = MakeBody({40, 0.5f, 40});

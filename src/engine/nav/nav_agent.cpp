@@ -14,13 +14,15 @@ const NavMesh* NavAgent::Surface() const {
     return surface ? surface->Mesh() : nullptr;
 }
 
-bool NavAgent::IsOnNavMesh() const {
-    if (!IsActiveAndEnabled()) return false;
-    const NavMesh* mesh = Surface();
+std::optional<glm::vec3> NavAgent::SurfacePosition() const {
+    const NavMesh* mesh = IsActiveAndEnabled() ? Surface() : nullptr;
+    if (!mesh) return std::nullopt;
     const AgentType* type = FindAgentType(agentTypeId);
-    const float reach = type ? std::max(type->height * 0.5f, 1.0f) : 1.0f;
-    return mesh && mesh->IsOnSurface(GetTransform().Position(), reach, areaMask);
+    const float verticalReach = type ? std::max(type->height * 0.5f, 1.0f) : 1.0f;
+    return mesh->AgentPosition(GetTransform().Position(), verticalReach, areaMask);
 }
+
+bool NavAgent::IsOnNavMesh() const { return SurfacePosition().has_value(); }
 
 bool NavAgent::CalculatePath(glm::vec3 goal, NavPath& path) const {
     path.Clear();

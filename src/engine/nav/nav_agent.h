@@ -6,6 +6,8 @@
 #include "engine/nav/nav_types.h"
 #include "engine/object/component.h"
 
+#include <optional>
+
 namespace Engine::Nav {
 
 class NavMesh;
@@ -22,8 +24,12 @@ public:
     std::uint32_t AreaMask() const { return areaMask; }
     void SetAreaMask(std::uint32_t value) { areaMask = value; }
 
-    // Enabled, with a baked surface of its type, and standing over it.
+    // Enabled, with a baked surface of its type, and within its search extent
+    // of it: an object pushed a little over the surface's edge (which is
+    // eroded by the agent's radius) is still on it, held at the nearest point.
     bool IsOnNavMesh() const;
+    // The surface point the agent is held at (see IsOnNavMesh), or nothing.
+    std::optional<glm::vec3> SurfacePosition() const;
     // A path from the object's position; false (and an Invalid path) when
     // disabled, without a surface, or when no path exists at all.
     bool CalculatePath(glm::vec3 goal, NavPath& path) const;

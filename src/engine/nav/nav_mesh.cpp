@@ -6,6 +6,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <array>
@@ -224,6 +225,22 @@ bool NavMesh::IsOnSurface(glm::vec3 position, float verticalReach, std::uint32_t
     if (dtStatusFailed(detail->query->findNearestPoly(&position.x, &extents.x, &filter, &ref, &nearest.x, &overPoly)))
         return false;
     return ref != 0 && overPoly;
+}
+
+std::optional<glm::vec3> NavMesh::AgentPosition(glm::vec3 position, float verticalReach,
+                                                std::uint32_t areaMask) const {
+    if (!detail || !detail->query) return std::nullopt;
+    const dtQueryFilter filter = FilterFor(areaMask);
+    const glm::vec3 extents(detail->reach.x, std::max(verticalReach, 0.0f), detail->reach.z);
+    dtPolyRef ref = 0;
+    glm::vec3 nearest(0.0f);
+    if (dtStatusFailed(detail->query->findNearestPoly(&position.x, &extents.x, &filter, &ref, &nearest.x)) || !ref)
+        return std::nullopt;
+    // The box query may return polygons a little beyond it (its bounds are
+    // quantised): hold the agent only within its radius on the ground.
+    const glm::vec2 aside(nearest.x - position.x, nearest.z - position.z);
+    if (glm::length(aside) > detail->reach.x) return std::nullopt;
+    return nearest;
 }
 
 PathStatus NavMesh::CalculatePath(glm::vec3 start, glm::vec3 goal, NavPath& path, std::uint32_t areaMask) const {

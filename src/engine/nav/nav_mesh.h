@@ -28,6 +28,12 @@ public:
                                             std::uint32_t areaMask = kAllAreas) const;
     // True when `position` stands over the surface within `verticalReach`.
     bool IsOnSurface(glm::vec3 position, float verticalReach, std::uint32_t areaMask = kAllAreas) const;
+    // Where an agent of this surface's type standing at `position` is held:
+    // the nearest surface point within the agent's search extent (its radius,
+    // at least 0.5, on the ground; `verticalReach` up and down), or nothing.
+    // The same extent finds the start of a path.
+    std::optional<glm::vec3> AgentPosition(glm::vec3 position, float verticalReach,
+                                           std::uint32_t areaMask = kAllAreas) const;
     // Fills `path` (cleared first) and returns its status: Invalid when the
     // start or the goal has no surface within the agent's reach.
     PathStatus CalculatePath(glm::vec3 start, glm::vec3 goal, NavPath& path,

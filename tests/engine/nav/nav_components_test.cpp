@@ -12,6 +12,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -138,6 +141,48 @@ TEST_F(NavSurfaces, AgentsQueryTheLatestEnabledSurfaceOfTheirType) {
     EXPECT_FALSE(agent.CalculatePath({8, 0, 8}, path));
     EXPECT_EQ(path.status, PathStatus::Invalid);
     agent.SetAgentTypeId(42);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+}
+
+TEST_F(NavSurfaces, AnAgentWithinItsSearchExtentOfTheEdgeIsHeldOnTheSurface) {
+    Slab("Floor", {5, -0.5f, 5}, {10, 1, 10}, kWalkableArea);
+    NavMeshSurface& surface = Surface(0);
+    surface.BuildNavMesh();
+    const NavMesh& mesh = *surface.Mesh();
+    // The eroded edge toward +x on z 5.
+    float edge = 5.0f;
+    while (mesh.IsOnSurface({edge + 0.01f, 0.5f, 5}, 1.0f)) edge += 0.01f;
+    ASSERT_LT(edge, 10.0f - 0.2f);
+    Engine::GameObject& walker = Engine::GameObject::Create("Walker");
+    NavAgent& agent = walker.AddComponent<NavAgent>();
+    struct Case {
+        float beyondEdge;
+        bool onSurface;
+    };
+    // The small agent's extent is 0.5 to the sides (its radius is 0.3).
+    const Case cases[] = {{-1.0f, true}, {0.1f, true}, {0.4f, true}, {0.7f, false}, {3.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beyondEdge);
+        walker.GetTransform().SetPosition({edge + c.beyondEdge, 0.5f, 5});
+        EXPECT_EQ(agent.IsOnNavMesh(), c.onSurface);
+        const auto held = agent.SurfacePosition();
+        ASSERT_EQ(held.has_value(), c.onSurface);
+        if (!held) continue;
+        // Where it stands, or straight back at the edge, on the floor.
+        EXPECT_NEAR(held->x, std::min(edge + c.beyondEdge, edge), 0.02f);
+        EXPECT_NEAR(held->z, 5.0f, 0.02f);
+        EXPECT_NEAR(held->y, 0.0f, 0.2f);
+        // A path starts where the agent is held.
+        NavPath path;
+        ASSERT_TRUE(agent.CalculatePath({2, 0, 2}, path));
+        EXPECT_LT(glm::distance(path.corners.front(), *held), 1e-3f);
+    }
+    // Disabled, or with the surface gone, it is held nowhere.
+    walker.GetTransform().SetPosition({edge + 0.1f, 0.5f, 5});
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.SurfacePosition());
+    agent.SetEnabled(true);
+    surface.SetEnabled(false);
     EXPECT_FALSE(agent.IsOnNavMesh());
 }
 

@@ -8,6 +8,7 @@
 #include "core/gameplay/combat_ability_type.h"
 #include "core/gameplay/gameplay_transition.h"
 #include "core/gameplay_events.h"
+#include "enemies/body/rigidbody_mover.h"
 #include "enemies/enemy_controller.h"
 #include "enemies/fenwo_kill.h"
 #include "engine/anim/animation_clip_list.h"
@@ -18,6 +19,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
+#include "engine/physics/rigidbody.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/invulnerability_sources.h"
@@ -70,13 +72,6 @@ protected:
         ArenaFixture::TearDown();
     }
 
-    std::vector<EnemyController*> Enemies() const {
-        std::vector<EnemyController*> found;
-        GameplayController* gameplay = GameplayController::Instance();
-        for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
-            if (auto* enemy = dynamic_cast<EnemyController*>(gameplay->CombatEnemyAt(i))) found.push_back(enemy);
-        return found;
-    }
     static std::shared_ptr<FenwoKill> Move(const std::string& clip, float speed = 1.0f) {
         auto move = std::make_shared<FenwoKill>();
         move->animationName = clip;
@@ -213,13 +208,35 @@ TEST_F(FinisherArenaTest, TheShockwaveKnocksBackAndWithSplashDamageHurtsEachEnem
 }
 
 TEST_F(FinisherArenaTest, AnEnemyOnTheHerosOwnSpotIsPushedByZero) {
-    EnemyController* enemy = Enemies().front();
+    // A dummy given a body that knock-back moves (under a switched-off holder,
+    // so it wakes with the body), standing where the hero stands.
     const glm::vec3 at = hero->GetTransform().Position();
-    enemy->GetTransform().SetPosition(at);
-    hero->FenwoKillShockwave();
-    Frames(2, kStep);
-    const glm::vec3 now = enemy->GetTransform().Position();
-    EXPECT_FALSE(std::isnan(now.x) || std::isnan(now.z));
+    Engine::GameObject& holder = Engine::GameObject::Create("Holder");
+    holder.SetActive(false);
+    Engine::GameObject* pushable = Engine::Instantiate(Engine::Content::LoadTemplate("enemies/dummy"), &holder.GetTransform());
+    ASSERT_NE(pushable, nullptr);
+    auto& body = pushable->AddComponent<Engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    pushable->AddComponent<Quor::AI::RigidbodyMover>().SetIsAffectedByKnockback(true);
+    holder.SetActive(true);
+    Frames(1, kStep);
+    auto* enemy = pushable->GetComponent<EnemyController>();
+    ASSERT_NE(enemy, nullptr);
+    const std::vector<EnemyController*> listed = Enemies();
+    ASSERT_NE(std::find(listed.begin(), listed.end(), enemy), listed.end());
+
+    // Pushed from one step aside it moves (the set-up works), from the hero's spot by zero.
+    for (const float aside : {1.0f, 0.0f}) {
+        enemy->GetTransform().SetPosition(at + glm::vec3(aside, 0, 0));
+        Frames(1, kStep);
+        hero->FenwoKillShockwave();
+        Frames(3, kStep);
+        const glm::vec3 now = enemy->GetTransform().Position();
+        ASSERT_FALSE(std::isnan(now.x) || std::isnan(now.y) || std::isnan(now.z)) << "aside " << aside;
+        if (aside > 0.0f) EXPECT_GT(now.x, at.x + aside + 0.5f);
+        else EXPECT_NEAR(glm::distance(now, at), 0.0f, 1e-4f);
+    }
 }
 
 TEST_F(FinisherArenaTest, ASecondFinisherWithinASecondLosesItsFlagToTheFirstsDelayedClearing) {
@@ -333,7 +350,7 @@ TEST_F(FinisherArenaTest, AnEnemyGoneBeforeTheImpactSkipsItsStepsButTheImpactAnd
     ASSERT_TRUE(hero->IsFenwoKill());
     Engine::Destroy(enemy->GetGameObject());
     Frames(1, kStep);
-    const int before = enemy == nullptr ? 0 : finishes;
+    const int before = finishes;
     RunFor(1.5);
     EXPECT_TRUE(move->HasImpacted());
     EXPECT_TRUE(move->HasFinished());

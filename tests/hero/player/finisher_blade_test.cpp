@@ -44,13 +44,6 @@ protected:
         EnterArena();
     }
 
-    std::vector<EnemyController*> Enemies() const {
-        std::vector<EnemyController*> found;
-        GameplayController* gameplay = GameplayController::Instance();
-        for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
-            if (auto* enemy = dynamic_cast<EnemyController*>(gameplay->CombatEnemyAt(i))) found.push_back(enemy);
-        return found;
-    }
     // The scene's dummies replaced by fresh ones at the given places.
     std::vector<EnemyController*> DummiesAt(const std::vector<glm::vec3>& places) {
         for (EnemyController* old : Enemies()) Engine::Destroy(old->GetGameObject());

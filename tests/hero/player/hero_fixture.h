@@ -7,6 +7,7 @@
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay/gameplay_state.h"
 #include "core/launch/core_content.h"
+#include "enemies/enemy_controller.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace HeroTesting {
 
@@ -133,6 +135,16 @@ protected:
         return gameplay && gameplay->CurrentState() == GameplayState::InCombat;
     }
     glm::vec3 Body() const { return hero->PhysicsBody()->Position(); }
+
+    // The live enemies in the gameplay controller's order.
+    static std::vector<Quor::AI::EnemyController*> Enemies() {
+        std::vector<Quor::AI::EnemyController*> found;
+        GameplayController* gameplay = GameplayController::Instance();
+        for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i)
+            if (auto* enemy = dynamic_cast<Quor::AI::EnemyController*>(gameplay->CombatEnemyAt(i)))
+                found.push_back(enemy);
+        return found;
+    }
 
     // A finger put down and pulled by `pull` screen units on the next frame.
     void Drag(glm::vec2 pull) {
