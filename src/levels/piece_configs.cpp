@@ -1,6 +1,7 @@
 #include "levels/piece_configs.h"
 
 #include "engine/content/type_builder.h"
+#include "engine/content/value_decoders.h"
 #include "levels/level_config.h"
 #include "levels/splittable_enemy_data.h"
 
@@ -25,13 +26,9 @@ void BossSpawnPointData::Describe(Engine::Content::TypeBuilder<BossSpawnPointDat
 }
 
 std::string NpcTypeName(NpcType type) {
-    switch (type) {
-        case NpcType::None: return "None";
-        case NpcType::Angel: return "Angel";
-        case NpcType::Devil: return "Devil";
-        case NpcType::Gizmet: return "Gizmet";
-        case NpcType::DevilOrGizmet: return "DevilOrGizmet";
-    }
+    // The names content authors use, from the one table above.
+    for (const Engine::Content::EnumEntry& entry : Engine::Content::EnumEntriesOf<NpcType>())
+        if (entry.value == static_cast<long long>(type)) return entry.name;
     return std::to_string(static_cast<int>(type));
 }
 
