@@ -2,6 +2,7 @@
 
 #include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
+#include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -65,7 +66,7 @@ bool NpcBase::HeroOnOrPastLine() const {
 
 void NpcBase::OnTriggerEnter(Engine::Collider& other) {
     Engine::BoxCollider* box = boxCollider.Get();
-    if (!isReady || (box && !box->Enabled()) || !other.GetGameObject().CompareTag("Player")) return;
+    if (!isReady || (box && !box->Enabled()) || !other.GetGameObject().CompareTag(Tags::Player)) return;
     GameplayController* gameplay = GameplayController::Instance();
     if (!gameplay || gameplay->CurrentState() != GameplayState::PostCombat) return;
     NpcEncounterTriggered();
