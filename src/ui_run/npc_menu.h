@@ -6,6 +6,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "levels/piece_configs.h"
 #include "presentation/audio/sfx_config.h"
 
@@ -41,7 +42,8 @@ protected:
     // The controller's tuning, or the defaults outside a level.
     const NpcConfig& Config() const;
 
-    GameplayController* gc = nullptr;
+    // Held across frames, so it reads as none once the controller is gone.
+    Engine::Ref<GameplayController> gc;
 
 private:
     bool closing = false;
