@@ -21,9 +21,7 @@
 
 namespace Engine {
 class Routine;
-class Template;
-using TemplateRef = std::shared_ptr<const Template>;
-}  // namespace Engine
+}
 
 namespace Quor::UI::NpcEncounters {
 

@@ -14,10 +14,6 @@
 
 #include <memory>
 
-namespace Engine {
-class Template;
-using TemplateRef = std::shared_ptr<const Template>;
-}  // namespace Engine
 namespace Quor {
 enum class GameplayState : int;
 }
