@@ -65,19 +65,21 @@ void GizmetMenu::Start() {
 void GizmetMenu::BuildWheel() {
     std::vector<GizmetWheelOutcomes> outcomes;
     for (int i = 0; i < SectionCount; ++i) outcomes.push_back(static_cast<GizmetWheelOutcomes>(i));
-    Engine::GameObject* parent = wheel.Get();
+    // The sections sit under the wheel, or under the menu when it has none.
+    Engine::GameObject* wheelObject = wheel.Get();
+    Engine::Transform& holder = wheelObject ? wheelObject->GetTransform() : GetTransform();
     int made = 0;
     while (!outcomes.empty()) {
         const int pick = Engine::Random::Range(0, static_cast<int>(outcomes.size()));
         const GizmetWheelOutcomes outcome = outcomes[static_cast<std::size_t>(pick)];
         outcomes.erase(outcomes.begin() + pick);
-        Engine::GameObject* copy = Engine::Instantiate(wheelSectionRef, parent ? &parent->GetTransform() : &GetTransform());
+        Engine::GameObject* copy = Engine::Instantiate(wheelSectionRef, &holder);
         PrizeWheelSection* section = copy ? copy->GetComponent<PrizeWheelSection>() : nullptr;
         if (!section && copy) section = &copy->AddComponent<PrizeWheelSection>();
         if (!section) {
             // Without a section template the wheel still holds every outcome.
             Engine::GameObject& plain = Engine::GameObject::Create("PrizeWheelSection");
-            plain.GetTransform().SetParent(parent ? &parent->GetTransform() : &GetTransform(), false);
+            plain.GetTransform().SetParent(&holder, false);
             section = &plain.AddComponent<PrizeWheelSection>();
         }
         section->Init(outcome, GetSpriteForOutcome(outcome));
