@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/runtime/runtime.h"
 #include "hero/current_hero.h"
 #include "hero/health.h"
 #include "levels/level.h"
@@ -18,7 +19,12 @@
 
 namespace Quor::LevelPieces {
 
-Engine::MulticastEvent<NpcSpawnPoint&> NpcSpawnPoint::SpawnSettled;
+Engine::EventGroup& NpcSpawnPoint::StaticEvents() {
+    static Engine::EventGroup events;
+    [[maybe_unused]] static const bool resets =
+        (Engine::Runtime::Get().AddResetHook("NpcSpawnPoint", [] { events.ClearAll(); }), true);
+    return events;
+}
 
 std::shared_ptr<Levels::PieceConfig> NpcSpawnPoint::ConstructDefaultConfig() const {
     return std::make_shared<NpcSpawnPointData>();

@@ -26,11 +26,14 @@ namespace Quor::LevelPieces {
 class NpcBase;
 
 class NpcSpawnPoint : public Engine::Component, public Levels::IConfigurablePiece {
+    // Cleared by Runtime::Reset.
+    static Engine::EventGroup& StaticEvents();
+
 public:
     // Raised when a point gave up without a character ("No NPC set to
     // spawn."): the chapter's count of characters still to come lets it go,
     // so the room can complete.
-    static Engine::MulticastEvent<NpcSpawnPoint&> SpawnSettled;
+    static inline Engine::MulticastEvent<NpcSpawnPoint&> SpawnSettled{StaticEvents()};
 
     std::shared_ptr<Levels::PieceConfig> ConstructDefaultConfig() const override;
     void ReceiveConfig(std::shared_ptr<Levels::PieceConfig> config) override;
