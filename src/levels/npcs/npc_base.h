@@ -43,8 +43,9 @@ public:
 
     // Ready for the hero; one already on or past the line starts the encounter now.
     void OnSpawned();
-    // The shared mesh of the first skinned renderer, else of the first mesh
-    // filter, in the object or its children; false (warned) for none.
+    // The shared mesh of the first mesh filter (skinned characters draw
+    // through one too) in the object or its children; false for none, and
+    // warned when the object itself is missing.
     bool TryGetMesh(Engine::GameObject* object, std::shared_ptr<Engine::Mesh>& mesh);
 
     void OnTriggerEnter(Engine::Collider& other) override;
