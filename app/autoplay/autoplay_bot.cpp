@@ -1,5 +1,6 @@
 #include "autoplay_bot.h"
 
+#include "bot_ui.h"
 #include "records_check.h"
 #include "room_map_from_level.h"
 
@@ -132,18 +133,17 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
-// The button on the object at path below root ("" for root itself).
-Engine::UI::Button* ButtonBelow(Engine::Component& root, std::string_view path) {
-    Engine::Transform* at = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
-    return at ? at->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
-}
-
 template <class T>
 T* FindLive() {
     return Engine::FindObjectOfType<T>();
 }
 
 }  // namespace
+
+Engine::UI::Button* ButtonBelow(Engine::Component& root, std::string_view path) {
+    Engine::Transform* at = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
+    return at ? at->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
+}
 
 AutoplayBot::AutoplayBot(AutoplayScript chosen) : script(std::move(chosen)) {
     deathSubscription = Quor::GameplayEvents::OnEnemyDeath.Subscribe([this](Quor::AI::EnemyController* enemy) {
