@@ -1,5 +1,6 @@
 #include "autoplay_bot.h"
 
+#include "bot_ui.h"
 #include "records_check.h"
 #include "room_map_from_level.h"
 
@@ -125,10 +126,11 @@ Quor::PlayerController* Hero() {
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
-// The button on the object at path below root ("" for root itself).
-Engine::UI::Button* ButtonBelow(Engine::Component& root, std::string_view path) {
-    Engine::Transform* at = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
-    return at ? at->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
+// Difference lines in one message.
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "; ") + line;
+    return joined;
 }
 
 template <class T>
@@ -137,6 +139,11 @@ T* FindLive() {
 }
 
 }  // namespace
+
+Engine::UI::Button* ButtonBelow(Engine::Component& root, std::string_view path) {
+    Engine::Transform* at = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
+    return at ? at->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
+}
 
 AutoplayBot::AutoplayBot(AutoplayScript chosen) : script(std::move(chosen)) {
     deathSubscription = Quor::GameplayEvents::OnEnemyDeath.Subscribe([this](Quor::AI::EnemyController* enemy) {
@@ -224,7 +231,6 @@ void AutoplayBot::ObserveStates(double gameSeconds) {
         if (controller && controller->CurrentGameState() == GameState::InLevel && !inRun) {
             inRun = true;
             fallen = false;
-            wonRunClaimed = false;
             wonClaimed.clear();
             wonMaxLoot.clear();
             room = 0;
@@ -414,6 +420,9 @@ void AutoplayBot::CheckClaimedLoot(const Quor::ChapterMode& mode) {
         Fail("a won run claimed no loot");
         return;
     }
+    // Each room's share is taken half-up, so the rooms may hold up to a unit each more.
+    const Quor::Levels::LevelSequence* sequence = mode.GetLevelSequence();
+    const std::int64_t rounding = sequence ? sequence->LevelCount() : 0;
     std::int64_t gold = 0;
     for (const auto& record : claimed) {
         const auto* currency = dynamic_cast<const DataObjects::CurrencyResourceModel*>(record.get());
@@ -423,9 +432,6 @@ void AutoplayBot::CheckClaimedLoot(const Quor::ChapterMode& mode) {
             if (const auto* cap = dynamic_cast<const DataObjects::CurrencyResourceModel*>(most.get());
                 cap && cap->rid == currency->rid)
                 allowed += cap->amount;
-        // Each room's share is taken half-up, so the rooms may hold up to a unit each more.
-        const Quor::Levels::LevelSequence* sequence = mode.GetLevelSequence();
-        const std::int64_t rounding = sequence ? sequence->LevelCount() : 0;
         if (currency->amount > allowed + rounding)
             Fail(fmt::format("the run claimed {0} of currency {1}, more than its most of {2}", currency->amount,
                              currency->rid, allowed));
@@ -434,7 +440,6 @@ void AutoplayBot::CheckClaimedLoot(const Quor::ChapterMode& mode) {
     trace.push_back(fmt::format("loot claimed: {0} records, {1} gold", claimed.size(), gold));
     wonClaimed = claimed;
     wonMaxLoot = mode.GetChapterRun().MaxLoot;
-    wonRunClaimed = true;
 }
 
 void AutoplayBot::CheckRecords() {
@@ -457,9 +462,7 @@ void AutoplayBot::CheckRecords() {
             const std::vector<std::string> differences =
                 CompareRecords(reply.userData, *inventory, game->UnlockDisplayData());
             if (!differences.empty()) {
-                std::string joined;
-                for (const std::string& line : differences) joined += (joined.empty() ? "" : "; ") + line;
-                Fail("the server's records differ from the client's: " + joined);
+                Fail("the server's records differ from the client's: " + JoinLines(differences));
                 return;
             }
             if (!CheckGrantedLoot()) return;
@@ -470,13 +473,11 @@ void AutoplayBot::CheckRecords() {
 }
 
 bool AutoplayBot::CheckGrantedLoot() {
-    if (!wonRunClaimed || script.expected != RunOutcome::Won) return true;
+    if (wonClaimed.empty() || script.expected != RunOutcome::Won) return true;
     const std::vector<std::string> differences =
         CompareGrantedLoot(wonClaimed, wonMaxLoot, Quor::ChapterMode::LastGrantedLoot());
     if (!differences.empty()) {
-        std::string joined;
-        for (const std::string& line : differences) joined += (joined.empty() ? "" : "; ") + line;
-        Fail("the server's grant differs from the claimed loot: " + joined);
+        Fail("the server's grant differs from the claimed loot: " + JoinLines(differences));
         return false;
     }
     Engine::Log::Info("Autoplay: the server granted the claimed loot ({0} records)",

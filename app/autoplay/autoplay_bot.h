@@ -25,10 +25,6 @@ namespace Engine {
 class Component;
 }
 namespace Quor {
-class PlayerController;
-}
-
-namespace Quor {
 class ChapterMode;
 class PlayerController;
 }
@@ -155,10 +151,10 @@ private:
     int killsSeen = 0;
     bool resultsExitPressed = false;
     bool recordsAsked = false;
-    // The last won run's claimed loot and most, kept for the grant check; cleared when a run starts.
+    // The last won run's claimed loot (never empty once checked) and most, kept for the grant check;
+    // cleared when a run starts.
     std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> wonClaimed;
     std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>> wonMaxLoot;
-    bool wonRunClaimed = false;
 
     bool fingerDown = false;
     RoomMap roomHazards;

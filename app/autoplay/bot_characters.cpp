@@ -3,6 +3,7 @@
 // the menu's own cards and buttons, as a player's click would.
 
 #include "autoplay_bot.h"
+#include "bot_ui.h"
 
 #include "core/gameplay/gameplay_controller.h"
 #include "engine/object/game_object.h"
@@ -29,11 +30,6 @@ namespace QuorApp::Autoplay {
 namespace {
 
 using namespace Quor::UI::NpcEncounters;
-
-Engine::UI::Button* ButtonNamed(Engine::Component& menu, std::string_view name) {
-    Engine::Transform* at = menu.GetTransform().Find(name);
-    return at ? at->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
-}
 
 std::string CardName(Engine::Component& menu, std::string_view name) {
     Engine::Transform* at = menu.GetTransform().Find(name);
@@ -64,7 +60,7 @@ bool AutoplayBot::AnswerNpcMenu() {
         if (answeredNpcMenu.Get() == devil || devil->Closing()) return true;
         if (devil->OfferedAbilityType() == Quor::Combat::CombatAbilityType::None) return true;
         const bool accept = script.devilAnswer == DevilAnswer::Accept;
-        Engine::UI::Button* button = ButtonNamed(*devil, accept ? "AcceptButton" : "RefuseButton");
+        Engine::UI::Button* button = ButtonBelow(*devil, accept ? "AcceptButton" : "RefuseButton");
         if (!button || !button->Clickable()) return true;
         const std::string offered = CardName(*devil, "OfferedAbility");
         if (!button->Click()) return true;
@@ -75,7 +71,7 @@ bool AutoplayBot::AnswerNpcMenu() {
     }
     if (auto* wheel = Engine::FindObjectOfType<GizmetMenu>()) {
         if (answeredNpcMenu.Get() != wheel && !wheel->Sections().empty()) {
-            Engine::UI::Button* button = ButtonNamed(*wheel, "SpinButton");
+            Engine::UI::Button* button = ButtonBelow(*wheel, "SpinButton");
             if (!button || !button->Clickable()) return true;
             if (button->Click()) {
                 answeredNpcMenu = wheel;

@@ -200,47 +200,52 @@ dtQueryFilter FilterFor(std::uint32_t areaMask) {
     return filter;
 }
 
+// The polygon nearest to a position within half extents of it.
+struct NearestPoly {
+    dtPolyRef ref = 0;
+    glm::vec3 point{0.0f};  // the nearest point on it
+    bool over = false;      // the position's x and z lie inside it
+};
+
+std::optional<NearestPoly> FindNearestPoly(const dtNavMeshQuery& query, glm::vec3 position, glm::vec3 halfExtents,
+                                           const dtQueryFilter& filter) {
+    NearestPoly found;
+    if (dtStatusFailed(query.findNearestPoly(&position.x, &halfExtents.x, &filter, &found.ref, &found.point.x,
+                                             &found.over)) ||
+        !found.ref)
+        return std::nullopt;
+    return found;
+}
+
 }  // namespace
 
 std::optional<glm::vec3> NavMesh::SamplePosition(glm::vec3 position, float maxDistance,
                                                  std::uint32_t areaMask) const {
     if (!detail || !detail->query || !(maxDistance >= 0.0f)) return std::nullopt;
-    const dtQueryFilter filter = FilterFor(areaMask);
-    const glm::vec3 extents(maxDistance);
-    dtPolyRef ref = 0;
-    glm::vec3 nearest(0.0f);
-    if (dtStatusFailed(detail->query->findNearestPoly(&position.x, &extents.x, &filter, &ref, &nearest.x)) || !ref)
-        return std::nullopt;
-    if (glm::distance(nearest, position) > maxDistance) return std::nullopt;
-    return nearest;
+    const std::optional<NearestPoly> nearest =
+        FindNearestPoly(*detail->query, position, glm::vec3(maxDistance), FilterFor(areaMask));
+    if (!nearest || glm::distance(nearest->point, position) > maxDistance) return std::nullopt;
+    return nearest->point;
 }
 
 bool NavMesh::IsOnSurface(glm::vec3 position, float verticalReach, std::uint32_t areaMask) const {
     if (!detail || !detail->query) return false;
-    const dtQueryFilter filter = FilterFor(areaMask);
     const glm::vec3 extents(0.05f, std::max(verticalReach, 0.0f), 0.05f);
-    dtPolyRef ref = 0;
-    glm::vec3 nearest(0.0f);
-    bool overPoly = false;
-    if (dtStatusFailed(detail->query->findNearestPoly(&position.x, &extents.x, &filter, &ref, &nearest.x, &overPoly)))
-        return false;
-    return ref != 0 && overPoly;
+    const std::optional<NearestPoly> nearest = FindNearestPoly(*detail->query, position, extents, FilterFor(areaMask));
+    return nearest && nearest->over;
 }
 
 std::optional<glm::vec3> NavMesh::AgentPosition(glm::vec3 position, float verticalReach,
                                                 std::uint32_t areaMask) const {
     if (!detail || !detail->query) return std::nullopt;
-    const dtQueryFilter filter = FilterFor(areaMask);
     const glm::vec3 extents(detail->reach.x, std::max(verticalReach, 0.0f), detail->reach.z);
-    dtPolyRef ref = 0;
-    glm::vec3 nearest(0.0f);
-    if (dtStatusFailed(detail->query->findNearestPoly(&position.x, &extents.x, &filter, &ref, &nearest.x)) || !ref)
-        return std::nullopt;
+    const std::optional<NearestPoly> nearest = FindNearestPoly(*detail->query, position, extents, FilterFor(areaMask));
+    if (!nearest) return std::nullopt;
     // The box query may return polygons a little beyond it (its bounds are
     // quantised): hold the agent only within its radius on the ground.
-    const glm::vec2 aside(nearest.x - position.x, nearest.z - position.z);
+    const glm::vec2 aside(nearest->point.x - position.x, nearest->point.z - position.z);
     if (glm::length(aside) > detail->reach.x) return std::nullopt;
-    return nearest;
+    return nearest->point;
 }
 
 PathStatus NavMesh::CalculatePath(glm::vec3 start, glm::vec3 goal, NavPath& path, std::uint32_t areaMask) const {
@@ -248,13 +253,11 @@ PathStatus NavMesh::CalculatePath(glm::vec3 start, glm::vec3 goal, NavPath& path
     if (!detail || !detail->query) return path.status;
     const dtNavMeshQuery& query = *detail->query;
     const dtQueryFilter filter = FilterFor(areaMask);
-    dtPolyRef startRef = 0, goalRef = 0;
-    glm::vec3 startPoint(0.0f), goalPoint(0.0f);
-    if (dtStatusFailed(query.findNearestPoly(&start.x, &detail->reach.x, &filter, &startRef, &startPoint.x)) ||
-        !startRef)
-        return path.status;
-    if (dtStatusFailed(query.findNearestPoly(&goal.x, &detail->reach.x, &filter, &goalRef, &goalPoint.x)) || !goalRef)
-        return path.status;
+    const std::optional<NearestPoly> from = FindNearestPoly(query, start, detail->reach, filter);
+    const std::optional<NearestPoly> to = from ? FindNearestPoly(query, goal, detail->reach, filter) : std::nullopt;
+    if (!to) return path.status;
+    const dtPolyRef startRef = from->ref, goalRef = to->ref;
+    const glm::vec3 startPoint = from->point, goalPoint = to->point;
 
     std::array<dtPolyRef, kMaxPathPolys> polys{};
     int polyCount = 0;

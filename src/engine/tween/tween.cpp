@@ -385,6 +385,18 @@ TweenHandle AddLocal(GameObject& target, TweenKind kind, glm::vec3 to, float dur
     return TweenRunner::Get().Add(std::move(slot));
 }
 
+// A turn about the local z axis from the rotation the target has now.
+TweenSlot RotationSlot(GameObject& target, TweenKind kind, float degrees, float duration, TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = kind;
+    slot.object = target.GetRef();
+    slot.fromRotation = target.GetTransform().LocalRotation();
+    slot.degrees = degrees;
+    slot.duration = duration;
+    slot.options = std::move(options);
+    return slot;
+}
+
 }  // namespace
 
 TweenHandle Tweens::ScaleTo(GameObject& target, glm::vec3 to, float duration, TweenOptions options) {
@@ -396,27 +408,14 @@ TweenHandle Tweens::LocalMoveTo(GameObject& target, glm::vec3 to, float duration
 }
 
 TweenHandle Tweens::LocalRotateZBy(GameObject& target, float degrees, float duration, TweenOptions options) {
-    TweenSlot slot;
-    slot.kind = TweenKind::RotateZ;
-    slot.object = target.GetRef();
-    slot.fromRotation = target.GetTransform().LocalRotation();
-    slot.degrees = degrees;
-    slot.duration = duration;
-    slot.options = std::move(options);
-    return TweenRunner::Get().Add(std::move(slot));
+    return TweenRunner::Get().Add(RotationSlot(target, TweenKind::RotateZ, degrees, duration, std::move(options)));
 }
 
 TweenHandle Tweens::PunchRotationZ(GameObject& target, float degrees, float duration, int vibrato, float elasticity,
                                    TweenOptions options) {
-    TweenSlot slot;
-    slot.kind = TweenKind::PunchZ;
-    slot.object = target.GetRef();
-    slot.fromRotation = target.GetTransform().LocalRotation();
-    slot.degrees = degrees;
+    TweenSlot slot = RotationSlot(target, TweenKind::PunchZ, degrees, duration, std::move(options));
     slot.vibrato = std::max(1, vibrato);
     slot.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    slot.duration = duration;
-    slot.options = std::move(options);
     slot.options.loops = 1;
     return TweenRunner::Get().Add(std::move(slot));
 }
