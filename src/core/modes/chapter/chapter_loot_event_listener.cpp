@@ -216,7 +216,7 @@ void ChapterLootEventListener::ItemSpawnAtLocation(const Engine::TemplateRef& pr
 }
 
 void ChapterLootEventListener::ItemSpawnAtLocation(const Engine::TemplateRef& prefab, glm::vec3 position, int count) {
-    for (int i = 0; i < count; ++i) SpawnOne(prefab, position);
+    ItemSpawnAtLocation(prefab, Audio::SfxConfig{}, position, count);
 }
 
 Engine::GameObject& ChapterLootEventListener::SpawnOne(const Engine::TemplateRef& prefab, glm::vec3 position) {
