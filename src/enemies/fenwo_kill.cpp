@@ -62,7 +62,7 @@ void FenwoKillSfx::Describe(Engine::Content::TypeBuilder<FenwoKillSfx>& type) {
 }
 
 FenwoKill::FenwoKill() = default;
-FenwoKill::FenwoKill(const FenwoKill& other) : Engine::DataAsset(other), FenwoKillSettings(other), IFenwoKillMove() {}
+FenwoKill::FenwoKill(const FenwoKill&) = default;
 FenwoKill::~FenwoKill() = default;
 
 void FenwoKill::StartFenwoKill(PlayerController& player, Combat::ICombatEnemy& enemyView,

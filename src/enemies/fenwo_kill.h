@@ -99,6 +99,7 @@ struct FenwoKillSettings {
 class FenwoKill : public Engine::DataAsset, public FenwoKillSettings, public IFenwoKillMove {
 public:
     FenwoKill();
+    // The authored values; the run state starts empty (see RunState).
     FenwoKill(const FenwoKill& other);
     FenwoKill& operator=(const FenwoKill&) = delete;
     ~FenwoKill() override;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace EnemyTesting {
@@ -22,18 +23,34 @@ std::string AuthoredCatalogue() {
     return text.str();
 }
 
-using AuthoredEnemies = EnemyFixture;
+// The catalogue's enemy registry and a bare hero that has lived its first frame.
+class AuthoredEnemies : public EnemyFixture {
+protected:
+    void SetUp() override {
+        EnemyFixture::SetUp();
+        gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(AuthoredCatalogue());
+        ASSERT_NE(gameData, nullptr);
+        list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
+        ASSERT_NE(list, nullptr);
+        registry = std::make_unique<Quor::Registries::EnemyRegistry>(*list, *gameData);
+        MakeHero(0.0f);
+        Frames(1);  // the bare hero's own complaints (no gear, no skins) come before the enemies are judged
+    }
+    void TearDown() override {
+        registry.reset();
+        list.reset();
+        gameData.reset();
+        EnemyFixture::TearDown();
+    }
+
+    std::shared_ptr<Quor::GameApi::DataObjects::GameData> gameData;
+    std::shared_ptr<const Quor::Registries::EnemyListAsset> list;
+    std::unique_ptr<Quor::Registries::EnemyRegistry> registry;
+};
 
 TEST_F(AuthoredEnemies, EveryListedEnemyCopiesAndLivesWithoutAWarning) {
-    auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(AuthoredCatalogue());
-    ASSERT_NE(gameData, nullptr);
-    auto list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
-    ASSERT_NE(list, nullptr);
-    Quor::Registries::EnemyRegistry registry(*list, *gameData);
-    MakeHero(0.0f);
-    Frames(1);  // the bare hero's own complaints (no gear, no skins) come before the enemies are judged
-    ASSERT_FALSE(registry.AllEnemies().empty());
-    for (const auto& enemy : registry.AllEnemies()) {
+    ASSERT_FALSE(registry->AllEnemies().empty());
+    for (const auto& enemy : registry->AllEnemies()) {
         ASSERT_NE(enemy->prefab, nullptr) << enemy->id;
         sink->Clear();
         EnemyController& copy = Spawn(*enemy, {5, 0, 8});
@@ -52,14 +69,7 @@ TEST_F(AuthoredEnemies, EveryListedEnemyCopiesAndLivesWithoutAWarning) {
 
 // Each authored enemy hands out a finisher move (the slash and the plain one).
 TEST_F(AuthoredEnemies, EveryListedEnemyOffersAFinisher) {
-    auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(AuthoredCatalogue());
-    ASSERT_NE(gameData, nullptr);
-    auto list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
-    ASSERT_NE(list, nullptr);
-    Quor::Registries::EnemyRegistry registry(*list, *gameData);
-    MakeHero(0.0f);
-    Frames(1);
-    for (const auto& enemy : registry.AllEnemies()) {
+    for (const auto& enemy : registry->AllEnemies()) {
         ASSERT_NE(enemy->prefab, nullptr) << enemy->id;
         EnemyController& copy = Spawn(*enemy, {5, 0, 8});
         Frames(1);

@@ -74,9 +74,8 @@ namespace Quor::Levels {
 class InsertedLevelsAsset;
 }
 namespace Quor::Combat {
-
 class CombatAbilityData;
-}  // namespace Quor::Combat
+}
 
 namespace Quor::Talents {
 class TalentController;
@@ -89,7 +88,6 @@ class CurseDataRetriever;
 namespace Quor {
 
 class AbilityConfig;
-
 class BrakkAttributes;
 class Inventory;
 class LocalConfig;

@@ -156,8 +156,8 @@ AudioClipRef SoundManager::DrawClip(const std::string& key) {
     // One clip needs no draw; which of several plays is cosmetic and draws
     // from the presentation stream, never the gameplay one.
     if (clips.size() == 1) return clips.front();
-    const int pick = Engine::Random::PresentationRange(0, static_cast<int>(clips.size()));
-    return clips[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(clips.size()) - 1))];
+    // Scripts never reach that stream, so the pick is always inside the list.
+    return clips[static_cast<std::size_t>(Engine::Random::PresentationRange(0, static_cast<int>(clips.size())))];
 }
 
 // --- Counting and addressing ----------------------------------------------------------------

@@ -34,9 +34,11 @@ void OverheatIndicator::DoUpdate() {
     if (!bound) return;
     float heat = bound->NormalizedOverheat();
     heat = std::isfinite(heat) ? std::clamp(heat, 0.0f, 1.0f) : 0.0f;
-    if (Engine::UI::Image* fill = indicator.Get()) fill->SetFillAmount(heat);
     const Engine::Color color = bound->IsOverheated() ? maxOverheatColor : Lerp(minOverheatColor, maxOverheatColor, heat);
-    if (Engine::UI::Image* image = indicator.Get()) image->SetColor(color);
+    if (Engine::UI::Image* fill = indicator.Get()) {
+        fill->SetFillAmount(heat);
+        fill->SetColor(color);
+    }
     if (Engine::UI::Image* image = outline.Get()) image->SetColor(color);
 }
 

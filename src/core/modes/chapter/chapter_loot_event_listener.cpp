@@ -216,7 +216,7 @@ void ChapterLootEventListener::ItemSpawnAtLocation(const Engine::TemplateRef& pr
 }
 
 void ChapterLootEventListener::ItemSpawnAtLocation(const Engine::TemplateRef& prefab, glm::vec3 position, int count) {
-    for (int i = 0; i < count; ++i) SpawnOne(prefab, position);
+    ItemSpawnAtLocation(prefab, Audio::SfxConfig{}, position, count);
 }
 
 Engine::GameObject& ChapterLootEventListener::SpawnOne(const Engine::TemplateRef& prefab, glm::vec3 position) {
@@ -256,8 +256,7 @@ bool ChapterLootEventListener::HasInsertedLevels() const {
 void ChapterLootEventListener::OnEnteredState(GameplayState state) {
     if (state == GameplayState::LevelConstruction) {
         if (!HasInsertedLevels()) ++currentStage;
-        StopCollection();
-        ClearLoot();
+        Cleanup();
     } else if (state == GameplayState::PostCombat) {
         if (ChapterMode* mode = chapter.Get()) mode->ClaimStageLoot(foundLoot);
         foundLoot.clear();
@@ -273,8 +272,7 @@ void ChapterLootEventListener::OnExitingState(GameplayState state) {
         if (Levels::Level* level = gameplay ? gameplay->CurrentLevel() : nullptr)
             chapterLootDistributor->DistributeStageLoot(currentStage, *level);
     } else if (state == GameplayState::LevelComplete) {
-        StopCollection();
-        ClearLoot();
+        Cleanup();
     }
 }
 

@@ -30,8 +30,6 @@ std::mt19937 LootRandom::NewGenerator() {
 
 void LootRandom::UseSeedSource(SeedSource source) { Installed() = std::move(source); }
 
-bool LootRandom::HasSeedSource() { return static_cast<bool>(Installed()); }
-
 double LootRandom::NextDouble(std::mt19937& random) {
     // 53 random bits: every value is below 1, as the generator's contract asks.
     return std::generate_canonical<double, 53>(random) * (1.0 - 0x1p-53);

@@ -20,7 +20,6 @@ public:
     // Installs the source every new generator takes its seed from; an empty one
     // goes back to the clock.
     static void UseSeedSource(SeedSource source);
-    static bool HasSeedSource();
 
     // A double in [0, 1).
     static double NextDouble(std::mt19937& random);
