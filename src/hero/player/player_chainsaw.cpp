@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "hero/ability_tuning.h"
 #include "hero/combat_damage.h"
 #include "hero/combatant.h"
 #include "hero/damage_source.h"
@@ -60,13 +61,8 @@ Combat::ICombatEnemy* PlayerController::ChainsawTarget() const { return chainsaw
 ChainsawReferences* PlayerController::ChainsawObject() const { return chainsawObject.Get(); }
 Engine::GameObject* PlayerController::ChainsawFx() const { return chainsawFx.Get(); }
 
-const AbilityConfig& PlayerController::ChainsawTuning() const {
-    // A scene without an authored configuration still saws, with the defaults.
-    static const AbilityConfig defaults;
-    GameplayController* gameplay = Gameplay();
-    const AbilityConfig* config = gameplay ? gameplay->GetAbilityConfig() : nullptr;
-    return config ? *config : defaults;
-}
+// A scene without an authored configuration still saws, with the defaults.
+const AbilityConfig& PlayerController::ChainsawTuning() const { return Combat::AbilityTuning(Gameplay()); }
 
 void PlayerController::FindChainsawBone() {
     VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
