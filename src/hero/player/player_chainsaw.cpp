@@ -197,10 +197,7 @@ void PlayerController::HoldChainsawTarget(Combat::ICombatEnemy& enemy) {
     if (Combat::Health* enemyHealth = enemy.GetHealth())
         chainsawTargetDying = enemyHealth->Dying.Subscribe([this](Combat::Health&) { OnChainsawTargetDied(); });
     if (Combat::IChainsawTarget* sawn = SawSide(enemy)) sawn->StartChainsaw();
-    glm::vec3 towards = enemy.EnemyTransform().Position() - GetTransform().Position();
-    towards.y = 0.0f;
-    if (glm::length(towards) > 1e-6f)
-        GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(towards), glm::vec3(0.0f, 1.0f, 0.0f)));
+    FaceAlongGround(GetTransform(), enemy.EnemyTransform().Position() - GetTransform().Position());
     ChainsawReferences* model = chainsawObject.Get();
     Engine::GameObject* socket = model ? model->GoreFxSocket() : nullptr;
     if (tuning.chainsawGoreFxPrefab && socket)

@@ -333,6 +333,9 @@ private:
     bool ShouldUpdateScan() const;
     void SetTarget(Combat::ICombatEnemy* enemy);
     void FaceTarget(glm::vec3 targetPosition);
+    // Turns the transform to look along the direction's ground part; a
+    // vanishing one keeps the rotation.
+    static void FaceAlongGround(Engine::Transform& transform, glm::vec3 direction);
     bool ActiveIsToggle() const;
     void StopToggleFire();
 
