@@ -65,7 +65,7 @@ Engine::GameObject* PlayerController::ChainsawFx() const { return chainsawFx.Get
 const AbilityConfig& PlayerController::ChainsawTuning() const { return Combat::AbilityTuning(Gameplay()); }
 
 void PlayerController::FindChainsawBone() {
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (!visuals) return;
     Engine::GameObject* bone = nullptr;
     hasChainsawBone = visuals->TryGetReference(ChainsawBoneTag, bone) && bone;
@@ -123,7 +123,7 @@ void PlayerController::ShowChainsawVisuals() {
     } else if (!tuning.chainsawPrefab) {
         Engine::Log::Error("Ability config has no chainsawPrefab; the hero saws without a model");
     }
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (auto* layers = visuals ? visuals->GetAnimationLayerController() : nullptr) layers->SetLayer({ChainsawAnimLayer});
     chainsawState = ChainsawState::Idle;
 }
@@ -144,7 +144,7 @@ void PlayerController::HideChainsawVisuals() {
     if (ChainsawReferences* model = chainsawObject.Get(); model && IsActiveAndEnabled())
         ReturnToPool(model->GetGameObject());
     chainsawObject = nullptr;
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (auto* layers = visuals ? visuals->GetAnimationLayerController() : nullptr; layers && weapon)
         layers->SetLayer(weapon->AnimationLayers());
     animation.SetBool("ChainsawAttack", false);

@@ -66,7 +66,7 @@ Engine::GameObject* PlayerController::VexaBlade() const { return vexaBlade.Get()
 
 void PlayerController::FindVexaBlade() {
     if (!hasVexaBlade) return;
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     Engine::GameObject* blade = nullptr;
     if (visuals && visuals->TryGetReference(vexaBladeTag, blade) && blade) {
         vexaBlade = blade;
