@@ -7,7 +7,7 @@
 #include "enemies/enemy_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 #include "hero/abilities/death_explosion_tracker.h"
 #include "hero/combat_damage.h"
 #include "hero/combat_utility.h"

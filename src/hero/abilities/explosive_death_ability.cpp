@@ -6,7 +6,7 @@
 #include "core/quor_math.h"
 #include "enemies/enemy_controller.h"
 #include "engine/object/transform.h"
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 #include "hero/combat_damage.h"
 #include "hero/combat_utility.h"
 #include "hero/combatant.h"

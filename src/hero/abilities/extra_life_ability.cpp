@@ -4,7 +4,7 @@
 #include "core/gameplay_events.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "presentation/audio/sound_manager.h"

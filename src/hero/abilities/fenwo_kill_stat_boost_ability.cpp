@@ -5,7 +5,7 @@
 #include "core/gameplay_events.h"
 #include "engine/object/interface_ref.h"
 #include "engine/runtime/time.h"
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "hero/invulnerability_sources.h"

@@ -3,7 +3,7 @@
 #include "core/gameplay/ability_config.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 #include "hero/combatant.h"
 #include "hero/health.h"
 #include "presentation/audio/sound_manager.h"

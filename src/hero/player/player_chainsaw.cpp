@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "hero/ability_tuning.h"
 #include "hero/combat_damage.h"
 #include "hero/combatant.h"
 #include "hero/damage_source.h"
@@ -60,16 +61,11 @@ Combat::ICombatEnemy* PlayerController::ChainsawTarget() const { return chainsaw
 ChainsawReferences* PlayerController::ChainsawObject() const { return chainsawObject.Get(); }
 Engine::GameObject* PlayerController::ChainsawFx() const { return chainsawFx.Get(); }
 
-const AbilityConfig& PlayerController::ChainsawTuning() const {
-    // A scene without an authored configuration still saws, with the defaults.
-    static const AbilityConfig defaults;
-    GameplayController* gameplay = Gameplay();
-    const AbilityConfig* config = gameplay ? gameplay->GetAbilityConfig() : nullptr;
-    return config ? *config : defaults;
-}
+// A scene without an authored configuration still saws, with the defaults.
+const AbilityConfig& PlayerController::ChainsawTuning() const { return Combat::AbilityTuning(Gameplay()); }
 
 void PlayerController::FindChainsawBone() {
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (!visuals) return;
     Engine::GameObject* bone = nullptr;
     hasChainsawBone = visuals->TryGetReference(ChainsawBoneTag, bone) && bone;
@@ -127,7 +123,7 @@ void PlayerController::ShowChainsawVisuals() {
     } else if (!tuning.chainsawPrefab) {
         Engine::Log::Error("Ability config has no chainsawPrefab; the hero saws without a model");
     }
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (auto* layers = visuals ? visuals->GetAnimationLayerController() : nullptr) layers->SetLayer({ChainsawAnimLayer});
     chainsawState = ChainsawState::Idle;
 }
@@ -148,7 +144,7 @@ void PlayerController::HideChainsawVisuals() {
     if (ChainsawReferences* model = chainsawObject.Get(); model && IsActiveAndEnabled())
         ReturnToPool(model->GetGameObject());
     chainsawObject = nullptr;
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (auto* layers = visuals ? visuals->GetAnimationLayerController() : nullptr; layers && weapon)
         layers->SetLayer(weapon->AnimationLayers());
     animation.SetBool("ChainsawAttack", false);
@@ -201,10 +197,7 @@ void PlayerController::HoldChainsawTarget(Combat::ICombatEnemy& enemy) {
     if (Combat::Health* enemyHealth = enemy.GetHealth())
         chainsawTargetDying = enemyHealth->Dying.Subscribe([this](Combat::Health&) { OnChainsawTargetDied(); });
     if (Combat::IChainsawTarget* sawn = SawSide(enemy)) sawn->StartChainsaw();
-    glm::vec3 towards = enemy.EnemyTransform().Position() - GetTransform().Position();
-    towards.y = 0.0f;
-    if (glm::length(towards) > 1e-6f)
-        GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(towards), glm::vec3(0.0f, 1.0f, 0.0f)));
+    FaceAlongGround(GetTransform(), enemy.EnemyTransform().Position() - GetTransform().Position());
     ChainsawReferences* model = chainsawObject.Get();
     Engine::GameObject* socket = model ? model->GoreFxSocket() : nullptr;
     if (tuning.chainsawGoreFxPrefab && socket)

@@ -62,8 +62,13 @@ Combat::Combatant* PlayerController::GetCombatant() const { return combatant.Get
 Engine::Rigidbody* PlayerController::PhysicsBody() const { return physicsBody.Get(); }
 VisualController* PlayerController::GetVisualController() const { return visualController.Get(); }
 
+VisualComponents* PlayerController::Visuals() const {
+    VisualController* visual = visualController.Get();
+    return visual ? visual->GetVisualComponents() : nullptr;
+}
+
 Engine::GameObject* PlayerController::Model() const {
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     return visuals ? &visuals->GetGameObject() : nullptr;
 }
 Engine::GameObject* PlayerController::MovementMarker() const { return movementMarker.Get(); }
@@ -99,7 +104,7 @@ void PlayerController::Awake() {
     health = GetComponent<Combat::Health>();
     combatant = GetComponent<Combat::Combatant>();
     visualController = GetComponent<VisualController>();
-    if (VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr)
+    if (VisualComponents* visuals = Visuals())
         animation.SetAnimator(visuals->GetAnimator());
     CheckReferences();
     if (Engine::GameObject* marker = movementMarker.Get()) marker->SetActive(false);
@@ -124,7 +129,7 @@ void PlayerController::CheckReferences() {
 void PlayerController::Start() {
     gameplayController = GameplayController::Instance();
     if (!gameplayController) Engine::Log::Error("GameplayController not found");
-    if (VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr) {
+    if (VisualComponents* visuals = Visuals()) {
         Engine::GameObject* socket = nullptr;
         if (visuals->TryGetReference(gunSocketTag, socket) && socket) gunSocket = socket;
         else Engine::Log::Error("No reference with tag " + gunSocketTag + " found on " + visuals->Name());

@@ -85,6 +85,7 @@ class ChainsawReferences;
 class IFenwoKillMove;
 class GameplayController;
 class PlayerInput;
+class VisualComponents;
 class VisualController;
 class PlayerSkinList;
 enum class GameplayState : int;
@@ -304,6 +305,8 @@ private:
     const AbilityConfig& ChainsawTuning() const;
 
     // player_controller.cpp
+    // The model's visual components, or nullptr without a visual controller.
+    VisualComponents* Visuals() const;
     void CheckReferences();
     void SubscribeAll();
     GameplayController* Gameplay() const;
@@ -333,6 +336,9 @@ private:
     bool ShouldUpdateScan() const;
     void SetTarget(Combat::ICombatEnemy* enemy);
     void FaceTarget(glm::vec3 targetPosition);
+    // Turns the transform to look along the direction's ground part; a
+    // vanishing one keeps the rotation.
+    static void FaceAlongGround(Engine::Transform& transform, glm::vec3 direction);
     bool ActiveIsToggle() const;
     void StopToggleFire();
 

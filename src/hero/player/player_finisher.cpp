@@ -66,7 +66,7 @@ Engine::GameObject* PlayerController::VexaBlade() const { return vexaBlade.Get()
 
 void PlayerController::FindVexaBlade() {
     if (!hasVexaBlade) return;
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     Engine::GameObject* blade = nullptr;
     if (visuals && visuals->TryGetReference(vexaBladeTag, blade) && blade) {
         vexaBlade = blade;
@@ -127,11 +127,7 @@ void PlayerController::StartFenwoKill(Combat::ICombatEnemy& enemy) {
     currentFenwoKill = std::move(move);
     const glm::vec3 enemyPosition = enemy.EnemyTransform().Position();
     currentFenwoKill->StartFenwoKill(*this, enemy, [this] { FenwoKillImpact(); }, [this] { FinishFenwoKill(); });
-    if (Engine::Rigidbody* body = physicsBody.Get()) {
-        glm::vec3 toEnemy = enemyPosition - body->Position();
-        toEnemy.y = 0.0f;
-        if (glm::length(toEnemy) > 1e-6f) body->GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(toEnemy), {0, 1, 0}));
-    }
+    if (Engine::Rigidbody* body = physicsBody.Get()) FaceAlongGround(body->GetTransform(), enemyPosition - body->Position());
     SetInvulnerability(true, Combat::InvulnerabilitySources::FenwoKill);
 }
 

@@ -97,7 +97,7 @@ void PlayerController::CreateLauncher() {
 }
 
 void PlayerController::FindLauncherSocket() {
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (!visuals || equipmentLauncherSocketTag.empty()) return;
     Engine::GameObject* socket = nullptr;
     if (visuals->TryGetReference(equipmentLauncherSocketTag, socket) && socket) launcherSocket = socket;

@@ -126,6 +126,11 @@ void PlayerController::FaceTarget(glm::vec3 targetPosition) {
     body->MoveRotation(glm::quatLookAtLH(glm::normalize(direction), kUp));
 }
 
+void PlayerController::FaceAlongGround(Engine::Transform& transform, glm::vec3 direction) {
+    direction.y = 0.0f;
+    if (glm::length(direction) > 1e-6f) transform.SetRotation(glm::quatLookAtLH(glm::normalize(direction), kUp));
+}
+
 bool PlayerController::ShouldAttack() const {
     if (isFenwoKill || isHidden || bossIntro || isIntro || isOutro || isChainsaw) return false;
     if (!target.Get()) return false;
@@ -139,9 +144,7 @@ void PlayerController::UpdateAttack() {
     Combat::Combatant* fighter = combatant.Get();
     if (!current || !fighter) return;
     glm::vec3 aim = current->CombatPosition();
-    glm::vec3 direction = aim - GetTransform().Position();
-    direction.y = 0.0f;
-    if (glm::length(direction) > 1e-6f) GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(direction), kUp));
+    FaceAlongGround(GetTransform(), aim - GetTransform().Position());
     if (!fighter->ReadyToFire()) return;
     if (shouldUpdateMovement && !isJumping) return;
     if (ActiveIsToggle()) animation.SetBool("ShootToggle", true);

@@ -146,7 +146,7 @@ void PlayerController::SetActiveWeapon(std::shared_ptr<Weapons::PlayerWeaponItem
         animation.SetBool("Reloading", true);
         isReloadAnimation = true;
     }
-    VisualComponents* visuals = visualController ? visualController->GetVisualComponents() : nullptr;
+    VisualComponents* visuals = Visuals();
     if (auto* layers = visuals ? visuals->GetAnimationLayerController() : nullptr) layers->SetLayer(instance->AnimationLayers());
     HeroWeapon::Show(*instance);
 }

@@ -1,16 +1,14 @@
-#include "hero/abilities/ability_tuning.h"
+#include "hero/ability_tuning.h"
 
-#include "hero/combatant.h"
-#include "hero/health.h"
 #include "core/gameplay/ability_config.h"
 #include "core/gameplay/gameplay_controller.h"
-#include "hero/player/player_controller.h"
 
 namespace Quor::Combat {
 
-const AbilityConfig& AbilityTuning() {
+const AbilityConfig& AbilityTuning() { return AbilityTuning(GameplayController::Instance()); }
+
+const AbilityConfig& AbilityTuning(const GameplayController* gameplay) {
     static const AbilityConfig defaults;
-    const GameplayController* gameplay = GameplayController::Instance();
     const AbilityConfig* config = gameplay ? gameplay->GetAbilityConfig() : nullptr;
     return config ? *config : defaults;
 }
