@@ -3,16 +3,16 @@
 // armor absorb, health and one HealthReduced subscriber. 10,000 hits from
 // one attacker onto 100 fighters per iteration; none dies.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/crit_calculator.h"
-#include "core/gameplay/crit_config.h"
-#include "hero/health.h"
-#include "hero/prop_health_provider.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/crit_calculator.h"
+#include "gameplay/crit_config.h"
+#include "combat/health.h"
+#include "combat/prop_health_provider.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // of both.
 
 #include "../heap_allocations.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
-#include "core/launch/core_content.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
+#include "launch/core_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -19,15 +19,15 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/prop_health_provider.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/prop_health_provider.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
-#include "weapons/curses/curse_config.h"
-#include "weapons/curses/curse_controller.h"
-#include "weapons/curses/curse_data_retriever.h"
-#include "core/gameplay/room_stand_in_mode.h"
+#include "curses/curse_config.h"
+#include "curses/curse_controller.h"
+#include "curses/curse_data_retriever.h"
+#include "gameplay/room_stand_in_mode.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "hero/ability_factory.h"
+#include "combat/ability_factory.h"
 
+#include "combat/base_combat_ability.h"
+#include "combat/weapon_ability_kinds.h"
 #include "engine/log/log.h"
-#include "hero/base_combat_ability.h"
-#include "hero/weapon_ability_kinds.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 // hero, the weapons or the enemies live in a library above those and register
 // their makers at start-up (RegisterKind), so this table stays below them.
 
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "hero/ability_tuning.h"
+#include "combat/ability_tuning.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Combat {
 

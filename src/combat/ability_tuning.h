@@ -3,7 +3,7 @@
 // level's ability tuning (or the defaults when no level runs or none is set)
 // and the hero. Both are looked up at the moment of use, never kept.
 
-#include "hero/current_hero.h"  // CurrentHero(), the hero they act on
+#include "combat/current_hero.h"  // CurrentHero(), the hero they act on
 
 namespace Quor {
 class AbilityConfig;

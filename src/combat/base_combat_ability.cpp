@@ -1,16 +1,16 @@
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/i_ability_hero.h"
+#include "combat/i_combatant_weapon.h"
 #include "engine/content/instantiate.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/i_ability_hero.h"
-#include "hero/i_combatant_weapon.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 
 namespace Quor::Combat {
 

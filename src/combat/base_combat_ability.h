@@ -12,11 +12,11 @@
 
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
-#include "core/gameplay/combat_ability_type.h"
-#include "hero/combat_ability_data.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "weapons/gear/weapon_types.h"
+#include "gameplay/combat_ability_type.h"
+#include "combat/combat_ability_data.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "server/gear/weapon_types.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "hero/combat_ability_data.h"
+#include "combat/combat_ability_data.h"
 
-#include "core/gameplay/ability_config.h"
 #include "engine/log/log.h"
+#include "gameplay/ability_config.h"
 #include "presentation/localization/localizer.h"
 
 namespace Quor::Combat {

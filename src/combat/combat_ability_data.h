@@ -9,11 +9,11 @@
 // Every lookup of a kind without a row logs "Unhandled combat ability type: {0}"
 // (the kind's name) and gives 0, false, an empty text or nothing.
 
-#include "core/gameplay/ability_attribute_modifier.h"
-#include "core/gameplay/ability_card_type.h"
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/ability_attribute_modifier.h"
+#include "gameplay/ability_card_type.h"
+#include "gameplay/combat_ability_type.h"
 #include "server/equipment/item_visual_references.h"
-#include "weapons/gear/weapon_types.h"
+#include "server/gear/weapon_types.h"
 
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
+#include "combat/health_data.h"
 #include "engine/content/type_builder.h"
-#include "hero/health_data.h"
 
 namespace Quor::Combat {
 

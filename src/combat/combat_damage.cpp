@@ -1,4 +1,4 @@
-#include "hero/combat_damage.h"
+#include "combat/combat_damage.h"
 
 #include "core/quor_math.h"
 

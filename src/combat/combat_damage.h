@@ -3,8 +3,8 @@
 // IDamageable. CombatDamageResult: what the hit did, carried by the target's
 // Health events.
 
-#include "hero/damage_type.h"
-#include "hero/damage_source.h"
+#include "combat/damage_type.h"
+#include "combat/damage_source.h"
 
 #include <initializer_list>
 

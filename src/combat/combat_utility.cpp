@@ -1,13 +1,13 @@
-#include "hero/combat_utility.h"
+#include "combat/combat_utility.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/layer_util.h"
 #include "engine/physics/physics.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/crit_calculator.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/crit_calculator.h"
+#include "combat/i_combat_enemy.h"
 
 #include <glm/geometric.hpp>
 

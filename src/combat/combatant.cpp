@@ -1,16 +1,16 @@
-#include "hero/combatant.h"
+#include "combat/combatant.h"
 
+#include "combat/ability_factory.h"
+#include "combat/base_combat_ability.h"
+#include "combat/combat_damage.h"
+#include "combat/health.h"
+#include "combat/i_combatant_weapon.h"
+#include "combat/ticking_effect.h"
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
-#include "hero/ability_factory.h"
-#include "hero/base_combat_ability.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
-#include "hero/i_combatant_weapon.h"
-#include "hero/ticking_effect.h"
 #include "presentation/boss/boss.h"
 
 #include <algorithm>

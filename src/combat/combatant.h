@@ -15,11 +15,11 @@
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
-#include "core/gameplay/combat_ability_type.h"
-#include "hero/combat_layers.h"
-#include "hero/damage_type.h"
-#include "hero/hit_responder_type.h"
-#include "hero/i_combat_attribute_system.h"
+#include "gameplay/combat_ability_type.h"
+#include "combat/combat_layers.h"
+#include "combat/damage_type.h"
+#include "combat/hit_responder_type.h"
+#include "combat/i_combat_attribute_system.h"
 #include "server/attributes/attribute_table.h"
 
 #include <map>

@@ -3,13 +3,13 @@
 
 #include "core/i_poolable_object.h"
 #include "core/pool_manager.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combatant.h"
+#include "gameplay/ability_config.h"
+#include "combat/combatant.h"
 #include "core/object_tags.h"
-#include "hero/ticking_effect.h"
+#include "combat/ticking_effect.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "hero/crit_calculator.h"
+#include "combat/crit_calculator.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/quor_math.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/runtime/runtime.h"
-#include "hero/combatant.h"
-#include "core/gameplay/crit_config.h"
+#include "combat/combatant.h"
+#include "gameplay/crit_config.h"
 
 namespace Quor::Combat {
 

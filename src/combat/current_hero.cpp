@@ -1,8 +1,8 @@
-#include "hero/current_hero.h"
+#include "combat/current_hero.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/health.h"
 #include "engine/object/game_object.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Combat {
 

@@ -2,10 +2,10 @@
 // DamageDelegator: a bare damageable part (a weak spot, a body part) that
 // scales each hit and hands it to a Health elsewhere.
 
+#include "combat/i_damageable.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "hero/i_damageable.h"
 
 namespace Quor::Combat {
 

@@ -1,13 +1,13 @@
-#include "hero/health.h"
+#include "combat/health.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/i_health_bar.h"
 #include "core/quor_math.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
-#include "hero/i_health_bar.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/localization/localizer.h"
 #include "ui/framework/ui_controller.h"
 

@@ -9,14 +9,14 @@
 // read at the end of the frame in which the component was created, so the
 // provider (and a Combatant's first totals) are ready by then.
 
+#include "combat/combat_damage.h"
+#include "combat/health_data.h"
+#include "combat/i_damageable.h"
+#include "combat/invulnerability_sources.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "hero/combat_damage.h"
-#include "hero/health_data.h"
-#include "hero/i_damageable.h"
-#include "hero/invulnerability_sources.h"
 #include "server/data/combatant_attributes.h"
 
 #include <array>

@@ -1,9 +1,9 @@
+#include "combat/combat_damage.h"
+#include "combat/damage_delegator.h"
+#include "combat/health_passthrough.h"
+#include "combat/prop_health_provider.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
-#include "hero/combat_damage.h"
-#include "hero/damage_delegator.h"
-#include "hero/health_passthrough.h"
-#include "hero/prop_health_provider.h"
 
 namespace Quor::Combat {
 

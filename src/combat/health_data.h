@@ -2,8 +2,8 @@
 // HealthData: the starting values a Health takes from the provider beside it.
 // IHealthDataProvider: that provider (props, the hero, enemies, shields).
 
+#include "combat/damage_type.h"
 #include "engine/content/content_fwd.h"
-#include "hero/damage_type.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // Health (a shield part passing hits to its owner), hiding the second
 // number unless told otherwise.
 
-#include "hero/health.h"
+#include "combat/health.h"
 
 namespace Quor::Combat {
 

@@ -1,15 +1,15 @@
-#include "hero/hero_content.h"
+#include "combat/hero_content.h"
 
 #include "engine/content/registry.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_ability_data.h"
-#include "hero/combat_layers.h"
-#include "hero/combatant.h"
-#include "core/gameplay/crit_config.h"
-#include "hero/damage_delegator.h"
-#include "hero/health.h"
-#include "hero/health_passthrough.h"
-#include "hero/prop_health_provider.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_ability_data.h"
+#include "combat/combat_layers.h"
+#include "combat/combatant.h"
+#include "gameplay/crit_config.h"
+#include "combat/damage_delegator.h"
+#include "combat/health.h"
+#include "combat/health_passthrough.h"
+#include "combat/prop_health_provider.h"
 
 namespace Quor {
 

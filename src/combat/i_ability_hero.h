@@ -3,7 +3,7 @@
 // The hero component implements it; an ability finds it on its owner's
 // object, and an owner without it is not the hero.
 
-#include "weapons/gear/weapon_types.h"
+#include "server/gear/weapon_types.h"
 
 namespace Quor::Combat {
 

@@ -2,8 +2,8 @@
 // ICombatantWeapon: what a fighter needs of the gun it holds. The weapons
 // area implements it (Weapon), so the combat model stays below the weapons.
 
-#include "hero/i_combat_attribute_system.h"
-#include "weapons/gear/weapon_types.h"
+#include "combat/i_combat_attribute_system.h"
+#include "server/gear/weapon_types.h"
 
 #include <glm/vec3.hpp>
 

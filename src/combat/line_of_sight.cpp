@@ -1,10 +1,10 @@
-#include "hero/line_of_sight.h"
+#include "combat/line_of_sight.h"
 
+#include "combat/combat_utility.h"
 #include "core/layer_util.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "hero/combat_utility.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

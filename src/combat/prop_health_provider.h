@@ -2,9 +2,9 @@
 // PropHealthProvider: the plain provider of a prop's starting health values,
 // authored on the prop.
 
+#include "combat/health_data.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
-#include "hero/health_data.h"
 
 namespace Quor::Combat {
 

@@ -1,11 +1,11 @@
-#include "hero/ticking_effect.h"
+#include "combat/ticking_effect.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/quor_math.h"
 #include "engine/log/log.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
 
 #include <algorithm>
 #include <cmath>

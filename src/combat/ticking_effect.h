@@ -3,8 +3,8 @@
 // while (burning, magic). DamageTickingEffect: one fixed damage per tick.
 // The fighter advances its effects on each physics step.
 
-#include "hero/damage_type.h"
-#include "hero/damage_source.h"
+#include "combat/damage_type.h"
+#include "combat/damage_source.h"
 
 #include "engine/object/ref.h"
 

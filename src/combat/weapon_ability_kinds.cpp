@@ -1,6 +1,6 @@
-#include "hero/weapon_ability_kinds.h"
+#include "combat/weapon_ability_kinds.h"
 
-#include "hero/combatant.h"
+#include "combat/combatant.h"
 
 namespace Quor::Combat {
 

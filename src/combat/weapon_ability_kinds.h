@@ -4,8 +4,8 @@
 // kinds once in all, and the responder kinds one hit responder that every
 // projectile fired copies.
 
-#include "hero/base_combat_ability.h"
-#include "hero/hit_responder_type.h"
+#include "combat/base_combat_ability.h"
+#include "combat/hit_responder_type.h"
 
 namespace Quor::Combat {
 

@@ -1,4 +1,4 @@
-#include "weapons/curses/curse_config.h"
+#include "curses/curse_config.h"
 
 #include "engine/content/type_builder.h"
 #include "presentation/effects/default_sfx.h"

@@ -4,10 +4,10 @@
 // the sound each curse runs while active, and the effects and icon shown
 // when a curse strengthens an enemy.
 
+#include "curses/curse_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
 #include "presentation/audio/sfx_config.h"
-#include "weapons/curses/curse_type.h"
 
 #include <string>
 #include <vector>

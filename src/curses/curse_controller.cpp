@@ -1,17 +1,17 @@
-#include "weapons/curses/curse_controller.h"
+#include "curses/curse_controller.h"
 
-#include "core/gameplay/i_game_mode.h"
+#include "gameplay/i_game_mode.h"
+#include "gameplay/infinite_wave_events.h"
 #include "core/gameplay_events.h"
-#include "core/modes/infinite_waves/infinite_waves_pvp_mode.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "enemies/enemy_controller.h"
-#include "hero/health.h"
-#include "weapons/curses/curse_data_retriever.h"
-#include "weapons/curses/curse_factory.h"
-#include "weapons/curses/i_curse.h"
+#include "combat/health.h"
+#include "curses/curse_data_retriever.h"
+#include "curses/curse_factory.h"
+#include "curses/i_curse.h"
 
 namespace Quor::Combat::Curses {
 
@@ -44,8 +44,8 @@ void CurseController::Init(const IGameMode& gameMode) {
 void CurseController::OnEnable() {
     subscriptions.push_back(
         GameplayEvents::OnEnemySpawn.Subscribe([this](AI::EnemyController* enemy) { OnEnemySpawned(enemy); }));
-    subscriptions.push_back(InfiniteWavesPvpMode::InfiniteWaveStarted.Subscribe([this](int) { OnWaveStarted(); }));
-    subscriptions.push_back(InfiniteWavesPvpMode::InfiniteWaveCleared.Subscribe([this](int) { OnWaveEnded(); }));
+    subscriptions.push_back(InfiniteWaveEvents::InfiniteWaveStarted.Subscribe([this](int) { OnWaveStarted(); }));
+    subscriptions.push_back(InfiniteWaveEvents::InfiniteWaveCleared.Subscribe([this](int) { OnWaveEnded(); }));
 }
 
 void CurseController::OnDisable() { subscriptions.clear(); }

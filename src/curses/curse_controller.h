@@ -7,13 +7,13 @@
 // announces each gain and removal through its static events. The gameplay
 // controller makes one per level scene and hands it the mode.
 
-#include "core/gameplay/i_curse_controller.h"
+#include "curses/curse_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
-#include "weapons/curses/curse_type.h"
+#include "gameplay/i_curse_controller.h"
 
 #include <map>
 #include <memory>

@@ -1,12 +1,12 @@
 // The curse controller's presentation: the buff icon and strike over a
 // strengthened enemy, the curse strike at the hero.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "curses/buff_icon/buff_icon_animator.h"
+#include "curses/curse_controller.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "ui_run/buff_icon/buff_icon_animator.h"
-#include "weapons/curses/curse_controller.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Combat::Curses {
 

@@ -1,4 +1,4 @@
-#include "weapons/curses/curse_data_retriever.h"
+#include "curses/curse_data_retriever.h"
 
 #include "engine/log/log.h"
 #include "presentation/localization/localizer.h"

@@ -4,8 +4,8 @@
 // game's CurseConfig. The curses sit below the game controller, so the one
 // it builds is installed here and read through Instance.
 
-#include "weapons/curses/curse_config.h"
-#include "weapons/curses/curse_type.h"
+#include "curses/curse_config.h"
+#include "curses/curse_type.h"
 
 #include <map>
 #include <memory>

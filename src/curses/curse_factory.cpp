@@ -1,9 +1,9 @@
-#include "weapons/curses/curse_factory.h"
+#include "curses/curse_factory.h"
 
+#include "curses/curse_data_retriever.h"
+#include "curses/enemy_hp_curse.h"
+#include "curses/enemy_stat_curses.h"
 #include "engine/log/log.h"
-#include "weapons/curses/curse_data_retriever.h"
-#include "weapons/curses/enemy_hp_curse.h"
-#include "weapons/curses/enemy_stat_curses.h"
 
 namespace Quor::Combat::Curses {
 

@@ -2,7 +2,7 @@
 // CurseFactory: a new curse of a type, reading the game's curse tuning (the
 // installed CurseDataRetriever's config; the defaults without one).
 
-#include "weapons/curses/curse_type.h"
+#include "curses/curse_type.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "weapons/curses/curse_type.h"
+#include "curses/curse_type.h"
 
 #include "engine/content/value_decoders.h"
 

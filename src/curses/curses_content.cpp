@@ -1,9 +1,9 @@
-#include "weapons/curses/curses_content.h"
+#include "curses/curses_content.h"
 
+#include "curses/buff_icon/buff_icon_animator.h"
+#include "curses/curse_config.h"
+#include "curses/curse_controller.h"
 #include "engine/content/registry.h"
-#include "ui_run/buff_icon/buff_icon_animator.h"
-#include "weapons/curses/curse_config.h"
-#include "weapons/curses/curse_controller.h"
 
 namespace Quor::Combat::Curses {
 

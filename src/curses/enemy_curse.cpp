@@ -1,9 +1,9 @@
-#include "weapons/curses/enemy_curse.h"
+#include "curses/enemy_curse.h"
 
+#include "curses/curse_controller.h"
+#include "curses/curse_data_retriever.h"
 #include "engine/object/game_object.h"
 #include "presentation/audio/sound_manager.h"
-#include "weapons/curses/curse_controller.h"
-#include "weapons/curses/curse_data_retriever.h"
 
 namespace Quor::Combat::Curses {
 

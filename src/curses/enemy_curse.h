@@ -3,9 +3,9 @@
 // display texts, the walk over the live enemies and the running sound kept
 // on a tracker object under the gameplay controller while it is active.
 
+#include "curses/curse_config.h"
+#include "curses/i_curse.h"
 #include "engine/object/ref.h"
-#include "weapons/curses/curse_config.h"
-#include "weapons/curses/i_curse.h"
 
 #include <memory>
 #include <string>
@@ -54,4 +54,4 @@ private:
 
 }  // namespace Quor::Combat::Curses
 
-#include "weapons/curses/enemy_curse_inl.h"
+#include "curses/enemy_curse_inl.h"

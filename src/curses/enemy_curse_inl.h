@@ -1,8 +1,8 @@
 #pragma once
 // The enemy walk of EnemyCurse (a template, so the walk inlines per curse).
 
-#include "core/gameplay/gameplay_controller.h"
 #include "enemies/enemy_controller.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Combat::Curses {
 

@@ -1,8 +1,8 @@
-#include "weapons/curses/enemy_hp_curse.h"
+#include "curses/enemy_hp_curse.h"
 
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "weapons/curses/curse_controller.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "curses/curse_controller.h"
 
 namespace Quor::Combat::Curses {
 

@@ -6,7 +6,7 @@
 // the first gain get 2 × h. Later enemies get h × tier at their spawn, and
 // Remove leaves the enemies their raised health.
 
-#include "weapons/curses/enemy_curse.h"
+#include "curses/enemy_curse.h"
 
 namespace Quor::Combat::Curses {
 

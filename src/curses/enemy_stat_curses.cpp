@@ -1,6 +1,6 @@
-#include "weapons/curses/enemy_stat_curses.h"
+#include "curses/enemy_stat_curses.h"
 
-#include "hero/combatant.h"
+#include "combat/combatant.h"
 
 namespace Quor::Combat::Curses {
 

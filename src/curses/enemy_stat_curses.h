@@ -4,8 +4,8 @@
 // live enemies (with the buff icon and strike on a gain); a later enemy gets
 // step × tier at its spawn.
 
+#include "curses/enemy_curse.h"
 #include "server/data/combatant_attributes.h"
-#include "weapons/curses/enemy_curse.h"
 
 namespace Quor::Combat::Curses {
 

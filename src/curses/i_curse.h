@@ -2,7 +2,7 @@
 // ICurse: one active curse. Its tier is its strength; setting the tier
 // applies the difference to every live enemy.
 
-#include "weapons/curses/curse_type.h"
+#include "curses/curse_type.h"
 
 #include <string>
 

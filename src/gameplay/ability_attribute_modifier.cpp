@@ -1,4 +1,4 @@
-#include "core/gameplay/ability_attribute_modifier.h"
+#include "gameplay/ability_attribute_modifier.h"
 
 #include "engine/content/type_builder.h"
 

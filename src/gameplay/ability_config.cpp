@@ -1,8 +1,8 @@
 // The content description of the ability configuration: every field under
 // its own name, the rows in their authored order.
 
-#include "core/gameplay/ability_config.h"
 #include "engine/content/type_builder.h"
+#include "gameplay/ability_config.h"
 #include "presentation/effects/default_sfx.h"
 
 namespace Quor {

@@ -4,14 +4,14 @@
 // it builds the per-kind ability data once per process. Every field has a
 // default, so a scene without an authored configuration still plays.
 
-#include "core/gameplay/ability_attribute_modifier.h"
-#include "core/gameplay/ability_card_type.h"
-#include "core/gameplay/combat_ability_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
+#include "gameplay/ability_attribute_modifier.h"
+#include "gameplay/ability_card_type.h"
+#include "gameplay/combat_ability_type.h"
 #include "presentation/audio/sfx_config.h"
 #include "server/equipment/item_visual_references.h"
-#include "weapons/gear/weapon_types.h"
+#include "server/gear/weapon_types.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "core/gameplay/chapter_ability_unlock_data.h"
+#include "gameplay/chapter_ability_unlock_data.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor {
 

@@ -1,4 +1,4 @@
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 
 #include <array>
 #include <string_view>

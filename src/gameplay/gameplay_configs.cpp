@@ -1,8 +1,8 @@
 // Content fields of the gameplay controller's crit tuning asset.
 
-#include "core/gameplay/crit_config.h"
-#include "core/gameplay/npc_config.h"
 #include "engine/content/type_builder.h"
+#include "gameplay/crit_config.h"
+#include "gameplay/npc_config.h"
 
 namespace Quor {
 

@@ -8,10 +8,6 @@
 //
 // Exactly one exists per level scene; it lives as long as that scene.
 
-#include "core/gameplay/chapter_ability_unlock_data.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/gameplay/gameplay_transition.h"
-#include "core/gameplay/live_set.h"
 #include "core/mode_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
@@ -19,6 +15,10 @@
 #include "engine/object/game_object.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
+#include "gameplay/chapter_ability_unlock_data.h"
+#include "gameplay/gameplay_state.h"
+#include "gameplay/gameplay_transition.h"
+#include "gameplay/live_set.h"
 
 #include <glm/vec3.hpp>
 

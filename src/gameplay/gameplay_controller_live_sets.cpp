@@ -1,9 +1,9 @@
 // GameplayController: the sets of live projectiles, hazards and mortar shells.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_clearable.h"
-#include "core/gameplay/i_live_projectile.h"
 #include "engine/object/transform.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_clearable.h"
+#include "gameplay/i_live_projectile.h"
 
 #include <glm/geometric.hpp>
 

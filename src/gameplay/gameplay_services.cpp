@@ -1,8 +1,8 @@
-#include "core/gameplay/gameplay_services.h"
+#include "gameplay/gameplay_services.h"
 
-#include "core/gameplay/i_screen_transitions.h"
 #include "core/mode_type.h"
 #include "engine/content/instantiate.h"
+#include "gameplay/i_screen_transitions.h"
 #include "presentation/audio/sound_manager.h"
 #include "ui/framework/ui_controller.h"
 

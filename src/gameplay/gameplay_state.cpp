@@ -1,4 +1,4 @@
-#include "core/gameplay/gameplay_state.h"
+#include "gameplay/gameplay_state.h"
 
 #include <array>
 #include <string>

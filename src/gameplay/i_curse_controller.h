@@ -1,7 +1,7 @@
 #pragma once
 // ICurseController: the level's curse controller as the gameplay flow sees it.
 // The flow makes one per level scene and hands it the mode, but the curses
-// (weapons) sit above the flow, so the controller is found on its object by
+// (curses/) sit above the flow, so the controller is found on its object by
 // this interface and kept as a InterfaceRef to the typed controller it hands
 // over.
 

@@ -4,7 +4,7 @@
 // sits below the weapons that define them, so a projectile registers itself
 // with the flow through this interface.
 
-#include "core/gameplay/i_clearable.h"
+#include "gameplay/i_clearable.h"
 
 namespace Quor {
 

@@ -1,9 +1,9 @@
-#include "core/launch/app_state_machine.h"
+#include "launch/app_state_machine.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/launch/component_part.h"
 #include "engine/log/log.h"
 #include "engine/object/programming_error.h"
+#include "gameplay/gameplay_controller.h"
+#include "launch/component_part.h"
 #include "ui/framework/ui_controller.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 // fades that go with a change, and the part of a relaunch that leaves the
 // current state (an abandoned fade, a running level aborted to the menu).
 
-#include "core/launch/game_state.h"
+#include "launch/game_state.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "core/launch/app_version.h"
+#include "launch/app_version.h"
 
 #ifndef QUOR_APP_VERSION
 #define QUOR_APP_VERSION "0.1.0"

@@ -1,9 +1,9 @@
-#include "core/launch/build_config.h"
+#include "launch/build_config.h"
 
-#include "core/launch/build_variant_loader.h"
-#include "core/launch/startup_options.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
+#include "launch/build_variant_loader.h"
+#include "launch/startup_options.h"
 
 namespace vosk {
 void DescribeEnum(Engine::Content::EnumNames<Environment>& names) {

@@ -4,9 +4,9 @@
 // its server address and API key for one run (StartupOptions); the values
 // read here already include those choices.
 
-#include "core/launch/build_variant.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
+#include "launch/build_variant.h"
 
 #include <memory>
 

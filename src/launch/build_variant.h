@@ -3,9 +3,9 @@
 // game server, whether the account kit runs and against which environment,
 // how adverts and install attribution run. One content file per variant.
 
-#include "core/launch/game_server_info.h"
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
+#include "launch/game_server_info.h"
 #include "services/account_kit/vosk_environment.h"
 #include "services/ads/ad_mode.h"
 #include "services/attribution/apps_flyer_controller.h"

@@ -1,10 +1,10 @@
-#include "core/launch/build_variant_loader.h"
+#include "launch/build_variant_loader.h"
 
-#include "core/launch/build_variant.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/asset_kind.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
+#include "launch/build_variant.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "core/launch/credential_cipher.h"
+#include "launch/credential_cipher.h"
 
 #include "engine/log/log.h"
 

@@ -1,9 +1,9 @@
-#include "core/launch/credential_store.h"
+#include "launch/credential_store.h"
 
-#include "core/launch/credential_cipher.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
+#include "launch/credential_cipher.h"
 #include "server/data/utc_clock.h"
 
 #include <nlohmann/json.hpp>

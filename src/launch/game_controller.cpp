@@ -1,11 +1,11 @@
-#include "core/launch/game_controller.h"
+#include "launch/game_controller.h"
 
-#include "core/launch/build_config.h"
+#include "launch/build_config.h"
 #include "core/mb_singleton.h"
-#include "core/launch/startup_options.h"
+#include "launch/startup_options.h"
 #include "engine/content/type_builder.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_ability_data.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_ability_data.h"
 #include "levels/level_sequence.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -17,8 +17,8 @@
 #include "server/attributes/brakk_attributes.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/inventory/inventory.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_data.h"
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_data.h"
 #include "server/registries/attribute_registry.h"
 #include "server/registries/display_list_assets.h"
 #include "server/registries/entity_list_assets.h"
@@ -28,7 +28,7 @@
 #include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
-#include "weapons/curses/curse_data_retriever.h"
+#include "curses/curse_data_retriever.h"
 
 namespace Quor {
 

@@ -1,11 +1,11 @@
-#include "core/launch/game_launcher.h"
+#include "launch/game_launcher.h"
 
-#include "core/launch/game_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
+#include "launch/game_controller.h"
 #include "ui/framework/loading_screen.h"
 
 namespace Quor {

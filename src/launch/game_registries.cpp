@@ -1,4 +1,4 @@
-#include "core/launch/game_registries.h"
+#include "launch/game_registries.h"
 
 #include "engine/log/log.h"
 #include "levels/level_sequence.h"

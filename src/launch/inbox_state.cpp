@@ -1,7 +1,7 @@
-#include "core/launch/inbox_state.h"
+#include "launch/inbox_state.h"
 
-#include "core/launch/component_part.h"
 #include "engine/log/log.h"
+#include "launch/component_part.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/inbox_api.h"
 

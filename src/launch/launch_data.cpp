@@ -1,6 +1,6 @@
-#include "core/launch/launch_data.h"
+#include "launch/launch_data.h"
 
-#include "core/launch/unlock_display_data.h"
+#include "launch/unlock_display_data.h"
 #include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "server/data/game_data.h"

@@ -4,7 +4,7 @@
 // inventory, the catalogue's chapters in catalogue order, and the player
 // record's tutorial progress and analytics id.
 
-#include "core/launch/game_registries.h"
+#include "launch/game_registries.h"
 #include "levels/tutorial_progress.h"
 
 #include <memory>

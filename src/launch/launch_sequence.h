@@ -6,8 +6,8 @@
 // shows, the running step, the app-open and load-complete times, and the
 // update page that the unsupported-client popup opens.
 
-#include "core/launch/server_data_steps.h"
 #include "engine/routine/routine.h"
+#include "launch/server_data_steps.h"
 #include "server/api/api_callbacks.h"
 
 #include <cstdint>

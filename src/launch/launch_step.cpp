@@ -1,4 +1,4 @@
-#include "core/launch/launch_step.h"
+#include "launch/launch_step.h"
 
 #include <memory>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "core/launch/legal_consent.h"
+#include "launch/legal_consent.h"
 
-#include "core/launch/build_config.h"
-#include "core/launch/component_part.h"
 #include "engine/log/log.h"
+#include "launch/build_config.h"
+#include "launch/component_part.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/auth_api.h"
 #include "server/data/user_data.h"

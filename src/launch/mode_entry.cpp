@@ -1,18 +1,18 @@
-#include "core/launch/mode_entry.h"
+#include "launch/mode_entry.h"
 
-#include "core/launch/component_part.h"
 #include "engine/log/log.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
+#include "launch/component_part.h"
 #include "presentation/localization/localizer.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/api/pending_request.h"
 #include "server/equipment/i_equippable.h"
+#include "server/gear/player_weapon_item.h"
 #include "server/inventory/inventory.h"
 #include "server/registries/entity_list_assets.h"
 #include "ui/framework/popup_button_config.h"
 #include "ui/framework/ui_controller.h"
-#include "weapons/gear/player_weapon_item.h"
 
 #include <utility>
 

@@ -10,8 +10,8 @@
 // further 2300 is left to the default error popup, so a server that keeps
 // answering 2300 cannot hold the player on a black screen in a loop.
 
-#include "core/launch/game_state.h"
 #include "core/mode_type.h"
+#include "launch/game_state.h"
 #include "server/data/chapter_run.h"
 
 #include <functional>

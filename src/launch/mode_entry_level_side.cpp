@@ -1,9 +1,9 @@
-#include "core/launch/mode_entry.h"
+#include "launch/mode_entry.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/modes/chapter/chapter_mode.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/gameplay_controller.h"
+#include "modes/chapter/chapter_mode.h"
 #include "server/data/utc_clock.h"
 #include "services/analytics/attempt_event_data.h"
 #include "services/analytics/gameplay_analytics.h"

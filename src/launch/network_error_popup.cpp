@@ -1,4 +1,4 @@
-#include "core/launch/network_error_popup.h"
+#include "launch/network_error_popup.h"
 
 #include "engine/log/log.h"
 #include "presentation/localization/localizer.h"

@@ -1,10 +1,10 @@
-#include "core/launch/reward_state.h"
+#include "launch/reward_state.h"
 
-#include "core/launch/component_part.h"
-#include "core/launch/launch_data.h"
 #include "core/quor_math.h"
 #include "engine/log/log.h"
 #include "engine/runtime/time.h"
+#include "launch/component_part.h"
+#include "launch/launch_data.h"
 #include "server/api/data_objects/ad_state.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/daily_reward_api.h"

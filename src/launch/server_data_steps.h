@@ -6,8 +6,8 @@
 // progress step; a failed catalogue or player-record step restarts the
 // launch, a failure of a later one reaches the default network-error popup.
 
-#include "core/launch/game_registries.h"
 #include "engine/routine/routine.h"
+#include "launch/game_registries.h"
 #include "server/api/api_callbacks.h"
 #include "server/data/chapter_run.h"
 

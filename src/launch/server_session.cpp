@@ -1,8 +1,8 @@
-#include "core/launch/server_session.h"
+#include "launch/server_session.h"
 
-#include "core/launch/component_part.h"
 #include "engine/log/log.h"
 #include "engine/runtime/time.h"
+#include "launch/component_part.h"
 #include "server/api/methods/auth_api.h"
 #include "server/api/network_request_handler.h"
 

@@ -1,4 +1,4 @@
-#include "core/launch/startup_options.h"
+#include "launch/startup_options.h"
 
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"

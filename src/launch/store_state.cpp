@@ -1,7 +1,7 @@
-#include "core/launch/store_state.h"
+#include "launch/store_state.h"
 
-#include "core/launch/component_part.h"
 #include "engine/log/log.h"
+#include "launch/component_part.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/methods/store_api.h"
 #include "server/data/game_data.h"

@@ -1,4 +1,4 @@
-#include "core/launch/unlock_display_data.h"
+#include "launch/unlock_display_data.h"
 
 #include "levels/level_sequence.h"
 #include "server/registries/entity_list_assets.h"

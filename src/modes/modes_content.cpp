@@ -1,11 +1,11 @@
-#include "core/modes/modes_content.h"
+#include "modes/modes_content.h"
 
-#include "core/modes/chapter/chapter_loot_event_listener.h"
-#include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/testbed_mode.h"
 #include "engine/content/registry.h"
 #include "engine/cutscene/cutscene_content.h"
 #include "hero/player/player_intro.h"
+#include "modes/chapter/chapter_loot_event_listener.h"
+#include "modes/chapter/chapter_mode.h"
+#include "modes/testbed_mode.h"
 
 namespace Quor {
 

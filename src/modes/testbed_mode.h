@@ -4,12 +4,12 @@
 // copied at Setup, the arena is built at LevelConstruction, the room's spawn
 // points put their enemies in at InCombat, and the room stays in combat.
 
-#include "core/gameplay/i_game_mode.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
+#include "gameplay/i_game_mode.h"
 
 #include <memory>
 #include <vector>

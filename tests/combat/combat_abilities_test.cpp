@@ -6,15 +6,15 @@
 #include "combat_fixture.h"
 #include "test_weapon.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "combat/ability_factory.h"
+#include "combat/base_combat_ability.h"
+#include "combat/combat_ability_data.h"
+#include "combat/i_ability_hero.h"
+#include "combat/weapon_ability_kinds.h"
 #include "engine/runtime/time.h"
-#include "hero/ability_factory.h"
-#include "hero/base_combat_ability.h"
-#include "hero/combat_ability_data.h"
-#include "hero/i_ability_hero.h"
-#include "hero/weapon_ability_kinds.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 
 #include <gmock/gmock.h>
 

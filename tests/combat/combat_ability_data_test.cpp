@@ -4,11 +4,11 @@
 
 #include "combat_fixture.h"
 
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_ability_data.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_ability_data.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 
 #include "combat_fixture.h"
 
-#include "core/launch/core_content.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "launch/core_content.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/layer.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/scene/scene_manager.h"
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/crit_config.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/crit_config.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // at content/ (for the string tables), a log capture, and helpers that build
 // damageable objects and fighters in code.
 
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/prop_health_provider.h"
 #include "engine/content/content_root.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/prop_health_provider.h"
 
 #include <memory>
 #include <string>

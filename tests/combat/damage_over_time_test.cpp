@@ -3,7 +3,7 @@
 
 #include "combat_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/i_poolable_object.h"
 #include "core/pool_manager.h"
 #include "engine/content/content.h"
@@ -11,9 +11,9 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "core/gameplay/ability_config.h"
+#include "gameplay/ability_config.h"
 #include "hero/player/player_controller.h"
-#include "hero/ticking_effect.h"
+#include "combat/ticking_effect.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         CombatFixture::SetUp();
         Engine::Content::Registry::Get().RegisterComponent<TestPooledVisual>("TestPooledVisual");
-        Engine::Content::SetRoot(QUOR_HERO_TEST_DATA);
+        Engine::Content::SetRoot(QUOR_COMBAT_TEST_DATA);
         config = std::make_shared<Quor::AbilityConfig>();
         config->fireDamageVfxPrefab = Engine::Content::LoadTemplate("templates/fx/burn");
         config->damageOverTimeVfxPrefab = Engine::Content::LoadTemplate("templates/fx/plain_glow");

@@ -5,15 +5,15 @@
 
 #include "combat_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/object/interface_ref.h"
 #include "enemies/enemy_controller.h"
-#include "hero/i_combat_enemy.h"
+#include "combat/i_combat_enemy.h"
 
 #include <gtest/gtest.h>
 

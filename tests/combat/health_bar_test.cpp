@@ -3,13 +3,13 @@
 
 #include "combat_fixture.h"
 
-#include "core/launch/core_content.h"
+#include "combat/i_health_bar.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
-#include "hero/i_health_bar.h"
+#include "launch/core_content.h"
 #include "ui/framework/ui_controller.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
         CombatFixture::SetUp();
         Quor::RegisterCoreContent(Engine::Content::Registry::Get());
         Engine::Content::Registry::Get().RegisterComponent<TestHealthBar>("TestHealthBar");
-        Engine::Content::SetRoot(QUOR_HERO_TEST_DATA);
+        Engine::Content::SetRoot(QUOR_COMBAT_TEST_DATA);
     }
     Health& Spawn(const char* path) {
         Engine::GameObject* object = Engine::Instantiate(Engine::Content::LoadTemplate(path));

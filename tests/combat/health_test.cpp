@@ -3,10 +3,10 @@
 
 #include "combat_fixture.h"
 
+#include "combat/damage_delegator.h"
+#include "combat/health_passthrough.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "hero/damage_delegator.h"
-#include "hero/health_passthrough.h"
 
 #include <gtest/gtest.h>
 

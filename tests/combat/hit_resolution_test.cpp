@@ -5,10 +5,10 @@
 
 #include "combat_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "engine/object/game_object.h"
-#include "hero/crit_calculator.h"
-#include "core/gameplay/crit_config.h"
+#include "combat/crit_calculator.h"
+#include "gameplay/crit_config.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,8 @@
 // the intro's signals on PlayerIntro, and the overheat bar under the hero.
 #include "combat_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_game_mode.h"
-#include "core/gameplay/room_stand_in_mode.h"
+#include "combat/combat_damage.h"
 #include "core/gameplay_events.h"
-#include "core/launch/core_content.h"
 #include "core/mode_type.h"
 #include "core/pool_manager.h"
 #include "enemies/swipe_collider_visual_components.h"
@@ -19,15 +16,18 @@
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/image.h"
-#include "hero/combat_damage.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_game_mode.h"
+#include "gameplay/room_stand_in_mode.h"
 #include "hero/player/player_fx.h"
 #include "hero/player/player_intro.h"
 #include "hero/player/player_sfx.h"
+#include "launch/core_content.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"
+#include "ui_run/indicators/overheat_indicator.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 #include "weapons/colliders/combat_collider.h"
-#include "weapons/indicators/overheat_indicator.h"
 #include "weapons/weapon/weapon.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ class PresentationTest : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        Engine::Content::SetRoot(QUOR_HERO_TEST_DATA);
+        Engine::Content::SetRoot(QUOR_COMBAT_TEST_DATA);
         Quor::RegisterCoreContent(Engine::Content::Registry::Get());
         for (const char* key : {"step", "hit", "zero", "death", "death_delayed", "eliminated", "injured", "critical",
                                 "ult_start", "ult_end"})

@@ -3,8 +3,8 @@
 
 #include "combat_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
@@ -13,10 +13,10 @@
 #include "engine/content/registry.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_utility.h"
-#include "core/gameplay/crit_config.h"
-#include "hero/line_of_sight.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_utility.h"
+#include "gameplay/crit_config.h"
+#include "combat/line_of_sight.h"
 #include "hero/player/player_controller.h"
 
 #include <gtest/gtest.h>

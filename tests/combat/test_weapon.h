@@ -2,8 +2,8 @@
 // A gun for the fighter tests: its own attribute table read the way every
 // attribute system reads it, and a record of what the fighter asked of it.
 
+#include "combat/i_combatant_weapon.h"
 #include "engine/object/component.h"
-#include "hero/i_combatant_weapon.h"
 #include "server/attributes/attribute_table.h"
 
 #include <string>

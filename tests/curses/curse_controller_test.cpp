@@ -3,10 +3,10 @@
 
 #include "curse_fixture.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
 
 #include <gtest/gtest.h>
 

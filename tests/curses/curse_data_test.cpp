@@ -3,11 +3,11 @@
 
 #include "curse_fixture.h"
 
-#include "core/modes/infinite_waves/bots/waves_pvp_bot.h"
+#include "curses/buff_icon/buff_icon_animator.h"
+#include "curses/curse_factory.h"
 #include "engine/content/content.h"
 #include "engine/random/random.h"
-#include "ui_run/buff_icon/buff_icon_animator.h"
-#include "weapons/curses/curse_factory.h"
+#include "modes/infinite_waves/bots/waves_pvp_bot.h"
 
 #include <gtest/gtest.h>
 

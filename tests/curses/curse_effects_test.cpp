@@ -4,12 +4,12 @@
 
 #include "curse_fixture.h"
 
+#include "curses/buff_icon/buff_icon_animator.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/runtime/time.h"
-#include "ui_run/buff_icon/buff_icon_animator.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 // controller's events. Icons need an in-run interface: UseInterface copies a
 // UI root whose HUD has (or lacks) an enemy health canvas.
 
-#include "core/modes/infinite_waves/infinite_waves_pvp_mode.h"
+#include "curses/curse_config.h"
+#include "curses/curse_controller.h"
+#include "curses/curse_data_retriever.h"
+#include "curses/i_curse.h"
 #include "enemies/enemy_fixture.h"
+#include "modes/infinite_waves/infinite_waves_pvp_mode.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"
-#include "weapons/curses/curse_config.h"
-#include "weapons/curses/curse_controller.h"
-#include "weapons/curses/curse_data_retriever.h"
-#include "weapons/curses/i_curse.h"
 
 #include <fstream>
 #include <memory>

@@ -1,10 +1,10 @@
 // The game's curse tuning as the scenes author it: the loading scene's game
 // controller builds and installs the curses' display data from it.
 
-#include "core/core_fixture.h"
+#include "launch/core_fixture.h"
 
+#include "curses/curse_data_retriever.h"
 #include "engine/object/game_object.h"
-#include "weapons/curses/curse_data_retriever.h"
 
 #include <gtest/gtest.h>
 

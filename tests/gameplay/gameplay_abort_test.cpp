@@ -1,12 +1,12 @@
 // Leaving a level: the exit path reaches Teardown, and an abort (a relaunch)
 // cleans up the shared services as Teardown does while nothing follows it.
 
-#include "core/gameplay/gameplay_fixture.h"
 #include "core/pool_manager.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
+#include "gameplay/gameplay_fixture.h"
 #include "weapons/projectiles/projectile.h"
 
 #include <gmock/gmock.h>

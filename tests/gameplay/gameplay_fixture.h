@@ -4,15 +4,15 @@
 // enemies, the curses) registered. Records every state change as "-Old" /
 // "+New".
 
-#include "core/gameplay/test_game_mode.h"
 #include "core/gameplay_events.h"
+#include "curses/curses_content.h"
 #include "enemies/enemies_content.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "weapons/curses/curses_content.h"
+#include "gameplay/test_game_mode.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 // The gameplay state flow: state changes and their events, the one-frame
 // deferral, the transitions and the exit to the menu.
 
-#include "core/gameplay/gameplay_fixture.h"
 #include "core/level_lifecycle.h"
+#include "curses/curse_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/object/programming_error.h"
 #include "engine/object/transform.h"
-#include "weapons/curses/curse_controller.h"
+#include "gameplay/gameplay_fixture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
 // The hero as the gameplay flow holds it: set with its revivable flag and
 // announced, then destroyed at the end of the run.
 
-#include "core/gameplay/gameplay_fixture.h"
-#include "core/gameplay/i_player_access.h"
 #include "engine/object/programming_error.h"
 #include "engine/object/ref.h"
+#include "gameplay/gameplay_fixture.h"
+#include "gameplay/i_player_access.h"
 #include "hero/player/player_controller.h"
 
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
 // Live hazards and mortar shells are cleared safely while they remove
 // themselves; plain objects tick on the physics step.
 
-#include "core/gameplay/gameplay_fixture.h"
-#include "core/gameplay/i_clearable.h"
-#include "core/gameplay/i_fixed_updatable.h"
 #include "engine/object/transform.h"
+#include "gameplay/gameplay_fixture.h"
+#include "gameplay/i_clearable.h"
+#include "gameplay/i_fixed_updatable.h"
 #include "weapons/mortars/mortar.h"
 #include "weapons/projectiles/projectile.h"
 

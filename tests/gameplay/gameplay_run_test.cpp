@@ -1,7 +1,7 @@
 // Run experience and level-ups, finisher points and the enemy lists.
 
-#include "core/gameplay/gameplay_fixture.h"
 #include "enemies/enemy_controller.h"
+#include "gameplay/gameplay_fixture.h"
 
 #include <gmock/gmock.h>
 

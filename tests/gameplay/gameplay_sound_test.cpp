@@ -2,7 +2,7 @@
 // gameplay sound categories, resuming resumes them, and leaving a level by
 // an abort leaves no effect or music of the run behind in the menu.
 
-#include "core/gameplay/gameplay_fixture.h"
+#include "gameplay/gameplay_fixture.h"
 #include "engine/content/content_root.h"
 #include "engine/scene/scene_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"

@@ -2,13 +2,13 @@
 // the mode and keeps its GameplayUi; leaving the level, by the exit or by an
 // abort, closes every open popup.
 
-#include "core/gameplay/gameplay_fixture.h"
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/object/transform.h"
+#include "gameplay/gameplay_fixture.h"
+#include "launch/core_content.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"

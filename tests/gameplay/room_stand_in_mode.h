@@ -4,8 +4,8 @@
 // but count the intros it heard end.
 // Fixtures and benches that drive fighters by hand install it.
 
-#include "core/gameplay/i_game_mode.h"
 #include "engine/object/component.h"
+#include "gameplay/i_game_mode.h"
 
 #include <memory>
 #include <vector>

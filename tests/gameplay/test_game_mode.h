@@ -3,10 +3,10 @@
 // runs rooms the way a real mode does: every change that follows from another
 // is deferred by one frame through the controller's DelayChangeState.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_game_mode.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_game_mode.h"
 
 #include <string>
 #include <vector>

@@ -1,17 +1,17 @@
-#include "core/launch/build_config.h"
+#include "launch/build_config.h"
 
 #include "core_fixture.h"
 
-#include "core/launch/build_variant_loader.h"
-#include "core/launch/core_content.h"
-#include "core/launch/game_controller.h"
-#include "core/launch/startup_options.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
+#include "launch/build_variant_loader.h"
+#include "launch/core_content.h"
+#include "launch/game_controller.h"
+#include "launch/startup_options.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         EngineFixture::SetUp();
         CoreTesting::UseTestDataFolder();
         RegisterCoreContent(Engine::Content::Registry::Get());
-        Engine::Content::SetRoot(QUOR_CORE_TEST_DATA);
+        Engine::Content::SetRoot(QUOR_LAUNCH_TEST_DATA);
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -4,11 +4,11 @@
 
 #include "core_fixture.h"
 
-#include "core/gameplay/chapter_ability_unlock_data.h"
-#include "core/gameplay/gameplay_services.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/launch/startup_options.h"
-#include "core/launch/startup_options.h"
+#include "gameplay/chapter_ability_unlock_data.h"
+#include "gameplay/gameplay_services.h"
+#include "gameplay/gameplay_controller.h"
+#include "launch/startup_options.h"
+#include "launch/startup_options.h"
 #include "levels/level_builder.h"
 #include "levels/level_sequence.h"
 #include "engine/content/content.h"
@@ -20,8 +20,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "presentation/audio/sound_manager.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_data.h"
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_data.h"
 #include "ui/framework/ui_controller.h"
 #include "services/ads/ad_controller.h"
 #include "services/attribution/apps_flyer_controller.h"
@@ -52,7 +52,7 @@ protected:
 // Level content authors the engine's physics components and the platform
 // services next to the game's own; the core registration brings them all.
 TEST_F(CoreContentTest, ATemplateWithPhysicsAndServiceComponentsLoadsWhole) {
-    Engine::Content::SetRoot(QUOR_CORE_TEST_DATA);
+    Engine::Content::SetRoot(QUOR_LAUNCH_TEST_DATA);
     Engine::GameObject* body = Engine::Instantiate(Engine::Content::LoadTemplate("templates/registration/body"));
     ASSERT_NE(body, nullptr);
     EXPECT_FALSE(Logged(Level::Error, "Content error"));

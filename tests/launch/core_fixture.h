@@ -4,11 +4,6 @@
 // the start-up (options, attribution queue, static events) is restored by
 // Runtime::Reset, through the reset hooks each of those services registers.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/launch/core_content.h"
-#include "core/launch/credential_cipher.h"
-#include "core/launch/game_controller.h"
-#include "core/launch/startup_options.h"
 #include "devserver/dev_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -16,6 +11,11 @@
 #include "engine/log/capture_sink.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/data_folder.h"
+#include "gameplay/gameplay_controller.h"
+#include "launch/core_content.h"
+#include "launch/credential_cipher.h"
+#include "launch/game_controller.h"
+#include "launch/startup_options.h"
 #include "services/analytics/ftue_events.h"
 #include "services/attribution/apps_flyer_controller.h"
 

@@ -1,7 +1,7 @@
-#include "core/launch/credential_cipher.h"
-#include "core/launch/credential_store.h"
 #include "engine/log/capture_sink.h"
 #include "engine/storage/data_folder.h"
+#include "launch/credential_cipher.h"
+#include "launch/credential_store.h"
 #include "server/data/utc_clock.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 #include "core_fixture.h"
 
-#include "core/launch/build_config.h"
-#include "core/launch/build_variant.h"
-#include "core/launch/startup_options.h"
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_data.h"
 #include "engine/content/content.h"
 #include "engine/content/decode_context.h"
 #include "engine/content/instantiate.h"
@@ -12,9 +11,10 @@
 #include "engine/object/programming_error.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
+#include "launch/build_config.h"
+#include "launch/build_variant.h"
+#include "launch/startup_options.h"
 #include "server/attributes/brakk_attributes.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_data.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/ui_controller.h"
 

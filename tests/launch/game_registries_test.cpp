@@ -1,7 +1,7 @@
 // The launch's registries come from GameController's authored list fields.
-#include "../core_fixture.h"
+#include "launch/core_fixture.h"
 
-#include "core/launch/game_registries.h"
+#include "launch/game_registries.h"
 #include "engine/content/content.h"
 #include "engine/content/type_builder.h"
 #include "server/registries/gear_list_assets.h"

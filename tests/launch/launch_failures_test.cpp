@@ -1,9 +1,9 @@
 #include "launch_fixture.h"
 
-#include "core/launch/credential_store.h"
+#include "launch/credential_store.h"
 #include "server/api/methods/auth_api.h"
 #include "engine/runtime/application.h"
-#include "server/local_config/local_config.h"
+#include "core/local_config/local_config.h"
 #include "ui/framework/ui_controller.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 // local game server in this process on loopback, which records every path
 // it serves. Each test has its own data folder, key folder and database.
 
-#include "../core_fixture.h"
+#include "launch/core_fixture.h"
 
-#include "core/launch/credential_cipher.h"
-#include "core/launch/startup_options.h"
 #include "devserver/dev_server.h"
 #include "devserver/failure_rules.h"
 #include "engine/object/world.h"
+#include "launch/credential_cipher.h"
+#include "launch/startup_options.h"
 #include "ui/framework/warning_popup.h"
 
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "engine/storage/data_folder.h"
 #include "services/analytics/ftue_events.h"
 
-#include "core/launch/credential_store.h"
+#include "launch/credential_store.h"
 #include "server/inventory/inventory.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // without it, and a reply that arrives twice or after the step was abandoned
 // moves nothing.
 
-#include "core/launch/launch_step.h"
+#include "launch/launch_step.h"
 
 #include "engine/engine_fixture.h"
 #include "engine/object/component.h"

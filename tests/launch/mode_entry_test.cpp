@@ -3,12 +3,12 @@
 // back to the menu; others to the default popup), the level scene's load,
 // the resume prompt and the abandonment of open runs.
 
-#include "../core_fixture.h"
-#include "../../server/data/server_fixture.h"
+#include "launch/core_fixture.h"
+#include "server/data/server_fixture.h"
 #include "recording_queue.h"
 
-#include "core/launch/mode_entry.h"
 #include "engine/object/world.h"
+#include "launch/mode_entry.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/registries/entity_list_assets.h"
 #include "ui/framework/warning_popup.h"

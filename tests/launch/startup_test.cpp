@@ -1,10 +1,10 @@
 #include "core_fixture.h"
 
-#include "core/launch/game_launcher.h"
-#include "core/launch/startup_options.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/runtime/application.h"
+#include "launch/game_launcher.h"
+#include "launch/startup_options.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ui_controller.h"
 

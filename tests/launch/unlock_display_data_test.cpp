@@ -2,7 +2,7 @@
 // completes, the unlock index, the claimed-last walk, the claimable and
 // upcoming rewards, and its updates from run ends and claims.
 
-#include "core/launch/unlock_display_data.h"
+#include "launch/unlock_display_data.h"
 
 #include "levels/level_sequence.h"
 #include "server/registries/entity_list_assets.h"

@@ -6,8 +6,10 @@
 // kill; placing the dummies and the frame that clears their bodies are
 // outside the timing.
 
+#include "combat/combatant.h"
+#include "combat/damage_source.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
-#include "core/launch/core_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -19,13 +21,11 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
-#include "hero/combatant.h"
-#include "hero/damage_source.h"
-#include "hero/health.h"
 #include "hero/player/player_controller.h"
+#include "launch/core_content.h"
 #include "weapons/weapon/weapon.h"
 
-#include "testbed_arena.h"
+#include "../../hero/testbed_arena.h"
 
 #include <benchmark/benchmark.h>
 

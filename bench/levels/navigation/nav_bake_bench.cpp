@@ -2,9 +2,9 @@
 // room's colliders to query-ready surfaces, for the largest authored room
 // with the floor slab and outer walls a mode adds. Building the room is not timed.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "enemies/enemies_content.h"
-#include "enemies/navigation/navigation_grid.h"
+#include "levels/navigation/navigation_grid.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
 #include "engine/log/log.h"
@@ -17,7 +17,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "levels/levels_content.h"
 #include "levels/room_boundaries.h"
 

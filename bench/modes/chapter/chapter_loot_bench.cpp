@@ -1,12 +1,12 @@
 // The cost of a carrier's death full of loot: one object and one jump per
 // record, and the room's found loot merged by currency.
 
-#include "core/modes/chapter/chapter_loot_event_listener.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
-#include "pickups/loot_dropper.h"
+#include "modes/chapter/chapter_loot_event_listener.h"
+#include "rooms/pickups/loot_dropper.h"
 #include "server/data/resource_models.h"
 
 #include <benchmark/benchmark.h>

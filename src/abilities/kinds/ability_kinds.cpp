@@ -1,15 +1,15 @@
-#include "hero/abilities/ability_kinds.h"
+#include "abilities/kinds/ability_kinds.h"
 
-#include "hero/abilities/chainsaw_ability.h"
-#include "hero/abilities/death_explosion_ability.h"
-#include "hero/abilities/explosive_death_ability.h"
-#include "hero/abilities/extra_life_ability.h"
-#include "hero/abilities/fenwo_kill_stat_boost_ability.h"
-#include "hero/abilities/flame_skorl_inferno_ability.h"
-#include "hero/abilities/power_up_abilities.h"
-#include "hero/ability_factory.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "abilities/kinds/chainsaw_ability.h"
+#include "abilities/kinds/death_explosion_ability.h"
+#include "abilities/kinds/explosive_death_ability.h"
+#include "abilities/kinds/extra_life_ability.h"
+#include "abilities/kinds/fenwo_kill_stat_boost_ability.h"
+#include "abilities/kinds/flame_skorl_inferno_ability.h"
+#include "abilities/kinds/power_up_abilities.h"
+#include "combat/ability_factory.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "hero/abilities/chainsaw_ability.h"
+#include "abilities/kinds/chainsaw_ability.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor::Combat {

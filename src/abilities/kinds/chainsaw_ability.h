@@ -3,7 +3,7 @@
 // applied. Only the hero can hold it: for any other owner the requirements
 // never hold and nothing starts.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
 namespace Quor {
 class PlayerController;

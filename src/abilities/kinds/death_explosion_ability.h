@@ -6,7 +6,7 @@
 // visual, and the enemy is killed outright. A staggered enemy is spared and
 // its tracker dropped at the next plasma hit.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
 #include "engine/event/subscription.h"
 

@@ -1,12 +1,12 @@
-#include "hero/abilities/death_explosion_tracker.h"
+#include "abilities/kinds/death_explosion_tracker.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/quor_math.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
 
 namespace Quor::Combat {
 

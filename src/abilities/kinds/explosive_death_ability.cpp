@@ -1,16 +1,16 @@
-#include "hero/abilities/explosive_death_ability.h"
+#include "abilities/kinds/explosive_death_ability.h"
 
-#include "core/gameplay/ability_config.h"
+#include "combat/ability_tuning.h"
+#include "combat/combat_damage.h"
+#include "combat/combat_utility.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "core/pool_manager.h"
 #include "core/quor_math.h"
 #include "enemies/enemy_controller.h"
 #include "engine/object/transform.h"
-#include "hero/ability_tuning.h"
-#include "hero/combat_damage.h"
-#include "hero/combat_utility.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor::Combat {

@@ -4,7 +4,7 @@
 // damage (critical when the killing blow was) and shows the blast. Deaths the
 // splash causes splash in turn, so a packed room goes up in one chain.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
 #include "engine/event/subscription.h"
 

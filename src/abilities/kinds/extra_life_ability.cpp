@@ -1,12 +1,12 @@
-#include "hero/abilities/extra_life_ability.h"
+#include "abilities/kinds/extra_life_ability.h"
 
-#include "core/gameplay/ability_config.h"
+#include "combat/ability_tuning.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
-#include "hero/ability_tuning.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
 #include "presentation/audio/sound_manager.h"
 #include "services/analytics/gameplay_analytics.h"
 

@@ -4,10 +4,10 @@
 // frame later heals the owner, plays the consumed sound, makes it
 // invulnerable for a while (quietly), returns the lock and gives up one tier.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
+#include "combat/health.h"
 #include "engine/event/subscription.h"
-#include "hero/health.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
-#include "hero/abilities/fenwo_kill_stat_boost_ability.h"
+#include "abilities/kinds/fenwo_kill_stat_boost_ability.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/ability_tuning.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "engine/object/interface_ref.h"
 #include "engine/runtime/time.h"
-#include "hero/ability_tuning.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Combat {
 

@@ -8,11 +8,11 @@
 // It is an engine object of its own so the gameplay controller can tick it
 // on the physics step and skip it once it is gone.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
-#include "core/gameplay/i_fixed_updatable.h"
 #include "engine/event/subscription.h"
 #include "engine/object/object.h"
+#include "gameplay/i_fixed_updatable.h"
 
 namespace Quor::AI {
 class EnemyController;

@@ -1,10 +1,10 @@
-#include "hero/abilities/flame_skorl_inferno_ability.h"
+#include "abilities/kinds/flame_skorl_inferno_ability.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/hit_responder_type.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/hit_responder_type.h"
 #include "hero/player/player_controller.h"
 #include "weapons/launcher/flame_skorler_launcher.h"
 

@@ -4,7 +4,7 @@
 // ability is applied. Meant for the hero alone: another owner is logged at
 // creation and gains nothing, as it has no such launcher.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
 namespace Quor::Weapons::Launchers {
 class FlameSkorlerLauncher;

@@ -1,11 +1,11 @@
-#include "hero/abilities/power_up_abilities.h"
+#include "abilities/kinds/power_up_abilities.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "hero/ability_tuning.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/invulnerability_sources.h"
+#include "combat/ability_tuning.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/invulnerability_sources.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor::Combat {

@@ -6,7 +6,7 @@
 // game's time scale through the level's gameplay controller (a paused game
 // stays paused; the scale is applied when it resumes).
 
-#include "hero/abilities/running_effect_ability.h"
+#include "abilities/kinds/running_effect_ability.h"
 
 namespace Quor::Combat {
 

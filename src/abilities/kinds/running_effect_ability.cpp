@@ -1,11 +1,11 @@
-#include "hero/abilities/running_effect_ability.h"
+#include "abilities/kinds/running_effect_ability.h"
 
-#include "core/gameplay/ability_config.h"
+#include "combat/ability_tuning.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
-#include "hero/ability_tuning.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
 #include "presentation/audio/sound_manager.h"
 
 namespace Quor::Combat {

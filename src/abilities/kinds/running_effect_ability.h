@@ -6,7 +6,7 @@
 // the sound and destroys both objects. The objects exist exactly between
 // Apply and Remove.
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
 #include "engine/object/ref.h"
 

@@ -1,8 +1,8 @@
-#include "core/ability_offering/ability_offering_content.h"
+#include "abilities/offering/ability_offering_content.h"
 
-#include "core/ability_offering/ability_selector.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_ability_selector_factory.h"
+#include "abilities/offering/ability_selector.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_ability_selector_factory.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor {

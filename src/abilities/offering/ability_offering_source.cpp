@@ -1,4 +1,4 @@
-#include "core/ability_offering/ability_offering_source.h"
+#include "abilities/offering/ability_offering_source.h"
 
 #include "engine/runtime/runtime.h"
 

@@ -1,12 +1,12 @@
-#include "core/ability_offering/ability_selector.h"
+#include "abilities/offering/ability_selector.h"
 
-#include "core/ability_offering/weapon_ability_compatibility.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "abilities/offering/weapon_ability_compatibility.h"
+#include "combat/combat_ability_data.h"
+#include "combat/combatant.h"
 #include "engine/log/log.h"
 #include "engine/object/programming_error.h"
 #include "engine/random/random.h"
-#include "hero/combat_ability_data.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <algorithm>
 #include <array>

@@ -11,10 +11,10 @@
 // A plain object; the gameplay controller makes one per hero and the in-run
 // screens read it there. Draws go through Engine::Random.
 
-#include "core/ability_offering/ability_offering_source.h"
-#include "core/gameplay/chapter_ability_unlock_data.h"
+#include "abilities/offering/ability_offering_source.h"
+#include "gameplay/chapter_ability_unlock_data.h"
 #include "engine/object/ref.h"
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "core/ability_offering/weapon_ability_compatibility.h"
+#include "abilities/offering/weapon_ability_compatibility.h"
 
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor {

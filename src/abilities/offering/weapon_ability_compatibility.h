@@ -3,7 +3,7 @@
 // component on the item's weapon template, read from an inactive copy that
 // is destroyed at once (so no weapon wakes up).
 
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 
 #include <vector>
 

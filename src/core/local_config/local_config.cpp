@@ -1,10 +1,10 @@
-#include "server/local_config/local_config.h"
+#include "core/local_config/local_config.h"
 
+#include "core/local_config/local_data.h"
+#include "core/local_config/local_settings_file.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
-#include "server/local_config/local_data.h"
-#include "server/local_config/local_settings_file.h"
 
 #include <exception>
 #include <system_error>

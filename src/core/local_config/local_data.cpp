@@ -1,4 +1,4 @@
-#include "server/local_config/local_data.h"
+#include "core/local_config/local_data.h"
 
 #include "engine/log/log.h"
 

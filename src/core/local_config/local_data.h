@@ -2,9 +2,9 @@
 // LocalConfig::LocalData: the stored settings record. Members keep the names
 // and order of the stored class; a new record carries the defaults below.
 
+#include "core/local_config/local_config.h"
+#include "core/local_config/talent_type.h"
 #include "core/sfx_category.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/talent_type.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "server/local_config/local_settings_file.h"
+#include "core/local_config/local_settings_file.h"
 
 #include "engine/log/log.h"
 #include "engine/nrbf/graph.h"

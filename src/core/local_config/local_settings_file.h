@@ -6,7 +6,7 @@
 // capped size, depth and value count, and accepts pair lists as ValueTuple
 // or Tuple and enum values as Int32 or as records of the enum's class.
 
-#include "server/local_config/local_data.h"
+#include "core/local_config/local_data.h"
 
 #include <cstddef>
 #include <cstdint>

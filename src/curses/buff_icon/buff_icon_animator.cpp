@@ -1,4 +1,4 @@
-#include "ui_run/buff_icon/buff_icon_animator.h"
+#include "curses/buff_icon/buff_icon_animator.h"
 
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"

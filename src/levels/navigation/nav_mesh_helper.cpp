@@ -1,4 +1,4 @@
-#include "enemies/navigation/nav_mesh_helper.h"
+#include "levels/navigation/nav_mesh_helper.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/nav/nav_agent.h"

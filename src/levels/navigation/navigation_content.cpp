@@ -1,8 +1,8 @@
-#include "enemies/navigation/navigation_content.h"
+#include "levels/navigation/navigation_content.h"
 
-#include "enemies/navigation/navigation_grid.h"
 #include "engine/content/registry.h"
 #include "engine/nav/nav_content.h"
+#include "levels/navigation/navigation_grid.h"
 
 namespace Quor {
 

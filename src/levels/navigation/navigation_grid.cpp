@@ -1,7 +1,5 @@
-#include "enemies/navigation/navigation_grid.h"
+#include "levels/navigation/navigation_grid.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"
 #include "engine/nav/nav_agent_types.h"
@@ -11,6 +9,8 @@
 #include "engine/object/programming_error.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "levels/level.h"
 #include "levels/level_piece.h"
 

@@ -1,4 +1,4 @@
-#include "enemies/navigation/navigation_grid_mover.h"
+#include "levels/navigation/navigation_grid_mover.h"
 
 #include "engine/runtime/time.h"
 

@@ -2,8 +2,8 @@
 // NavigationGridMover: follows the corners of a computed path by adding
 // movement to an enemy's body, one physics step at a time.
 
-#include "enemies/navigation/i_body_mover.h"
 #include "engine/object/interface_ref.h"
+#include "levels/navigation/i_body_mover.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,13 +1,13 @@
-#include "enemies/navigation/wandering_movers.h"
+#include "levels/navigation/wandering_movers.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "enemies/navigation/nav_mesh_helper.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level.h"
 #include "levels/level_piece.h"
+#include "levels/navigation/nav_mesh_helper.h"
 
 #include <glm/geometric.hpp>
 

@@ -2,11 +2,11 @@
 // Wandering movers of the wandering movement controllers: straight lines
 // inside the room (flying wanderers) or along navigation paths.
 
-#include "enemies/navigation/i_body_mover.h"
-#include "enemies/navigation/navigation_grid_mover.h"
 #include "engine/nav/nav_types.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
+#include "levels/navigation/i_body_mover.h"
+#include "levels/navigation/navigation_grid_mover.h"
 
 #include <glm/vec3.hpp>
 

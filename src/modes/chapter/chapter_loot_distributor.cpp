@@ -1,9 +1,9 @@
-#include "core/modes/chapter/chapter_loot_distributor.h"
+#include "modes/chapter/chapter_loot_distributor.h"
 
 #include "engine/log/log.h"
 #include "levels/level.h"
 #include "levels/level_sequence.h"
-#include "levels/spawning/i_loot_receiver.h"
+#include "rooms/spawning/i_loot_receiver.h"
 #include "server/data/resource_models.h"
 #include "server/registries/entity_list_assets.h"
 

@@ -10,8 +10,8 @@
 // are never copied: the same shared_ptr moves from the run's maximum into a
 // room's list and on to a carrier.
 
-#include "core/modes/chapter/loot_random.h"
 #include "engine/object/programming_error.h"
+#include "modes/chapter/loot_random.h"
 
 #include <cstdint>
 #include <memory>

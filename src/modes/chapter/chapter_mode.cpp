@@ -1,11 +1,11 @@
 // The chapter mode's object: its authored fields, its subscriptions and its
 // answers to the mode contract.
-#include "core/modes/chapter/chapter_mode.h"
+#include "modes/chapter/chapter_mode.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
-#include "core/modes/chapter/chapter_room_pieces.h"
+#include "modes/chapter/chapter_room_pieces.h"
 #include "engine/content/object_tree.h"
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
@@ -15,8 +15,8 @@
 #include "hero/player/player_controller.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/npcs/npc_spawn_point.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/npcs/npc_spawn_point.h"
 #include "levels/level_builder.h"
 #include "levels/level_sequence.h"
 #include "server/registries/entity_list_assets.h"

@@ -11,13 +11,13 @@
 // Made by GameplayController::Init as a copy of the scene's chapter-mode
 // template; the mode entry then calls StartChapter or ResumeChapter.
 
-#include "core/gameplay/i_game_mode.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
+#include "gameplay/i_game_mode.h"
 #include "hero/player/i_run_health_saver.h"
 #include "presentation/audio_data/music_track_marker.h"
 #include "server/data/chapter_run.h"

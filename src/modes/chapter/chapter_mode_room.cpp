@@ -1,14 +1,14 @@
 // A constructed room: its boundaries, its expected enemies, how its combat
 // starts, the enemy sound sets it needs and its music.
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_services.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/chapter/chapter_room_pieces.h"
-#include "core/modes/chapter/enemy_audio_swap.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_services.h"
+#include "gameplay/gameplay_state.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
 #include "levels/room_boundaries.h"
+#include "modes/chapter/chapter_mode.h"
+#include "modes/chapter/chapter_room_pieces.h"
+#include "modes/chapter/enemy_audio_swap.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 

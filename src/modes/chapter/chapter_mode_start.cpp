@@ -1,15 +1,15 @@
 // How a chapter run begins: from a fresh server record (energy charged,
 // tutorial rooms put in front) or from a saved one (rooms skipped, the hero
 // given back its run level, weapons, abilities and modifiers).
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/modes/chapter/chapter_loot_distributor.h"
-#include "core/modes/chapter/chapter_loot_event_listener.h"
-#include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/chapter/i_chapter_mode_host.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
+#include "modes/chapter/chapter_loot_distributor.h"
+#include "modes/chapter/chapter_loot_event_listener.h"
+#include "modes/chapter/chapter_mode.h"
+#include "modes/chapter/i_chapter_mode_host.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 #include "hero/player/player_controller.h"
 #include "levels/level_sequence.h"
 #include "server/data/resource_models.h"
@@ -21,7 +21,7 @@
 #include "services/analytics/ftue_events.h"
 #include "services/analytics/gameplay_analytics.h"
 #include "services/attribution/apps_flyer_controller.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 
 namespace Quor {
 

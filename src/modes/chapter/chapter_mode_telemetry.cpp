@@ -1,11 +1,11 @@
 // The run's telemetry: the room records, the first-play rooms, the attempt's
 // end with its weapon statistics, and the attribution's stage milestones.
-#include "core/gameplay/gameplay_controller.h"
-#include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/chapter/i_chapter_mode_host.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
+#include "combat/combat_damage.h"
+#include "combat/health.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
+#include "modes/chapter/chapter_mode.h"
+#include "modes/chapter/i_chapter_mode_host.h"
 #include "server/equipment/gear_types.h"
 #include "server/equipment/i_equippable.h"
 #include "server/inventory/inventory.h"

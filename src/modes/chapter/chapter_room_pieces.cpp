@@ -1,13 +1,13 @@
-#include "core/modes/chapter/chapter_room_pieces.h"
+#include "modes/chapter/chapter_room_pieces.h"
 
-#include "core/modes/chapter/enemy_audio_swap.h"
+#include "modes/chapter/enemy_audio_swap.h"
 
 #include "levels/level.h"
-#include "levels/npcs/npc_spawn_point.h"
-#include "levels/spawning/boss_spawn_point.h"
-#include "levels/spawning/combat_start_line.h"
-#include "levels/spawning/spawn_point.h"
 #include "presentation/audio_data/audio_kvps_config.h"
+#include "rooms/npcs/npc_spawn_point.h"
+#include "rooms/spawning/boss_spawn_point.h"
+#include "rooms/spawning/combat_start_line.h"
+#include "rooms/spawning/spawn_point.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/modes/chapter/i_chapter_loot_source.h"
+#include "modes/chapter/i_chapter_loot_source.h"
 
 #include "engine/runtime/runtime.h"
 

@@ -7,7 +7,7 @@
 // (ChapterMode::UseHost); without a host the mode runs its rooms and sends
 // nothing.
 
-#include "server/local_config/talent_type.h"
+#include "core/local_config/talent_type.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/modes/chapter/loot_random.h"
+#include "modes/chapter/loot_random.h"
 
 #include "engine/runtime/runtime.h"
 

@@ -1,15 +1,15 @@
-#include "core/run_statistics/run_statistics_content.h"
+#include "modes/run_statistics/run_statistics_content.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_enemy_reader.h"
+#include "combat/combat_damage.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
 #include "engine/content/registry.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_enemy_reader.h"
 #include "hero/player/player_controller.h"
+#include "server/gear/player_weapon_item.h"
 #include "services/analytics/gameplay_analytics.h"
 #include "services/analytics/i_run_stats_source.h"
-#include "weapons/gear/player_weapon_item.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "levels/decor/connected_piece.h"
+#include "rooms/decor/connected_piece.h"
 
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"

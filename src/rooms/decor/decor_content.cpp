@@ -1,11 +1,11 @@
-#include "levels/decor/decor_content.h"
+#include "rooms/decor/decor_content.h"
 
 #include "engine/content/registry.h"
 #include "engine/ui/text_label.h"
-#include "levels/decor/connected_piece.h"
-#include "levels/decor/random_grid_rotation.h"
-#include "levels/decor/weapon_swap_button_trigger.h"
-#include "levels/decor/world_text.h"
+#include "rooms/decor/connected_piece.h"
+#include "rooms/decor/random_grid_rotation.h"
+#include "rooms/decor/weapon_swap_button_trigger.h"
+#include "rooms/decor/world_text.h"
 
 namespace Quor {
 

@@ -1,4 +1,4 @@
-#include "levels/decor/random_grid_rotation.h"
+#include "rooms/decor/random_grid_rotation.h"
 
 #include "engine/log/log.h"
 #include "engine/object/transform.h"

@@ -1,4 +1,4 @@
-#include "levels/decor/weapon_swap_button_trigger.h"
+#include "rooms/decor/weapon_swap_button_trigger.h"
 
 #include "core/object_tags.h"
 #include "engine/object/game_object.h"

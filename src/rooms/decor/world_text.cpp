@@ -1,4 +1,4 @@
-#include "levels/decor/world_text.h"
+#include "rooms/decor/world_text.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"

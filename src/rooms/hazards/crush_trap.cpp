@@ -1,4 +1,4 @@
-#include "levels/hazards/crush_trap.h"
+#include "rooms/hazards/crush_trap.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"

@@ -6,7 +6,7 @@
 #include "engine/content/content_fwd.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
-#include "levels/hazards/trap.h"
+#include "rooms/hazards/trap.h"
 
 #include <glm/vec3.hpp>
 

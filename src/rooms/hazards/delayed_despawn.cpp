@@ -1,7 +1,5 @@
-#include "levels/hazards/delayed_despawn.h"
+#include "rooms/hazards/delayed_despawn.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
 #include "core/pool_manager.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
@@ -9,6 +7,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tween.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,11 +1,11 @@
-#include "levels/hazards/destructible_piece.h"
+#include "rooms/hazards/destructible_piece.h"
 
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "core/pool_manager.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "hero/health.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 

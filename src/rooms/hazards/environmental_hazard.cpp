@@ -1,6 +1,7 @@
-#include "levels/hazards/environmental_hazard.h"
+#include "rooms/hazards/environmental_hazard.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/current_hero.h"
+#include "combat/health.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
 #include "engine/content/type_builder.h"
@@ -9,12 +10,11 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
-#include "hero/current_hero.h"
-#include "hero/health.h"
-#include "levels/hazards/delayed_despawn.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "presentation/effects/default_vfx.h"
+#include "rooms/hazards/delayed_despawn.h"
 
 #include <algorithm>
 

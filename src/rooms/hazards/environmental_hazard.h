@@ -7,10 +7,10 @@
 // Destroyable hazards join the gameplay controller's hazards, which clears
 // them when a fight ends.
 
-#include "core/gameplay/i_clearable.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "gameplay/i_clearable.h"
 #include "presentation/audio/sfx_config.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
-#include "levels/hazards/hazards_content.h"
+#include "rooms/hazards/hazards_content.h"
 
 #include "engine/content/registry.h"
-#include "levels/hazards/crush_trap.h"
-#include "levels/hazards/delayed_despawn.h"
-#include "levels/hazards/destructible_piece.h"
-#include "levels/hazards/environmental_hazard.h"
-#include "levels/hazards/saw_hazard.h"
-#include "levels/hazards/trap_button.h"
+#include "rooms/hazards/crush_trap.h"
+#include "rooms/hazards/delayed_despawn.h"
+#include "rooms/hazards/destructible_piece.h"
+#include "rooms/hazards/environmental_hazard.h"
+#include "rooms/hazards/saw_hazard.h"
+#include "rooms/hazards/trap_button.h"
 
 namespace Quor {
 

@@ -1,5 +1,7 @@
-#include "levels/hazards/saw_hazard.h"
+#include "rooms/hazards/saw_hazard.h"
 
+#include "combat/current_hero.h"
+#include "combat/health.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
@@ -7,8 +9,6 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
-#include "hero/current_hero.h"
-#include "hero/health.h"
 #include "levels/level_piece.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"

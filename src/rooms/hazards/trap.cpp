@@ -1,17 +1,17 @@
-#include "levels/hazards/trap.h"
+#include "rooms/hazards/trap.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/current_hero.h"
+#include "combat/health.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
-#include "hero/current_hero.h"
-#include "hero/health.h"
-#include "levels/hazards/trap_button.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
+#include "rooms/hazards/trap_button.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 
 namespace Quor::LevelPieces {

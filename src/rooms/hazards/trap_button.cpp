@@ -1,4 +1,4 @@
-#include "levels/hazards/trap_button.h"
+#include "rooms/hazards/trap_button.h"
 
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "levels/hazards/trap.h"
+#include "rooms/hazards/trap.h"
 
 namespace Quor::LevelPieces {
 

@@ -1,4 +1,4 @@
-#include "levels/npcs/angel.h"
+#include "rooms/npcs/angel.h"
 
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"

@@ -3,7 +3,7 @@
 // encounter ends, raises its despawn event but stays in the room until the
 // room is destroyed.
 
-#include "levels/npcs/npc_base.h"
+#include "rooms/npcs/npc_base.h"
 
 namespace Quor::LevelPieces {
 

@@ -1,4 +1,4 @@
-#include "levels/npcs/devil.h"
+#include "rooms/npcs/devil.h"
 
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"

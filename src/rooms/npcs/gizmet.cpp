@@ -1,4 +1,4 @@
-#include "levels/npcs/gizmet.h"
+#include "rooms/npcs/gizmet.h"
 
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"

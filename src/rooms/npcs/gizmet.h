@@ -2,7 +2,7 @@
 // Gizmet: the prize-wheel robot. It grows in over its intro length and
 // shrinks away and is destroyed when its encounter ends.
 
-#include "levels/npcs/npc_base.h"
+#include "rooms/npcs/npc_base.h"
 
 namespace Quor::LevelPieces {
 

@@ -1,6 +1,5 @@
-#include "levels/npcs/npc_base.h"
+#include "rooms/npcs/npc_base.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/bounds.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"

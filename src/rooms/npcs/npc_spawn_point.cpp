@@ -1,7 +1,7 @@
-#include "levels/npcs/npc_spawn_point.h"
+#include "rooms/npcs/npc_spawn_point.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/npc_config.h"
+#include "combat/current_hero.h"
+#include "combat/health.h"
 #include "core/pool_manager.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
@@ -9,11 +9,11 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/runtime.h"
-#include "hero/current_hero.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/npc_config.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
-#include "levels/npcs/npc_base.h"
+#include "rooms/npcs/npc_base.h"
 
 #include <utility>
 

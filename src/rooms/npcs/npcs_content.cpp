@@ -1,11 +1,11 @@
-#include "levels/npcs/npcs_content.h"
+#include "rooms/npcs/npcs_content.h"
 
-#include "core/gameplay/npc_config.h"
 #include "engine/content/registry.h"
-#include "levels/npcs/angel.h"
-#include "levels/npcs/devil.h"
-#include "levels/npcs/gizmet.h"
-#include "levels/npcs/npc_spawn_point.h"
+#include "gameplay/npc_config.h"
+#include "rooms/npcs/angel.h"
+#include "rooms/npcs/devil.h"
+#include "rooms/npcs/gizmet.h"
+#include "rooms/npcs/npc_spawn_point.h"
 
 namespace Quor {
 

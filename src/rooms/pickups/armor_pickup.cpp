@@ -1,14 +1,14 @@
-#include "pickups/armor_pickup.h"
+#include "rooms/pickups/armor_pickup.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "pickups/pickup_toucher.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
+#include "rooms/pickups/pickup_toucher.h"
 
 namespace Quor::Pickups {
 

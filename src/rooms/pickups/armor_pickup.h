@@ -4,8 +4,8 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
-#include "pickups/i_pickup_effect.h"
 #include "presentation/audio/sfx_config.h"
+#include "rooms/pickups/i_pickup_effect.h"
 
 namespace Quor::Pickups {
 

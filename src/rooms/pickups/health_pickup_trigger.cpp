@@ -1,9 +1,9 @@
-#include "pickups/health_pickup_trigger.h"
+#include "rooms/pickups/health_pickup_trigger.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/health.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Pickups {
 

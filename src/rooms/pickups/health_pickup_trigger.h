@@ -4,7 +4,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/ref.h"
-#include "pickups/pickup_trigger.h"
+#include "rooms/pickups/pickup_trigger.h"
 
 namespace Quor::Combat {
 class Health;

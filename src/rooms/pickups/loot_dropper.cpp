@@ -1,8 +1,8 @@
-#include "pickups/loot_dropper.h"
+#include "rooms/pickups/loot_dropper.h"
 
+#include "combat/health.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/runtime.h"
-#include "hero/health.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "pickups/pickup_toucher.h"
+#include "rooms/pickups/pickup_toucher.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/health.h"
 #include "core/object_tags.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Pickups {
 

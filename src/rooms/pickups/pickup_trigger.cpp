@@ -1,15 +1,15 @@
-#include "pickups/pickup_trigger.h"
+#include "rooms/pickups/pickup_trigger.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
-#include "pickups/i_pickup_effect.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
+#include "rooms/pickups/i_pickup_effect.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,12 +1,12 @@
-#include "pickups/pickups_content.h"
+#include "rooms/pickups/pickups_content.h"
 
 #include "engine/content/registry.h"
-#include "pickups/armor_pickup.h"
-#include "pickups/health_pickup.h"
-#include "pickups/health_pickup_trigger.h"
-#include "pickups/loot_dropper.h"
-#include "pickups/pickup_trigger.h"
-#include "pickups/powerup_pickup.h"
+#include "rooms/pickups/armor_pickup.h"
+#include "rooms/pickups/health_pickup.h"
+#include "rooms/pickups/health_pickup_trigger.h"
+#include "rooms/pickups/loot_dropper.h"
+#include "rooms/pickups/pickup_trigger.h"
+#include "rooms/pickups/powerup_pickup.h"
 
 namespace Quor {
 

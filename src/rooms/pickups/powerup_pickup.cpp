@@ -1,7 +1,7 @@
-#include "pickups/powerup_pickup.h"
+#include "rooms/pickups/powerup_pickup.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor::Pickups {

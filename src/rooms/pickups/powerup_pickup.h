@@ -3,8 +3,8 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
-#include "core/gameplay/combat_ability_type.h"
-#include "pickups/i_pickup_effect.h"
+#include "gameplay/combat_ability_type.h"
+#include "rooms/pickups/i_pickup_effect.h"
 
 namespace Quor::Pickups {
 

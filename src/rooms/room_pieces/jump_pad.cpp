@@ -1,6 +1,5 @@
-#include "levels/room_pieces/jump_pad.h"
+#include "rooms/room_pieces/jump_pad.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
@@ -10,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/routine/routine.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"

@@ -1,8 +1,5 @@
-#include "levels/room_pieces/level_exit.h"
+#include "rooms/room_pieces/level_exit.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/gameplay/gameplay_transition.h"
 #include "core/object_tags.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
@@ -10,6 +7,9 @@
 #include "engine/physics/collider.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
+#include "gameplay/gameplay_transition.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 

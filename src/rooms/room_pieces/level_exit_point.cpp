@@ -1,9 +1,9 @@
-#include "levels/room_pieces/level_exit_point.h"
+#include "rooms/room_pieces/level_exit_point.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
-#include "levels/room_pieces/level_exit.h"
+#include "gameplay/gameplay_controller.h"
+#include "rooms/room_pieces/level_exit.h"
 
 namespace Quor::LevelPieces {
 

@@ -1,10 +1,10 @@
-#include "levels/room_pieces/room_pieces_content.h"
+#include "rooms/room_pieces/room_pieces_content.h"
 
 #include "engine/content/registry.h"
-#include "levels/room_pieces/jump_pad.h"
-#include "levels/room_pieces/level_exit.h"
-#include "levels/room_pieces/level_exit_point.h"
-#include "levels/room_pieces/teleporter.h"
+#include "rooms/room_pieces/jump_pad.h"
+#include "rooms/room_pieces/level_exit.h"
+#include "rooms/room_pieces/level_exit_point.h"
+#include "rooms/room_pieces/teleporter.h"
 
 namespace Quor {
 

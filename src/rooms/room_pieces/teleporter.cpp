@@ -1,6 +1,5 @@
-#include "levels/room_pieces/teleporter.h"
+#include "rooms/room_pieces/teleporter.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
 #include "engine/content/type_builder.h"
@@ -9,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/routine/routine.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"

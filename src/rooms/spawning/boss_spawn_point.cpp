@@ -1,7 +1,5 @@
-#include "levels/spawning/boss_spawn_point.h"
+#include "rooms/spawning/boss_spawn_point.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_services.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
 #include "enemies/state_machine/enemy_state_value.h"
@@ -9,10 +7,12 @@
 #include "engine/content/template.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_services.h"
 #include "levels/piece_configs.h"
-#include "levels/spawning/enemy_registry_source.h"
-#include "levels/spawning/spawn_facing.h"
 #include "presentation/boss/boss.h"
+#include "rooms/spawning/enemy_registry_source.h"
+#include "rooms/spawning/spawn_facing.h"
 #include "server/registries/entity_list_assets.h"
 
 namespace Quor::LevelPieces {

@@ -12,8 +12,8 @@
 #include "engine/object/interface_ref.h"
 #include "engine/routine/routine.h"
 #include "levels/i_configurable_piece.h"
-#include "levels/spawning/enemy_template_traits.h"
-#include "levels/spawning/pending_loot.h"
+#include "rooms/spawning/enemy_template_traits.h"
+#include "rooms/spawning/pending_loot.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "levels/spawning/combat_start_line.h"
+#include "rooms/spawning/combat_start_line.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level.h"
 #include "levels/level_builder.h"
 

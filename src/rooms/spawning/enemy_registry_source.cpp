@@ -1,4 +1,4 @@
-#include "levels/spawning/enemy_registry_source.h"
+#include "rooms/spawning/enemy_registry_source.h"
 
 #include "engine/runtime/runtime.h"
 #include "server/registries/enemy_registry.h"

@@ -1,4 +1,4 @@
-#include "levels/spawning/enemy_template_traits.h"
+#include "rooms/spawning/enemy_template_traits.h"
 
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"

@@ -1,8 +1,8 @@
-#include "levels/spawning/gameplay_state_spawner.h"
+#include "rooms/spawning/gameplay_state_spawner.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::LevelPieces {
 

@@ -3,10 +3,10 @@
 // the template's local placement) each time the gameplay enters a chosen
 // state, by default LevelComplete.
 
-#include "core/gameplay/gameplay_state.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "gameplay/gameplay_state.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "levels/spawning/infinite_waves_spawn_point.h"
+#include "rooms/spawning/infinite_waves_spawn_point.h"
 
-#include "levels/spawning/enemy_registry_source.h"
-#include "levels/spawning/enemy_template_traits.h"
-#include "levels/spawning/spawn_facing.h"
+#include "rooms/spawning/enemy_registry_source.h"
+#include "rooms/spawning/enemy_template_traits.h"
+#include "rooms/spawning/spawn_facing.h"
 #include "server/registries/entity_list_assets.h"
 
 namespace Quor::LevelPieces {

@@ -1,6 +1,6 @@
-#include "levels/spawning/pending_loot.h"
+#include "rooms/spawning/pending_loot.h"
 
-#include "levels/spawning/spawn_facing.h"
+#include "rooms/spawning/spawn_facing.h"
 
 namespace Quor::LevelPieces {
 

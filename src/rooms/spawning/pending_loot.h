@@ -3,7 +3,7 @@
 // enemy each (the spawn point and the boss spawn point). It keeps the loot it
 // is handed until that enemy stands, then gives it to the enemy's dropper.
 
-#include "levels/spawning/i_loot_receiver.h"
+#include "rooms/spawning/i_loot_receiver.h"
 
 #include <optional>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "levels/spawning/spawn_facing.h"
+#include "rooms/spawning/spawn_facing.h"
 
 #include "core/pool_manager.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
-#include "pickups/loot_dropper.h"
+#include "rooms/pickups/loot_dropper.h"
 #include "server/registries/entity_list_assets.h"
 
 #include <glm/gtc/quaternion.hpp>

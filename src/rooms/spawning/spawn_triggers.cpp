@@ -1,4 +1,4 @@
-#include "levels/spawning/spawn_triggers.h"
+#include "rooms/spawning/spawn_triggers.h"
 
 #include "core/layer.h"
 #include "engine/content/type_builder.h"
@@ -9,9 +9,9 @@
 #include "levels/level.h"
 #include "levels/level_config.h"
 #include "levels/level_grid_utility.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/waves/room_config.h"
-#include "levels/waves/wave_controller.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/waves/room_config.h"
+#include "rooms/waves/wave_controller.h"
 
 #include <fmt/format.h>
 

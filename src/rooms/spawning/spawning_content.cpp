@@ -1,12 +1,12 @@
-#include "levels/spawning/spawning_content.h"
+#include "rooms/spawning/spawning_content.h"
 
 #include "engine/content/registry.h"
-#include "levels/spawning/boss_spawn_point.h"
-#include "levels/spawning/combat_start_line.h"
-#include "levels/spawning/gameplay_state_spawner.h"
-#include "levels/spawning/infinite_waves_spawn_point.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/spawning/spawn_triggers.h"
+#include "rooms/spawning/boss_spawn_point.h"
+#include "rooms/spawning/combat_start_line.h"
+#include "rooms/spawning/gameplay_state_spawner.h"
+#include "rooms/spawning/infinite_waves_spawn_point.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/spawning/spawn_triggers.h"
 
 namespace Quor {
 

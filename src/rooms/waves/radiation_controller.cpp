@@ -1,6 +1,8 @@
-#include "levels/waves/radiation_controller.h"
+#include "rooms/waves/radiation_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_damage.h"
+#include "combat/current_hero.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/type_builder.h"
@@ -8,11 +10,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_damage.h"
-#include "hero/current_hero.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level_asset.h"
-#include "levels/waves/room_config.h"
+#include "rooms/waves/room_config.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -11,12 +11,12 @@
 // cooldown is the component's own 2 s, later ones the room's; kills push it
 // back also after it stopped growing.
 
-#include "core/gameplay/gameplay_state.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/physics/bounds.h"
+#include "gameplay/gameplay_state.h"
 #include "levels/level_config.h"
 
 #include <glm/vec2.hpp>

@@ -1,4 +1,4 @@
-#include "levels/waves/room_config.h"
+#include "rooms/waves/room_config.h"
 
 #include "levels/level_asset.h"
 #include "levels/level_config.h"

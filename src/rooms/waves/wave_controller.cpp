@@ -1,12 +1,12 @@
-#include "levels/waves/wave_controller.h"
+#include "rooms/waves/wave_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
-#include "levels/waves/room_config.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
+#include "rooms/waves/room_config.h"
 
 namespace Quor::LevelPieces {
 

@@ -1,8 +1,8 @@
-#include "levels/waves/waves_content.h"
+#include "rooms/waves/waves_content.h"
 
 #include "engine/content/registry.h"
-#include "levels/waves/radiation_controller.h"
-#include "levels/waves/wave_controller.h"
+#include "rooms/waves/radiation_controller.h"
+#include "rooms/waves/wave_controller.h"
 
 namespace Quor {
 

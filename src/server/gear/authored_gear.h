@@ -4,7 +4,7 @@
 // per template: registries compare definitions by identity.
 
 #include "server/equipment/item_visual_references.h"
-#include "weapons/gear/weapon_types.h"
+#include "server/gear/weapon_types.h"
 
 #include <string>
 

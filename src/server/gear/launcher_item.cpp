@@ -1,4 +1,4 @@
-#include "weapons/gear/launcher_item.h"
+#include "server/gear/launcher_item.h"
 
 #include "server/equipment/gear_rows.h"
 

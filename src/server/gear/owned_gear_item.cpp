@@ -1,4 +1,4 @@
-#include "weapons/gear/owned_gear_item.h"
+#include "server/gear/owned_gear_item.h"
 
 #include "server/equipment/gear_rows.h"
 #include "server/equipment/i_gear_inventory.h"

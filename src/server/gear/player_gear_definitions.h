@@ -5,7 +5,7 @@
 #include "server/data/gear_upgrades.h"
 #include "server/data/resources.h"
 #include "server/equipment/item_visual_references.h"
-#include "weapons/gear/authored_gear.h"
+#include "server/gear/authored_gear.h"
 
 #include <memory>
 

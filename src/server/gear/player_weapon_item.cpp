@@ -1,4 +1,4 @@
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 
 #include "server/equipment/gear_rows.h"
 

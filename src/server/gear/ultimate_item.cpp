@@ -1,4 +1,4 @@
-#include "weapons/gear/ultimate_item.h"
+#include "server/gear/ultimate_item.h"
 
 #include "server/equipment/gear_rows.h"
 

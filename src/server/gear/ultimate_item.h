@@ -1,8 +1,8 @@
 #pragma once
 // The hero's owned ultimate.
 
-#include "weapons/gear/owned_gear_item.h"
-#include "weapons/gear/player_gear_definitions.h"
+#include "server/gear/owned_gear_item.h"
+#include "server/gear/player_gear_definitions.h"
 
 namespace Quor::Weapons::Ultimates {
 

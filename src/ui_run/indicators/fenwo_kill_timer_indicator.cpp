@@ -1,4 +1,4 @@
-#include "weapons/indicators/fenwo_kill_timer_indicator.h"
+#include "ui_run/indicators/fenwo_kill_timer_indicator.h"
 
 #include "enemies/enemy_controller.h"
 #include "engine/content/type_builder.h"

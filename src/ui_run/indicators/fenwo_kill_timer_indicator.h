@@ -2,7 +2,7 @@
 // FenwoKillTimerIndicator: the ring under a staggered enemy that empties as
 // its finisher window runs out. It shows only while the enemy is staggered.
 
-#include "weapons/indicators/player_indicator.h"
+#include "ui_run/indicators/player_indicator.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,12 +1,12 @@
-#include "weapons/indicators/indicators_content.h"
+#include "ui_run/indicators/indicators_content.h"
 
+#include "combat/combatant.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/registry.h"
 #include "engine/ui/image.h"
-#include "hero/combatant.h"
-#include "weapons/indicators/fenwo_kill_timer_indicator.h"
-#include "weapons/indicators/overheat_indicator.h"
-#include "weapons/indicators/reload_indicator.h"
+#include "ui_run/indicators/fenwo_kill_timer_indicator.h"
+#include "ui_run/indicators/overheat_indicator.h"
+#include "ui_run/indicators/reload_indicator.h"
 
 namespace Quor::Combat {
 

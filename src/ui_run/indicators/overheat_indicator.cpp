@@ -1,4 +1,4 @@
-#include "weapons/indicators/overheat_indicator.h"
+#include "ui_run/indicators/overheat_indicator.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"

@@ -10,7 +10,7 @@
 #include "engine/object/ref.h"
 #include "engine/ui/image.h"
 #include "hero/player/i_overheat_bar.h"
-#include "weapons/indicators/player_indicator.h"
+#include "ui_run/indicators/player_indicator.h"
 
 namespace Quor::Weapons {
 class Weapon;

@@ -1,4 +1,4 @@
-#include "weapons/indicators/player_indicator.h"
+#include "ui_run/indicators/player_indicator.h"
 
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"

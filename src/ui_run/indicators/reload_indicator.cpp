@@ -1,9 +1,9 @@
-#include "weapons/indicators/reload_indicator.h"
+#include "ui_run/indicators/reload_indicator.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/ui/image.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 #include "weapons/weapon/weapon.h"
 

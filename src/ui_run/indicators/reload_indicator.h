@@ -6,7 +6,7 @@
 // the ready state. The ring hides while the hero plays a finisher.
 
 #include "engine/object/interface_ref.h"
-#include "weapons/indicators/player_indicator.h"
+#include "ui_run/indicators/player_indicator.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 
 #include "kinds_fixture.h"
 
+#include "combat/hit_responder_type.h"
 #include "engine/log/log.h"
-#include "hero/hit_responder_type.h"
 #include "weapons/launcher/flame_skorler_launcher.h"
 
 #include <algorithm>

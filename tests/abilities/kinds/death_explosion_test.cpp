@@ -6,8 +6,8 @@
 
 #include "kinds_fixture.h"
 
-#include "hero/abilities/death_explosion_ability.h"
-#include "hero/abilities/death_explosion_tracker.h"
+#include "abilities/kinds/death_explosion_ability.h"
+#include "abilities/kinds/death_explosion_tracker.h"
 
 namespace KindsTesting {
 namespace {

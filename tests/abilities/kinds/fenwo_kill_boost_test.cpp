@@ -5,7 +5,7 @@
 
 #include "kinds_fixture.h"
 
-#include "hero/abilities/fenwo_kill_stat_boost_ability.h"
+#include "abilities/kinds/fenwo_kill_stat_boost_ability.h"
 
 namespace KindsTesting {
 namespace {

@@ -10,19 +10,19 @@
 
 #include "authored_loadout.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/base_combat_ability.h"
+#include "combat/combat_ability_data.h"
+#include "combat/combatant.h"
+#include "combat/damage_source.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "hero/base_combat_ability.h"
-#include "hero/combat_ability_data.h"
-#include "hero/combatant.h"
-#include "hero/damage_source.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <glm/vec3.hpp>
 

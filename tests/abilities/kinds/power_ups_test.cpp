@@ -5,9 +5,9 @@
 
 #include "kinds_fixture.h"
 
-#include "core/gameplay/gameplay_transition.h"
+#include "combat/invulnerability_sources.h"
 #include "engine/runtime/time.h"
-#include "hero/invulnerability_sources.h"
+#include "gameplay/gameplay_transition.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"
 

@@ -3,18 +3,18 @@
 // that skip what the hero holds at its limit, and the level-up sets.
 // Random draws are scripted: a weighted draw takes one Range(0, total).
 
-#include "core/ability_offering/ability_selector.h"
+#include "abilities/offering/ability_selector.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/object/programming_error.h"
 #include "engine/random/random.h"
-#include "core/gameplay/ability_config.h"
-#include "hero/combat_ability_data.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
+#include "combat/combat_ability_data.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 
 #include <gtest/gtest.h>
 

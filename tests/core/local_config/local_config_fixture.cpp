@@ -1,8 +1,8 @@
-#include "server/local_config/local_config_fixture.h"
+#include "core/local_config/local_config_fixture.h"
 
+#include "core/local_config/local_config.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
-#include "server/local_config/local_config.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,11 +1,11 @@
 // Loading the settings file: defaults, upgrades of older records, the stored
 // forms a standard runtime writes, and untrusted bytes.
 
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_config_fixture.h"
+#include "core/local_config/local_data.h"
+#include "core/local_config/stored_record.h"
 #include "engine/log/capture_sink.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_config_fixture.h"
-#include "server/local_config/local_data.h"
-#include "server/local_config/stored_record.h"
 
 #include <gtest/gtest.h>
 

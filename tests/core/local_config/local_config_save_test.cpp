@@ -2,15 +2,15 @@
 // file has the standard formatter's layout, and a failed save leaves the
 // old file whole.
 
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_config_fixture.h"
+#include "core/local_config/local_data.h"
+#include "core/local_config/stored_record.h"
 #include "engine/log/capture_sink.h"
 #include "engine/nrbf/byte_builder.h"
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/shapes.h"
 #include "engine/storage/file_io.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_config_fixture.h"
-#include "server/local_config/local_data.h"
-#include "server/local_config/stored_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The category volume scales of the settings record.
 
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_config_fixture.h"
+#include "core/local_config/local_data.h"
 #include "engine/log/capture_sink.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_config_fixture.h"
-#include "server/local_config/local_data.h"
 
 #include <gtest/gtest.h>
 

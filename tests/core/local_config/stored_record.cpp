@@ -1,4 +1,4 @@
-#include "server/local_config/stored_record.h"
+#include "core/local_config/stored_record.h"
 
 #include "engine/nrbf/graph.h"
 #include "engine/nrbf/shapes.h"

@@ -3,13 +3,13 @@
 // this process, on the engine's manual clock. The player is registered and
 // the catalogue read (so replies are typed) before each test.
 
-#include "core_fixture.h"
+#include "launch/core_fixture.h"
 
-#include "core/launch/build_config.h"
-#include "core/launch/build_variant.h"
 #include "devserver/dev_server.h"
 #include "devserver/failure_rules.h"
 #include "engine/object/game_object.h"
+#include "launch/build_config.h"
+#include "launch/build_variant.h"
 #include "server/api/methods/auth_api.h"
 #include "server/api/network_request_handler.h"
 #include "server/data/game_data.h"

@@ -2,17 +2,17 @@
 // baked when construction ends, paths, path following, wandering and the
 // batched rebuild after destructions.
 
-#include "nav_room_fixture.h"
+#include "enemies/nav_room_fixture.h"
 
-#include "enemies/navigation/nav_mesh_helper.h"
-#include "enemies/navigation/navigation_grid_mover.h"
-#include "enemies/navigation/wandering_movers.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_agent_types.h"
 #include "engine/object/programming_error.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "levels/level_piece.h"
+#include "levels/navigation/nav_mesh_helper.h"
+#include "levels/navigation/navigation_grid_mover.h"
+#include "levels/navigation/wandering_movers.h"
 
 #include <glm/geometric.hpp>
 

@@ -6,8 +6,8 @@
 
 #include "core/gameplay_events.h"
 #include "core/pool_manager.h"
-#include "enemies/navigation/navigation_grid.h"
-#include "levels/hazards/destructible_piece.h"
+#include "levels/navigation/navigation_grid.h"
+#include "rooms/hazards/destructible_piece.h"
 
 namespace HazardsTesting {
 namespace {

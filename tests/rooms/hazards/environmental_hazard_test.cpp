@@ -7,10 +7,10 @@
 #include "hazards_fixture.h"
 
 #include "core/pool_manager.h"
-#include "levels/hazards/delayed_despawn.h"
-#include "levels/hazards/environmental_hazard.h"
 #include "presentation/effects/default_sfx.h"
 #include "presentation/effects/default_vfx.h"
+#include "rooms/hazards/delayed_despawn.h"
+#include "rooms/hazards/environmental_hazard.h"
 
 #include <algorithm>
 

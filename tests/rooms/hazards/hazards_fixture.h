@@ -6,13 +6,13 @@
 // step it came on, and the pieces' sounds are in the audio table so each
 // played sound is counted.
 
-#include "core/gameplay/test_game_mode.h"
+#include "combat/combat_damage.h"
+#include "combat/health.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
+#include "gameplay/test_game_mode.h"
 #include "hero/player/hero_fixture.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"

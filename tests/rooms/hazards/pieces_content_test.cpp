@@ -5,7 +5,6 @@
 // fire), the weapon-switch tutorial holds the swap-button trigger, and each
 // kind of connected wall stands in some room with connectors to switch.
 
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -13,12 +12,13 @@
 #include "engine/content/template.h"
 #include "engine/engine_fixture.h"
 #include "engine/object/game_object.h"
-#include "levels/decor/connected_piece.h"
-#include "levels/decor/weapon_swap_button_trigger.h"
-#include "levels/decor/world_text.h"
-#include "levels/hazards/trap.h"
-#include "levels/hazards/trap_button.h"
+#include "launch/core_content.h"
 #include "levels/level_asset.h"
+#include "rooms/decor/connected_piece.h"
+#include "rooms/decor/weapon_swap_button_trigger.h"
+#include "rooms/decor/world_text.h"
+#include "rooms/hazards/trap.h"
+#include "rooms/hazards/trap_button.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,8 +4,8 @@
 
 #include "hazards_fixture.h"
 
-#include "levels/hazards/saw_hazard.h"
 #include "levels/level_piece.h"
+#include "rooms/hazards/saw_hazard.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -7,9 +7,9 @@
 #include "hazards_fixture.h"
 
 #include "engine/content/instantiate.h"
-#include "levels/hazards/crush_trap.h"
-#include "levels/hazards/saw_hazard.h"
-#include "levels/hazards/trap_button.h"
+#include "rooms/hazards/crush_trap.h"
+#include "rooms/hazards/saw_hazard.h"
+#include "rooms/hazards/trap_button.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 
 namespace HazardsTesting {

@@ -5,13 +5,13 @@
 
 #include "npcs_fixture.h"
 
-#include "core/gameplay/npc_config.h"
+#include "combat/combat_ability_data.h"
+#include "combat/combatant.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
-#include "hero/combat_ability_data.h"
-#include "hero/combatant.h"
+#include "gameplay/npc_config.h"
 #include "presentation/localization/localizer.h"
 #include "server/attributes/brakk_attributes.h"
 #include "server/data/combatant_attributes.h"

@@ -5,10 +5,10 @@
 
 #include "npcs_fixture.h"
 
-#include "core/gameplay/npc_config.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
+#include "gameplay/npc_config.h"
 
 #include <gmock/gmock.h>
 

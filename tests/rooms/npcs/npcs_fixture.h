@@ -3,13 +3,13 @@
 // with character points, the gameplay events of the characters recorded,
 // and the hero's health shaped to the numbers a test needs.
 
-#include "../hazards/hazards_fixture.h"
+#include "rooms/hazards/hazards_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
-#include "levels/npcs/npc_base.h"
-#include "levels/npcs/npc_spawn_point.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/piece_configs.h"
+#include "rooms/npcs/npc_base.h"
+#include "rooms/npcs/npc_spawn_point.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,9 @@
 
 #include "hero/player/hero_fixture.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/prop_health_provider.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
@@ -12,15 +15,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/prop_health_provider.h"
-#include "pickups/armor_pickup.h"
-#include "pickups/health_pickup.h"
-#include "pickups/health_pickup_trigger.h"
-#include "pickups/loot_dropper.h"
-#include "pickups/pickup_trigger.h"
-#include "pickups/powerup_pickup.h"
+#include "rooms/pickups/armor_pickup.h"
+#include "rooms/pickups/health_pickup.h"
+#include "rooms/pickups/health_pickup_trigger.h"
+#include "rooms/pickups/loot_dropper.h"
+#include "rooms/pickups/pickup_trigger.h"
+#include "rooms/pickups/powerup_pickup.h"
 #include "server/data/resource_models.h"
 
 #include <glm/geometric.hpp>

@@ -7,7 +7,7 @@
 #include "engine/object/transform.h"
 #include "engine/render/material.h"
 #include "hero/player/player_controller.h"
-#include "levels/room_pieces/jump_pad.h"
+#include "rooms/room_pieces/jump_pad.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 
 namespace RoomPiecesTesting {

@@ -5,12 +5,12 @@
 
 #include "room_pieces_fixture.h"
 
-#include "core/gameplay/gameplay_state.h"
 #include "engine/anim/animator.h"
 #include "engine/random/random.h"
+#include "gameplay/gameplay_state.h"
 #include "hero/player/player_controller.h"
-#include "levels/room_pieces/level_exit.h"
-#include "levels/room_pieces/level_exit_point.h"
+#include "rooms/room_pieces/level_exit.h"
+#include "rooms/room_pieces/level_exit_point.h"
 
 #include <vector>
 

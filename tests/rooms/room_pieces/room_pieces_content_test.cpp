@@ -10,12 +10,12 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
-#include "levels/room_pieces/jump_pad.h"
-#include "levels/room_pieces/level_exit.h"
-#include "levels/room_pieces/level_exit_point.h"
-#include "levels/room_pieces/teleporter.h"
-#include "levels/spawning/gameplay_state_spawner.h"
-#include "pickups/pickup_trigger.h"
+#include "rooms/pickups/pickup_trigger.h"
+#include "rooms/room_pieces/jump_pad.h"
+#include "rooms/room_pieces/level_exit.h"
+#include "rooms/room_pieces/level_exit_point.h"
+#include "rooms/room_pieces/teleporter.h"
+#include "rooms/spawning/gameplay_state_spawner.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,11 +4,11 @@
 // are copied from the authored templates or made in code; the hero's touch
 // is delivered straight to a piece's trigger callbacks.
 
-#include "core/gameplay/test_game_mode.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "gameplay/test_game_mode.h"
 #include "hero/player/hero_fixture.h"
 
 #include <string>

@@ -12,7 +12,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
-#include "levels/room_pieces/teleporter.h"
+#include "rooms/room_pieces/teleporter.h"
 
 #include <glm/geometric.hpp>
 

@@ -10,9 +10,9 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "levels/piece_configs.h"
-#include "levels/spawning/boss_spawn_point.h"
-#include "levels/spawning/combat_start_line.h"
-#include "levels/spawning/gameplay_state_spawner.h"
+#include "rooms/spawning/boss_spawn_point.h"
+#include "rooms/spawning/combat_start_line.h"
+#include "rooms/spawning/gameplay_state_spawner.h"
 #include "server/data/resource_models.h"
 
 #include <glm/gtc/epsilon.hpp>

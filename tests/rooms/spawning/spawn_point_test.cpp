@@ -4,15 +4,15 @@
 
 #include "spawning_fixture.h"
 
+#include "combat/health.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
-#include "hero/health.h"
 #include "levels/piece_configs.h"
-#include "levels/spawning/infinite_waves_spawn_point.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/spawning/spawn_triggers.h"
-#include "pickups/loot_dropper.h"
+#include "rooms/pickups/loot_dropper.h"
+#include "rooms/spawning/infinite_waves_spawn_point.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/spawning/spawn_triggers.h"
 #include "server/data/resource_models.h"
 
 #include <glm/gtc/epsilon.hpp>

@@ -9,9 +9,9 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "levels/piece_configs.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/spawning/spawn_triggers.h"
-#include "levels/waves/wave_controller.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/spawning/spawn_triggers.h"
+#include "rooms/waves/wave_controller.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "spawning_fixture.h"
 
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -13,11 +13,11 @@
 #include "engine/engine_fixture.h"
 #include "enemies/enemy_controller.h"
 #include "levels/piece_configs.h"
-#include "levels/spawning/boss_spawn_point.h"
-#include "levels/spawning/combat_start_line.h"
-#include "levels/spawning/enemy_template_traits.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/spawning/spawn_triggers.h"
+#include "rooms/spawning/boss_spawn_point.h"
+#include "rooms/spawning/combat_start_line.h"
+#include "rooms/spawning/enemy_template_traits.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/spawning/spawn_triggers.h"
 #include "server/data/game_data.h"
 #include "server/registries/entity_list_assets.h"
 

@@ -5,17 +5,17 @@
 // an enemy list and a catalogue the test chooses. The states are driven
 // directly: Construct builds the room inside LevelConstruction, Enter moves on.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/gameplay/test_game_mode.h"
 #include "engine/content/test_content.h"
 #include "engine/log/capture_sink.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
+#include "gameplay/test_game_mode.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
 #include "levels/level_config.h"
 #include "levels/piece_configs.h"
-#include "levels/spawning/enemy_registry_source.h"
+#include "rooms/spawning/enemy_registry_source.h"
 #include "server/registries/enemy_registry.h"
 
 #include <memory>

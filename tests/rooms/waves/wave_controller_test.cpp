@@ -8,8 +8,8 @@
 #include "core/gameplay_events.h"
 #include "engine/runtime/time.h"
 #include "levels/level_config.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/spawning/spawn_triggers.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/spawning/spawn_triggers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The shipped waves and radiation: the chapter scene carries both controllers
 // and the cloud, and the moon's wave room spawns one enemy per wave.
 
-#include "../spawning_fixture.h"
+#include "rooms/spawning/spawning_fixture.h"
 
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
+#include "launch/core_content.h"
 #include "levels/level_config.h"
-#include "levels/spawning/spawn_point.h"
-#include "levels/waves/radiation_controller.h"
-#include "levels/waves/room_config.h"
-#include "levels/waves/wave_controller.h"
+#include "rooms/spawning/spawn_point.h"
+#include "rooms/waves/radiation_controller.h"
+#include "rooms/waves/room_config.h"
+#include "rooms/waves/wave_controller.h"
 #include "server/data/game_data.h"
 #include "server/registries/entity_list_assets.h"
 

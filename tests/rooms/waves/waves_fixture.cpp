@@ -1,12 +1,12 @@
 #include "waves_fixture.h"
 
+#include "combat/combatant.h"
+#include "combat/health_data.h"
+#include "combat/prop_health_provider.h"
 #include "core/gameplay_events.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "hero/combatant.h"
-#include "hero/health_data.h"
 #include "hero/player/player_controller.h"
-#include "hero/prop_health_provider.h"
 
 namespace WavesTesting {
 

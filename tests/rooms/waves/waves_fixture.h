@@ -3,12 +3,12 @@
 // controller and a radiation zone in the scene, enemies made directly, and
 // a hero with health on demand.
 
-#include "../spawning_fixture.h"
+#include "rooms/spawning/spawning_fixture.h"
 
+#include "combat/health.h"
 #include "enemies/enemy_controller.h"
-#include "hero/health.h"
-#include "levels/waves/radiation_controller.h"
-#include "levels/waves/wave_controller.h"
+#include "rooms/waves/radiation_controller.h"
+#include "rooms/waves/wave_controller.h"
 
 #include <vector>
 

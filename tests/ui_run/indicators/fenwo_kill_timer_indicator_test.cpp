@@ -5,7 +5,7 @@
 
 #include "indicator_fixture.h"
 
-#include "hero/health.h"
+#include "combat/health.h"
 #include "hero/player/player_controller.h"
 
 #include <glm/gtc/quaternion.hpp>

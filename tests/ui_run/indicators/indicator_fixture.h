@@ -9,9 +9,9 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/image.h"
+#include "ui_run/indicators/fenwo_kill_timer_indicator.h"
+#include "ui_run/indicators/reload_indicator.h"
 #include "weapons/colliders/i_finisher_target.h"
-#include "weapons/indicators/fenwo_kill_timer_indicator.h"
-#include "weapons/indicators/reload_indicator.h"
 #include "weapons/weapon/weapon.h"
 
 #include <gtest/gtest.h>

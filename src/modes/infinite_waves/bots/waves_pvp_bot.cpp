@@ -1,8 +1,8 @@
-#include "core/modes/infinite_waves/bots/waves_pvp_bot.h"
+#include "modes/infinite_waves/bots/waves_pvp_bot.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "curses/curse_controller.h"
 #include "engine/random/random.h"
-#include "weapons/curses/curse_controller.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor {
 
