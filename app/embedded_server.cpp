@@ -1,12 +1,12 @@
 #include "embedded_server.h"
 
-#include "core/launch/build_config.h"
-#include "core/launch/build_variant_loader.h"
-#include "core/launch/game_server_info.h"
 #include "devserver/dev_server.h"
 #include "devserver/server_options.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
+#include "launch/build_config.h"
+#include "launch/build_variant_loader.h"
+#include "launch/game_server_info.h"
 
 namespace QuorApp {
 namespace {

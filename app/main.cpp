@@ -4,9 +4,6 @@
 #include "app_options.h"
 #include "autoplay/autoplay_runner.h"
 #include "autoplay/autoplay_script.h"
-#include "core/launch/core_content.h"
-#include "core/launch/startup_options.h"
-#include "core/modes/chapter/loot_random.h"
 #include "embedded_server.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -15,6 +12,9 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "launch/core_content.h"
+#include "launch/startup_options.h"
+#include "modes/chapter/loot_random.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 #include "autoplay_bot.h"
 #include "step_timer.h"
 
-#include "core/launch/game_controller.h"
 #include "engine/http/http_client.h"
 #include "engine/log/log.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
+#include "launch/game_controller.h"
 #include "server/api/network_request_handler.h"
 
 #include <fmt/core.h>

@@ -4,10 +4,10 @@
 
 #include "autoplay_bot.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/i_combat_enemy.h"
 #include "enemies/enemy_controller.h"
 #include "engine/object/transform.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 
 #include <fmt/core.h>

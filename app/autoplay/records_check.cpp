@@ -1,6 +1,6 @@
 #include "records_check.h"
 
-#include "core/launch/unlock_display_data.h"
+#include "launch/unlock_display_data.h"
 #include "server/data/resource_models.h"
 #include "server/data/user_data.h"
 #include "server/equipment/i_equippable.h"

@@ -1,11 +1,11 @@
 #include "room_map_from_level.h"
 
 #include "engine/object/game_object.h"
-#include "levels/hazards/environmental_hazard.h"
-#include "levels/hazards/saw_hazard.h"
-#include "levels/hazards/trap.h"
 #include "levels/level.h"
 #include "levels/level_piece.h"
+#include "rooms/hazards/environmental_hazard.h"
+#include "rooms/hazards/saw_hazard.h"
+#include "rooms/hazards/trap.h"
 
 namespace QuorApp::Autoplay {
 namespace {

@@ -3,7 +3,6 @@
 // reach, so nothing starts) plus the after-frame follow of one marker per
 // staggered enemy. One iteration is one check and one follow of each marker.
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
@@ -15,6 +14,7 @@
 #include "engine/runtime/clock.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/fenwo_kill_marker.h"
 #include "hero/player/player_controller.h"
 

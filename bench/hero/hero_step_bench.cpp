@@ -4,9 +4,9 @@
 // list. One iteration is one frame holding exactly one physics step (the
 // dummies' own steps included).
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -21,7 +21,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "enemies/enemy_controller.h"
-#include "hero/combatant.h"
+#include "combat/combatant.h"
 #include "hero/player/player_controller.h"
 
 #include "testbed_arena.h"

@@ -1,8 +1,5 @@
 #include "testbed_arena.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/launch/core_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -11,7 +8,10 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "hero/player/player_controller.h"
+#include "launch/core_content.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "engine/runtime/runtime.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "levels/levels_content.h"
 
 #include <benchmark/benchmark.h>

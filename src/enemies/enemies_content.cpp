@@ -1,13 +1,13 @@
 #include "enemies/enemies_content.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_enemy_reader.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_enemy_reader.h"
 #include "enemies/enemy_controller.h"
 #include "enemies/swipe_collider_visual_components.h"
 #include "enemies/enemy_effects.h"
 #include "enemies/fenwo_kill.h"
 #include "enemies/body/body_content.h"
-#include "enemies/navigation/navigation_content.h"
+#include "levels/navigation/navigation_content.h"
 #include "engine/content/registry.h"
 #include "presentation/boss/boss.h"
 

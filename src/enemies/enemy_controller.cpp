@@ -1,6 +1,7 @@
 #include "enemies/enemy_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_utility.h"
+#include "combat/combatant.h"
 #include "core/gameplay_events.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/enemy_effects.h"
@@ -10,8 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/routine/routine.h"
-#include "hero/combat_utility.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 #include "presentation/boss/boss.h"
 #include "presentation/localization/localizer.h"

@@ -2,13 +2,13 @@
 
 #include "enemies/enemy_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
+#include "combat/prop_health_provider.h"
 #include "core/quor_math.h"
 #include "engine/content/instantiate.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
-#include "hero/prop_health_provider.h"
+#include "gameplay/gameplay_controller.h"
 #include "server/registries/entity_list_assets.h"
 #include "weapons/weapon/weapon.h"
 

@@ -2,8 +2,7 @@
 
 #include "enemies/enemy_controller.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_effects.h"
 #include "enemies/fenwo_kill.h"
@@ -13,7 +12,8 @@
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor::AI {

@@ -1,12 +1,12 @@
 #include "ui_run/ability_select_card.h"
 
+#include "combat/combat_ability_data.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/programming_error.h"
 #include "engine/object/ref.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/button.h"
-#include "hero/combat_ability_data.h"
 
 #include <string>
 #include <utility>

@@ -10,8 +10,8 @@
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
-#include "core/gameplay/ability_card_type.h"
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/ability_card_type.h"
+#include "gameplay/combat_ability_type.h"
 
 #include <functional>
 #include <string>

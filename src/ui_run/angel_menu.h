@@ -4,9 +4,9 @@
 // fallback when the pool yields nothing); the first card clicked wins, the
 // menu closes and the encounter ends.
 
-#include "core/gameplay/combat_ability_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/ref.h"
+#include "gameplay/combat_ability_type.h"
 #include "ui_run/npc_menu.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // for the rest of the run; accepting pays and grants it, refusing only
 // closes. Either way the encounter ends.
 
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/ref.h"
 #include "engine/event/subscription.h"

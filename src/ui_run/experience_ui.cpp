@@ -1,9 +1,9 @@
 #include "ui_run/experience_ui.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "core/quor_math.h"
 #include "engine/runtime/time.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <algorithm>
 #include <cmath>

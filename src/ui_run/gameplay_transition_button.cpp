@@ -1,10 +1,10 @@
 #include "ui_run/gameplay_transition_button.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::UI {
 

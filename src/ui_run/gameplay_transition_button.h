@@ -4,10 +4,10 @@
 // the toolkit's Button on its object, so a click through the click path
 // works as a tap does.
 
-#include "core/gameplay/gameplay_transition.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "gameplay/gameplay_transition.h"
 
 namespace Quor::UI {
 

@@ -1,7 +1,7 @@
 #include "ui_run/gameplay_ui.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_services.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_services.h"
 #include "core/gameplay_events.h"
 #include "engine/log/log.h"
 #include "levels/piece_configs.h"
@@ -9,7 +9,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/transform.h"
 #include "engine/routine/routine.h"
-#include "core/gameplay/i_game_mode.h"
+#include "gameplay/i_game_mode.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/ui_controller.h"
 

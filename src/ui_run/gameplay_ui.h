@@ -11,7 +11,7 @@
 #include "engine/event/subscription.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
-#include "core/gameplay/i_starting_ability_screen.h"
+#include "gameplay/i_starting_ability_screen.h"
 #include "engine/object/ref.h"
 #include "ui/framework/i_gameplay_ui_root.h"
 

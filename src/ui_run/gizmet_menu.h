@@ -5,13 +5,13 @@
 // on the drawn section; then the prize is granted, the win announced, and the
 // menu closes itself closeDelay real seconds later.
 
-#include "core/gameplay/combat_ability_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
+#include "gameplay/combat_ability_type.h"
 #include "server/equipment/item_visual_references.h"
 #include "ui_run/npc_menu.h"
 #include "ui_run/prize_wheel_section.h"

@@ -4,7 +4,7 @@
 // the hero. The game's own form goes through GameplayController; tests
 // install their own.
 
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "ui_run/i_level_up_choice_services.h"
 
-#include "core/ability_offering/ability_selector.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "abilities/offering/ability_selector.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor::UI {

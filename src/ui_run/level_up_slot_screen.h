@@ -13,7 +13,7 @@
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "core/gameplay/combat_ability_type.h"
+#include "gameplay/combat_ability_type.h"
 #include "presentation/audio/sfx_config.h"
 #include "ui/framework/i_popup.h"
 

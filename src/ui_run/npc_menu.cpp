@@ -1,14 +1,14 @@
 #include "ui_run/npc_menu.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_transition.h"
-#include "core/gameplay/npc_config.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 #include "engine/tween/tween.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_transition.h"
+#include "gameplay/npc_config.h"
 #include "hero/player/player_controller.h"
 #include "presentation/audio/sound_manager.h"
 

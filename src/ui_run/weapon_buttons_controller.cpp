@@ -1,8 +1,8 @@
 #include "ui_run/weapon_buttons_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor::UI {

@@ -1,6 +1,5 @@
 #include "core/pool_manager.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/i_poolable_object.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -11,6 +10,7 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // find, a weapon that writes down its volleys, and a driver that steps one
 // state in every physics step, as a machine does.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "enemies/state_machine/i_machine_parts.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
@@ -12,8 +12,8 @@
 #include "engine/object/transform.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
 #include "hero/player/player_controller.h"
 #include "weapons/weapon/weapon.h"
 

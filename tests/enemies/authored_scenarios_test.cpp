@@ -4,11 +4,11 @@
 
 #include "authored_room_fixture.h"
 
+#include "combat/line_of_sight.h"
 #include "enemies/controllers/melee_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
 #include "enemies/controllers/slam_attack_controller.h"
 #include "engine/physics/collider.h"
-#include "hero/line_of_sight.h"
 #include "hero/player/laser_sight.h"
 #include "weapons/weapon/weapon.h"
 

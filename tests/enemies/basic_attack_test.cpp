@@ -3,8 +3,8 @@
 // next step; a hero 2 degrees or more off its facing holds it in preparation.
 // The chase pushes the body at the hero only while it is beyond weapon range.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/basic_controllers.h"
 #include "enemies/enemies_content.h"
@@ -16,8 +16,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "hero/player/player_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"

@@ -9,6 +9,8 @@
 #include "attack_test_parts.h"
 #include "nav_room_fixture.h"
 
+#include "combat/line_of_sight.h"
+#include "combat/prop_health_provider.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/controllers/line_of_sight_move_controller.h"
@@ -17,8 +19,6 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/rigidbody.h"
-#include "hero/line_of_sight.h"
-#include "hero/prop_health_provider.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 

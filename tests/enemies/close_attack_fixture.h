@@ -6,9 +6,9 @@
 // one "claw" weapon of damage 20 and range 3, a model with an animator, a
 // kinematic body and the attack under test.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
-#include "core/launch/core_content.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
+#include "launch/core_content.h"
 #include "core/layer.h"
 #include "engine/anim/animator.h"
 #include "engine/content/content.h"
@@ -22,10 +22,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/time.h"
 #include "enemies/enemy_controller.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "hero/player/player_controller.h"
-#include "hero/prop_health_provider.h"
+#include "combat/prop_health_provider.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 #include "server/data/entities.h"

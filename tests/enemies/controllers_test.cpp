@@ -2,6 +2,7 @@
 // and the weapon chosen by tag, the inert controller whose set-up failed,
 // and the plain idle and move states.
 
+#include "combat/combatant.h"
 #include "enemies/controllers/attack_controller.h"
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
@@ -12,7 +13,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 #include "machine_test_stubs.h"
 #include "weapons/weapon/weapon.h"
 

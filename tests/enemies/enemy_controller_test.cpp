@@ -14,7 +14,7 @@
 #include "enemies/fenwo_kill.h"
 #include "engine/random/random.h"
 #include "engine/render/mesh_renderer.h"
-#include "hero/combat_damage.h"
+#include "combat/combat_damage.h"
 #include "weapons/weapon/weapon.h"
 
 #include <gtest/gtest.h>

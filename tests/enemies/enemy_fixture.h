@@ -4,11 +4,8 @@
 // and the run's scaling, an optional hero, and Spawn (copy the template, then
 // Initialize with the enemy's definition).
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
-#include "core/gameplay/test_game_mode.h"
-#include "core/launch/core_content.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -18,9 +15,12 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
+#include "gameplay/test_game_mode.h"
 #include "hero/player/player_controller.h"
+#include "launch/core_content.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "server/data/entities.h"

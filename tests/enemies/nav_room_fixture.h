@@ -4,11 +4,9 @@
 // whose mode reports that room, and the room's NavigationGrid; and a body
 // that records the movement it is given.
 
-#include "core/gameplay/test_game_mode.h"
 #include "core/gameplay_events.h"
+#include "curses/curses_content.h"
 #include "enemies/enemies_content.h"
-#include "enemies/navigation/i_body_mover.h"
-#include "enemies/navigation/navigation_grid.h"
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
@@ -19,12 +17,14 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_content.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/test_game_mode.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_builder.h"
 #include "levels/levels_content.h"
+#include "levels/navigation/i_body_mover.h"
+#include "levels/navigation/navigation_grid.h"
 #include "levels/room_boundaries.h"
-#include "weapons/curses/curses_content.h"
 
 #include <string>
 

@@ -5,12 +5,12 @@
 
 #include "enemy_fixture.h"
 
+#include "combat/combat_layers.h"
+#include "combat/line_of_sight.h"
 #include "core/layer.h"
 #include "core/pool_manager.h"
 #include "enemies/shields/shield_controller.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_layers.h"
-#include "hero/line_of_sight.h"
 #include "server/registries/enemy_registry.h"
 #include "weapons/mortars/mortar.h"
 #include "weapons/projectiles/projectile.h"

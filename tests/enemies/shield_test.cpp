@@ -5,11 +5,11 @@
 
 #include "enemy_fixture.h"
 
+#include "combat/combat_damage.h"
+#include "combat/prop_health_provider.h"
 #include "core/layer.h"
 #include "core/pool_manager.h"
 #include "enemies/shields/shield_controller.h"
-#include "hero/combat_damage.h"
-#include "hero/prop_health_provider.h"
 
 #include <vector>
 

@@ -4,13 +4,13 @@
 // the real content, so references to authored templates and assets resolve
 // as they do in the game; the input itself is the scene file slot below.
 
-#include "core/launch/core_content.h"
 #include "engine/content/asset_cache.h"
 #include "engine/content/asset_kind.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "fuzz_support.h"
+#include "launch/core_content.h"
 
 namespace {
 constexpr int kSceneIndex = 1000;  // past every authored scene

@@ -3,10 +3,10 @@
 // Beyond not crashing: credentials it loads (a plain password is re-saved
 // sealed on the way) must load again unchanged.
 
-#include "core/launch/credential_store.h"
 #include "credentials_key.h"
 #include "engine/storage/data_folder.h"
 #include "fuzz_support.h"
+#include "launch/credential_store.h"
 
 #include <cstdio>
 #include <cstdlib>

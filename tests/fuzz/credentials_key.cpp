@@ -1,7 +1,7 @@
 #include "credentials_key.h"
 
-#include "core/launch/credential_cipher.h"
 #include "fuzz_support.h"
+#include "launch/credential_cipher.h"
 
 #include <array>
 #include <cstdint>

@@ -3,15 +3,15 @@
 // Seeds come from the authored files of the checkout, from what the game
 // itself writes, and from real replies of the stand-in server.
 
-#include "core/launch/credential_store.h"
+#include "core/local_config/local_data.h"
+#include "core/local_config/local_settings_file.h"
+#include "core/local_config/stored_record.h"
 #include "credentials_key.h"
 #include "engine/log/log.h"
 #include "engine/storage/data_folder.h"
 #include "fuzz_support.h"
+#include "launch/credential_store.h"
 #include "reply_seeds.h"
-#include "server/local_config/local_data.h"
-#include "server/local_config/local_settings_file.h"
-#include "server/local_config/stored_record.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,11 +3,11 @@
 // scratch data folder. Beyond not crashing: a record the reader accepts must
 // write and read back member for member.
 
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_data.h"
+#include "core/local_config/local_settings_file.h"
 #include "engine/storage/data_folder.h"
 #include "fuzz_support.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_data.h"
-#include "server/local_config/local_settings_file.h"
 
 #include <bit>
 #include <cstdio>

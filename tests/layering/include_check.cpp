@@ -70,11 +70,23 @@ std::vector<std::string> CheckIncludes(const LayerTable& table, const fs::path& 
                 problems.push_back(where + " names no file of the repository");
                 continue;
             }
-            const Row* to = table.RowOf(KeyOf(repository, *target));
-            if (!to) problems.push_back(where + ": the included file's folder has no row in the layer table");
-            else if (!table.MayInclude(*from, *to))
-                problems.push_back(where + " reaches " + to->name + " (" + to->layer + "), which " + from->name +
-                                   " (" + from->layer + ") may not include");
+            const std::string targetKey = KeyOf(repository, *target);
+            const Row* to = table.RowOf(targetKey);
+            if (!to) {
+                problems.push_back(where + ": the included file's folder has no row in the layer table");
+                continue;
+            }
+            // The first rule: a top-level folder includes its own band and lower ones only.
+            const std::string fromTop = TopFolder(source.key);
+            const std::string toTop = TopFolder(targetKey);
+            if (to->bandIndex > from->bandIndex) {
+                problems.push_back(where + ": " + fromTop + " (band " + from->band + ") includes " + toTop +
+                                   " of the higher band " + to->band);
+                continue;
+            }
+            if (!table.MayInclude(*from, *to))
+                problems.push_back(where + " reaches " + to->name + " (" + to->band + "), which " + from->name +
+                                   " (" + from->band + ") may not include");
         }
     }
     return problems;

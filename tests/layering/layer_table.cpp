@@ -20,6 +20,8 @@ std::string Where(std::string_view name, int line) { return std::string(name) + 
 
 }  // namespace
 
+std::string TopFolder(std::string_view path) { return std::string(path.substr(0, path.find('/'))); }
+
 bool MatchesPattern(std::string_view pattern, std::string_view path) {
     if (pattern.empty()) return path.empty();
     if (pattern.front() == '*') {
@@ -40,9 +42,9 @@ LayerTable LayerTable::Parse(std::string_view text, std::string_view name, std::
         ++number;
         const std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
-        if (words[0] == "layers:") {
-            if (!table.layers.empty()) errors.push_back(Where(name, number) + "a second layers line");
-            table.layers.assign(words.begin() + 1, words.end());
+        if (words[0] == "bands:") {
+            if (!table.bands.empty()) errors.push_back(Where(name, number) + "a second bands line");
+            table.bands.assign(words.begin() + 1, words.end());
             continue;
         }
         if (words[0] == "file") {
@@ -51,14 +53,14 @@ LayerTable LayerTable::Parse(std::string_view text, std::string_view name, std::
             continue;
         }
         if (words.size() < 3) {
-            errors.push_back(Where(name, number) + "a row is: <folder> <layer> <may include...> (or -)");
+            errors.push_back(Where(name, number) + "a row is: <folder> <band> <may include...> (or -)");
             continue;
         }
         Row row;
         row.name = words[0];
         row.subtree = row.name.ends_with("/**");
         row.folder = row.subtree ? row.name.substr(0, row.name.size() - 3) : row.name;
-        row.layer = words[1];
+        row.band = words[1];
         row.line = number;
         if (!(words.size() == 3 && words[2] == "-")) row.mayInclude.assign(words.begin() + 2, words.end());
         table.rows.push_back(std::move(row));
@@ -68,21 +70,28 @@ LayerTable LayerTable::Parse(std::string_view text, std::string_view name, std::
 }
 
 void LayerTable::Resolve(std::vector<std::string>& errors, std::string_view name) {
-    if (layers.empty()) errors.push_back(std::string(name) + ": no layers line");
+    if (bands.empty()) errors.push_back(std::string(name) + ": no bands line");
     std::set<std::string> seen;
     for (Row& row : rows) {
         if (!seen.insert(row.name).second) errors.push_back(Where(name, row.line) + "a second row for " + row.name);
-        auto layer = std::find(layers.begin(), layers.end(), row.layer);
-        if (layer != layers.end()) row.layerIndex = static_cast<std::size_t>(layer - layers.begin());
-        else if (!layers.empty()) errors.push_back(Where(name, row.line) + "unknown layer " + row.layer);
+        auto band = std::find(bands.begin(), bands.end(), row.band);
+        if (band != bands.end()) row.bandIndex = static_cast<std::size_t>(band - bands.begin());
+        else if (!bands.empty()) errors.push_back(Where(name, row.line) + "unknown band " + row.band);
+    }
+    // A top-level folder is one band: the tree itself shows the order.
+    for (const Row& row : rows) {
+        const Row* first = BandOf(TopFolder(row.folder));
+        if (first && first->band != row.band)
+            errors.push_back(Where(name, row.line) + row.name + " is in band " + row.band + ", but " + first->name +
+                             " puts " + TopFolder(row.folder) + " in band " + first->band);
     }
     for (const Row& row : rows) {
         for (const std::string& target : row.mayInclude) {
             const Row* other = FindRow(target);
             if (!other) errors.push_back(Where(name, row.line) + row.name + " lists " + target + ", which has no row");
-            else if (other->layerIndex > row.layerIndex)
-                errors.push_back(Where(name, row.line) + row.name + " (" + row.layer + ") lists " + target +
-                                 " of the higher layer " + other->layer);
+            else if (other->bandIndex > row.bandIndex)
+                errors.push_back(Where(name, row.line) + row.name + " (" + row.band + ") lists " + target +
+                                 " of the higher band " + other->band);
         }
     }
     for (const FileEntry& entry : files)
@@ -101,6 +110,12 @@ void LayerTable::Resolve(std::vector<std::string>& errors, std::string_view name
                 pending.insert(pending.end(), other->mayInclude.begin(), other->mayInclude.end());
         }
     }
+}
+
+const Row* LayerTable::BandOf(std::string_view topFolder) const {
+    for (const Row& row : rows)
+        if (TopFolder(row.folder) == topFolder) return &row;
+    return nullptr;
 }
 
 const Row* LayerTable::FindRow(std::string_view name) const {

@@ -1,8 +1,10 @@
 #pragma once
-// LayerTable: the include layering of src/layers.txt. Each row names a folder
-// (with "/**" its subfolders too), its layer and the folders its files may
-// include besides their own; what those may include is allowed as well. A
-// "file" line places matching files into another folder's row.
+// LayerTable: the include layering of src/layers.txt. The bands line orders
+// the bands from the bottom up; each top-level folder belongs to one band.
+// Each row names a folder (with "/**" its subfolders too), its band and the
+// folders its files may include besides their own; what those may include is
+// allowed as well. A "file" line places matching files into another folder's
+// row.
 
 #include <map>
 #include <optional>
@@ -17,8 +19,8 @@ struct Row {
     std::string name;    // as written: "server/api", "engine/**"
     std::string folder;  // without "/**"
     bool subtree = false;
-    std::string layer;
-    std::size_t layerIndex = 0;
+    std::string band;
+    std::size_t bandIndex = 0;
     std::vector<std::string> mayInclude;  // row names
     int line = 0;
 };
@@ -44,6 +46,9 @@ public:
     const Row* RowOf(std::string_view path) const;
     // Whether a file of row from may include a file of row to.
     bool MayInclude(const Row& from, const Row& to) const;
+    // The band of a top-level folder ("core", "devserver"): the band of its
+    // rows. Null when no row is in that folder.
+    const Row* BandOf(std::string_view topFolder) const;
 
     const std::vector<FileEntry>& FileEntries() const { return files; }
     const Row* FindRow(std::string_view name) const;
@@ -51,11 +56,14 @@ public:
 private:
     void Resolve(std::vector<std::string>& errors, std::string_view name);
 
-    std::vector<std::string> layers;
+    std::vector<std::string> bands;
     std::vector<Row> rows;
     std::vector<FileEntry> files;
     std::map<std::string, std::set<std::string>, std::less<>> reachable;  // row -> rows it may include
 };
+
+// The first folder of a path: "rooms" of "rooms/npcs/angel.h".
+std::string TopFolder(std::string_view path);
 
 // Whether path matches pattern, where "*" stands for any run of characters other than "/".
 bool MatchesPattern(std::string_view pattern, std::string_view path);

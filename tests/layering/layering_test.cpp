@@ -8,6 +8,8 @@
 #include "layering/layer_table.h"
 #include "layering/library_graph.h"
 
+#include "scratch_path.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -40,7 +42,7 @@ std::string ReadText(const fs::path& path) {
 // --- The checker on small tables --------------------------------------------------
 
 constexpr const char* kSmallTable = R"(
-layers: bottom middle top     # comments end a line
+bands: bottom middle top     # comments end a line
 base/**    bottom  -
 lib        middle  base/**
 lib/sub    middle  lib
@@ -67,9 +69,9 @@ TEST(LayerTableTest, AllowsItsOwnFolderTheListedFoldersAndWhatThoseAllow) {
         {"lib/sub/a.cpp", "lib/a.h", true},             // listed
         {"lib/sub/a.cpp", "base/deep/x.h", true},       // through lib, into a subtree
         {"app/main.cpp", "base/x.h", true},             // two steps down
-        {"lib/a.cpp", "lib/sub/a.h", false},            // up inside a layer
+        {"lib/a.cpp", "lib/sub/a.h", false},            // up inside a band
         {"lib/a.cpp", "other/a.h", false},              // beside, not listed
-        {"base/deep/x.cpp", "lib/a.h", false},          // up a layer
+        {"base/deep/x.cpp", "lib/a.h", false},          // up a band
         {"lib/legacy_app.cpp", "lib/sub/a.h", true},    // a file placed in app's row
         {"lib/a.cpp", "lib/legacy_app.cpp", false},     // ... and seen there by its includers
         {"lib/legacy/x.cpp", "lib/a.h", false},         // "*" stops at "/": no row
@@ -101,13 +103,14 @@ TEST(LayerTableTest, ReportsTheMistakesOfTheTableItself) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"layers: a\nx b -\n", "t:2: unknown layer b"},
-        {"layers: a\nx a y\n", "t:2: x lists y, which has no row"},
-        {"layers: a b\nx a y\ny b -\n", "t:2: x (a) lists y of the higher layer b"},
-        {"layers: a\nx a -\nx a -\n", "t:3: a second row for x"},
-        {"layers: a\nx a\n", "t:2: a row is"},
-        {"layers: a\nfile x* y\n", "t:2: files placed in y, which has no row"},
-        {"x a -\n", "t: no layers line"},
+        {"bands: a\nx b -\n", "t:2: unknown band b"},
+        {"bands: a\nx a y\n", "t:2: x lists y, which has no row"},
+        {"bands: a b\nx a y\ny b -\n", "t:2: x (a) lists y of the higher band b"},
+        {"bands: a\nx a -\nx a -\n", "t:3: a second row for x"},
+        {"bands: a\nx a\n", "t:2: a row is"},
+        {"bands: a\nfile x* y\n", "t:2: files placed in y, which has no row"},
+        {"bands: a b\nx a -\nx/sub b x\n", "t:3: x/sub is in band b, but x puts x in band a"},
+        {"x a -\n", "t: no bands line"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -119,11 +122,40 @@ TEST(LayerTableTest, ReportsTheMistakesOfTheTableItself) {
 
 TEST(LayerTableTest, FindsACycleOfTheRowsAndNoneWithoutOne) {
     std::vector<std::string> errors;
-    const LayerTable cyclic = LayerTable::Parse("layers: a\nx a y\ny a z\nz a x\nw a x\n", "t", errors);
+    const LayerTable cyclic = LayerTable::Parse("bands: a\nx a y\ny a z\nz a x\nw a x\n", "t", errors);
     EXPECT_TRUE(errors.empty());
     ASSERT_TRUE(cyclic.FindCycle());
     EXPECT_EQ(Describe(*cyclic.FindCycle()), "x -> y -> z -> x");  // w leads into it but is no part of it
     EXPECT_FALSE(SmallTable().FindCycle());
+}
+
+// A small repository on disk with one include of each kind: down a band,
+// up a band (planted), and beside within a band but not listed.
+TEST(IncludeCheckTest, AnUpwardIncludeIsReportedWithTheFileTheIncludeAndBothBands) {
+    const fs::path repository = QuorTest::ScratchPath("quor_layering_repo");
+    fs::remove_all(repository);
+    const auto write = [&](const std::string& path, const std::string& text) {
+        fs::create_directories((repository / path).parent_path());
+        std::ofstream(repository / path) << text;
+    };
+    write("src/base/low.h", "#pragma once\n#include \"top/high.h\"\n");
+    write("src/base/ok.h", "#pragma once\n");
+    write("src/side/near.h", "#pragma once\n#include \"base/ok.h\"\n");
+    write("src/side/beside.h", "#pragma once\n#include \"other/x.h\"\n");
+    write("src/other/x.h", "#pragma once\n");
+    write("src/top/high.h", "#pragma once\n#include \"base/ok.h\"\n#include \"side/near.h\"\n");
+    std::vector<std::string> errors;
+    const LayerTable table = LayerTable::Parse(
+        "bands: bottom middle top\nbase/** bottom -\nside/** middle base/**\nother/** middle base/**\n"
+        "top/** top side/**\n",
+        "t", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const std::vector<std::string> problems = CheckIncludes(table, repository, ListSources(repository, {}));
+    fs::remove_all(repository);
+    EXPECT_THAT(problems, ElementsAre("src/base/low.h:2: #include \"top/high.h\": base (band bottom) includes top of "
+                                      "the higher band top",
+                                      "src/side/beside.h:2: #include \"other/x.h\" reaches other/** (middle), which "
+                                      "side/** (middle) may not include"));
 }
 
 TEST(LibraryGraphTest, FindsACycleAmongTheProjectsLibrariesOnly) {

@@ -1,11 +1,11 @@
 #include "modes/chapter_fixture.h"
 
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/object/game_object.h"
 #include "engine/storage/data_folder.h"
+#include "launch/core_content.h"
 #include "levels/level_builder.h"
 #include "services/analytics/gameplay_analytics.h"
 

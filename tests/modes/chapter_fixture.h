@@ -4,16 +4,16 @@
 // whose rooms are small code levels, and a host that records what the mode
 // asks of the application controller (requests, the menu, tutorial rooms).
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
-#include "core/modes/chapter/chapter_mode.h"
-#include "core/modes/chapter/i_chapter_mode_host.h"
+#include "modes/chapter/chapter_mode.h"
+#include "modes/chapter/i_chapter_mode_host.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "levels/level_asset.h"
 #include "levels/level_sequence.h"
-#include "server/local_config/local_config.h"
+#include "core/local_config/local_config.h"
 #include "server/registries/entity_list_assets.h"
 #include "server/api/i_request_handler.h"
 #include "server/api/parameters.h"

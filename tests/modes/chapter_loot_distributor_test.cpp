@@ -1,13 +1,13 @@
 // The chapter's loot over its rooms and a room's carriers, on seeded generators.
-#include "core/modes/chapter/chapter_loot_distributor.h"
-#include "core/modes/chapter/loot_random.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "levels/level_piece.h"
-#include "levels/spawning/i_loot_receiver.h"
+#include "modes/chapter/chapter_loot_distributor.h"
+#include "modes/chapter/loot_random.h"
+#include "rooms/spawning/i_loot_receiver.h"
 #include "server/data/resource_models.h"
 
 #include <gtest/gtest.h>

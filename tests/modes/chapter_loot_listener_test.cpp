@@ -3,16 +3,16 @@
 
 #include "modes/chapter_fixture.h"
 
-#include "core/modes/chapter/chapter_loot_distributor.h"
-#include "core/modes/chapter/chapter_loot_event_listener.h"
-#include "core/modes/chapter/loot_random.h"
+#include "modes/chapter/chapter_loot_distributor.h"
+#include "modes/chapter/chapter_loot_event_listener.h"
+#include "modes/chapter/loot_random.h"
 #include "engine/object/game_object.h"
 #include "engine/random/random.h"
 #include "hero/player/player_controller.h"
 #include "engine/physics/box_collider.h"
-#include "pickups/armor_pickup.h"
-#include "pickups/health_pickup.h"
-#include "pickups/loot_dropper.h"
+#include "rooms/pickups/armor_pickup.h"
+#include "rooms/pickups/health_pickup.h"
+#include "rooms/pickups/loot_dropper.h"
 #include "server/data/resource_models.h"
 
 #include <gtest/gtest.h>

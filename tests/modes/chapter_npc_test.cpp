@@ -7,8 +7,8 @@
 #include "engine/content/content.h"
 #include "levels/level.h"
 #include "levels/level_asset.h"
-#include "levels/npcs/npc_spawn_point.h"
 #include "levels/piece_configs.h"
+#include "rooms/npcs/npc_spawn_point.h"
 
 #include <gtest/gtest.h>
 

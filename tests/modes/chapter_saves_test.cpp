@@ -3,18 +3,18 @@
 
 #include "modes/chapter_fixture.h"
 
-#include "core/gameplay/combat_ability_type.h"
-#include "hero/base_combat_ability.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/combat_ability_type.h"
+#include "combat/base_combat_ability.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "hero/player/player_controller.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/api/request_dispatch.h"
 #include "server/data/resource_models.h"
-#include "server/local_config/local_data.h"
+#include "core/local_config/local_data.h"
 #include "server/data/server_fixture.h"
 #include "services/analytics/gameplay_analytics.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

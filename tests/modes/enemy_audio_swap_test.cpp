@@ -1,6 +1,6 @@
 // Which enemy sound sets a room change unloads and loads.
 
-#include "core/modes/chapter/enemy_audio_swap.h"
+#include "modes/chapter/enemy_audio_swap.h"
 #include "presentation/audio_data/audio_kvps_config.h"
 
 #include <gmock/gmock.h>

@@ -5,12 +5,12 @@
 
 #include "modes/chapter_fixture.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "gameplay/gameplay_controller.h"
 #include "server/data/resource_models.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/chapter_result_screen.h"

@@ -3,7 +3,6 @@
 
 #include "server_fixture.h"
 
-#include "core/launch/core_content.h"
 #include "core/mode_type.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -12,6 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "launch/core_content.h"
 #include "server/data/user_data.h"
 #include "server/data/utc_clock.h"
 #include "ui/menus/game_mode_button.h"

@@ -2,9 +2,8 @@
 // through the server, their refusals, the waiting state that stops the
 // timer, and the buttons' click path.
 
-#include "../core/launch/recording_queue.h"
+#include "launch/recording_queue.h"
 
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -15,6 +14,7 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/button.h"
+#include "launch/core_content.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/data/resource_models.h"
 #include "ui/framework/i_revive_services.h"

@@ -4,7 +4,6 @@
 
 #include "ui/framework/revive_popup.h"
 
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -14,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
+#include "launch/core_content.h"
 #include "ui/framework/ui_controller.h"
 
 #include <gtest/gtest.h>

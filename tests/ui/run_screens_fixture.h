@@ -4,9 +4,6 @@
 // small mode whose type and loot a test sets, and level-up choice services
 // that hand out scripted offers and record the grants.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_game_mode.h"
-#include "core/launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -15,6 +12,9 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_game_mode.h"
+#include "launch/core_content.h"
 #include "server/data/resource_models.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/gameplay_ui.h"

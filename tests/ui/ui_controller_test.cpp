@@ -1,7 +1,5 @@
 #include "ui/framework/ui_controller.h"
 
-#include "core/launch/core_content.h"
-#include "core/launch/game_controller.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -11,6 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
+#include "launch/core_content.h"
+#include "launch/game_controller.h"
 #include "ui/framework/i_load_progress_provider.h"
 #include "ui/framework/i_popup.h"
 #include "ui/framework/loading_screen.h"

@@ -3,9 +3,9 @@
 // sounds at every change of state, and the model's barrels. The hero's
 // movement flag comes from a stand-in the tests flip.
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/launch/core_content.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/prop_health_provider.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -15,9 +15,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/prop_health_provider.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
+#include "launch/core_content.h"
 #include "presentation/audio/sfx_config.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"

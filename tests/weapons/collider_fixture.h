@@ -5,10 +5,10 @@
 
 #include "shot_fixture.h"
 
-#include "core/gameplay/i_player_access.h"
+#include "combat/combat_damage.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "hero/combat_damage.h"
+#include "gameplay/i_player_access.h"
 #include "hero/player/player_controller.h"
 #include "weapons/colliders/colliders_content.h"
 

@@ -3,10 +3,10 @@
 
 #include "collider_fixture.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/crit_config.h"
-#include "core/launch/core_content.h"
 #include "engine/content/instantiate.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/crit_config.h"
+#include "launch/core_content.h"
 #include "presentation/indicators/targeted_area_indicator.h"
 #include "weapons/colliders/beam_combat_collider.h"
 #include "weapons/colliders/contact_combat_collider.h"

@@ -8,7 +8,7 @@
 #include "weapons/colliders/contact_damage.h"
 #include "weapons/colliders/enemy_contact_damage.h"
 #include "weapons/weapon/weapon.h"
-#include "core/gameplay/room_stand_in_mode.h"
+#include "gameplay/room_stand_in_mode.h"
 
 namespace ColliderTesting {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "shot_fixture.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/crit_config.h"
-#include "core/launch/core_content.h"
 #include "engine/content/instantiate.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/crit_config.h"
+#include "launch/core_content.h"
 #include "presentation/effects/default_sfx.h"
 #include "presentation/effects/default_vfx.h"
 

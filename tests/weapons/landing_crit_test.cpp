@@ -2,9 +2,9 @@
 
 #include "collider_fixture.h"
 
-#include "core/gameplay/crit_config.h"
+#include "combat/combat_damage.h"
 #include "engine/random/random.h"
-#include "hero/combat_damage.h"
+#include "gameplay/crit_config.h"
 
 #include <optional>
 

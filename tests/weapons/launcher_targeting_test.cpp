@@ -2,8 +2,8 @@
 // Time, only on a death under EnemyDeath), whom it may draw, what a target's
 // death does, and how the launcher turns after each frame, locked or free.
 
-#include "core/gameplay/gameplay_state.h"
 #include "engine/object/programming_error.h"
+#include "gameplay/gameplay_state.h"
 #include "launcher_fixture.h"
 
 #include <glm/gtc/constants.hpp>

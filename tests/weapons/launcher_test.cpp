@@ -1,11 +1,11 @@
 // The hero's launcher as the hero holds it: bound to its fighter, its own
 // attribute table combined into the fighter's totals after the frame.
 
+#include "combat/combatant.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
-#include "weapons/gear/launcher_item.h"
+#include "server/gear/launcher_item.h"
 #include "weapons/launcher/lob_launcher.h"
 
 #include <gtest/gtest.h>

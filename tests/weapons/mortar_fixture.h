@@ -9,7 +9,7 @@
 #include "levels/level.h"
 #include "levels/level_asset.h"
 #include "weapons/mortars/mortar.h"
-#include "core/gameplay/room_stand_in_mode.h"
+#include "gameplay/room_stand_in_mode.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 
 #include "collider_fixture.h"
 
-#include "core/gameplay/ability_config.h"
-#include "hero/ticking_effect.h"
+#include "combat/ticking_effect.h"
+#include "gameplay/ability_config.h"
 #include "weapons/colliders/persistent_combat_collider.h"
 
 namespace ColliderTesting {

@@ -4,8 +4,8 @@
 
 #include "shot_fixture.h"
 
+#include "combat/combat_damage.h"
 #include "engine/physics/collider.h"
-#include "hero/combat_damage.h"
 
 namespace ShotTesting {
 namespace {

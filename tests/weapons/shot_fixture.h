@@ -4,7 +4,10 @@
 // the enemy list, the test templates, and helpers that build fighters,
 // enemies and walls in code and fire shots by hand.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/hero_content.h"
+#include "combat/prop_health_provider.h"
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
@@ -22,10 +25,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_content.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/hero_content.h"
-#include "hero/prop_health_provider.h"
+#include "gameplay/gameplay_controller.h"
 #include "weapons/projectiles/projectile.h"
 #include "weapons/projectiles/projectiles_content.h"
 

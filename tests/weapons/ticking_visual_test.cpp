@@ -4,7 +4,7 @@
 
 #include "shot_fixture.h"
 
-#include "core/gameplay/ability_config.h"
+#include "gameplay/ability_config.h"
 
 namespace ShotTesting {
 namespace {

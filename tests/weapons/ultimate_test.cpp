@@ -2,9 +2,9 @@
 // base attributes, level row and tier row; the charge from kills reported as
 // a fraction of the target; activation; and the chainsaw's timed mode.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
-#include "core/launch/core_content.h"
+#include "launch/core_content.h"
 #include "enemies/enemies_content.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content.h"
@@ -15,8 +15,8 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "weapons/gear/ultimate_item.h"
+#include "combat/combatant.h"
+#include "server/gear/ultimate_item.h"
 #include "weapons/ultimate/chainsaw_ultimate.h"
 #include "weapons/ultimate/i_chainsaw_hero.h"
 #include "weapons/ultimate/ultimate.h"

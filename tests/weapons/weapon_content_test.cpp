@@ -2,10 +2,10 @@
 // guns behave as authored: model copy hidden until equipped, the reload
 // flag of a gun with a reload animation, the swap values the hero reads.
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/crit_config.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/launch/core_content.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/crit_config.h"
+#include "gameplay/gameplay_controller.h"
+#include "launch/core_content.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -15,10 +15,10 @@
 #include "engine/object/game_object.h"
 #include "enemies/enemy_controller.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_layers.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/prop_health_provider.h"
+#include "combat/combat_layers.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/prop_health_provider.h"
 #include "weapons/weapon/shot_layout.h"
 #include "weapons/weapon/weapon.h"
 

@@ -3,11 +3,11 @@
 // cycle with its cooldown fraction, the hero weapon's values from its gear
 // item, the power-shot charge and the hooks of continuous-fire weapons.
 
+#include "combat/combatant.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "enemies/body/rigidbody_mover.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/i_combat_enemy.h"
 #include "core/layer.h"
 #include "enemies/body/i_flying_enemy.h"
 #include "engine/content/type_builder.h"
@@ -13,7 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/time.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level.h"
 #include "presentation/tween/move_tweener.h"
 #include "presentation/tween/tween_sequence.h"

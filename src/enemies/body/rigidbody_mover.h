@@ -7,11 +7,11 @@
 // shockwave pushes) run as tweens; while one owns the body, forces wait and
 // are applied together at the first step after it ends.
 
-#include "enemies/navigation/i_body_mover.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
+#include "levels/navigation/i_body_mover.h"
 #include "presentation/tween/tween_params.h"
 
 #include <glm/gtc/quaternion.hpp>

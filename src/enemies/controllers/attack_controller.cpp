@@ -1,12 +1,12 @@
 #include "enemies/controllers/attack_controller.h"
 
+#include "combat/combatant.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
 #include "presentation/visual/visual_controller.h"
 #include "weapons/weapon/weapon.h"
 

@@ -1,5 +1,6 @@
 #include "enemies/controllers/basic_attack_controller.h"
 
+#include "combat/combatant.h"
 #include "enemies/controllers/controller_support.h"
 #include "engine/anim/animator.h"
 #include "engine/content/template.h"
@@ -7,7 +8,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 #include "weapons/colliders/combat_collider.h"
 #include "weapons/weapon/weapon.h"
 

@@ -1,5 +1,6 @@
 #include "enemies/controllers/basic_controllers.h"
 
+#include "combat/combatant.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/controller_support.h"
 #include "engine/anim/animator.h"
@@ -8,7 +9,6 @@
 #include "engine/object/transform.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,19 +1,19 @@
 #include "enemies/controllers/line_of_sight_move_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_utility.h"
+#include "combat/combatant.h"
+#include "combat/line_of_sight.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/controllers/movement_support.h"
-#include "enemies/navigation/navigation_grid.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_utility.h"
-#include "hero/combatant.h"
-#include "hero/line_of_sight.h"
+#include "gameplay/gameplay_controller.h"
+#include "levels/navigation/navigation_grid.h"
 
 #include <glm/geometric.hpp>
 

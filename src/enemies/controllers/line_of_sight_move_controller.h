@@ -7,9 +7,9 @@
 // sees the hero from beyond weapon range); it reports done while it sees.
 
 #include "enemies/controllers/move_controller.h"
-#include "enemies/navigation/nav_mesh_helper.h"
-#include "enemies/navigation/navigation_grid_mover.h"
 #include "engine/nav/nav_types.h"
+#include "levels/navigation/nav_mesh_helper.h"
+#include "levels/navigation/navigation_grid_mover.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,5 +1,7 @@
 #include "enemies/controllers/melee_attack_controller.h"
 
+#include "combat/combatant.h"
+#include "combat/line_of_sight.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/controller_support.h"
 #include "engine/anim/animator.h"
@@ -9,8 +11,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/line_of_sight.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "weapons/weapon/weapon.h"

@@ -1,10 +1,10 @@
 #include "enemies/controllers/move_controller.h"
 
+#include "combat/combatant.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
-#include "hero/combatant.h"
 #include "presentation/visual/visual_controller.h"
 #include "weapons/weapon/weapon.h"
 

@@ -1,10 +1,10 @@
 #include "enemies/controllers/movement_support.h"
 
 #include "enemies/controllers/controller_support.h"
-#include "enemies/navigation/navigation_grid_mover.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_types.h"
 #include "engine/runtime/time.h"
+#include "levels/navigation/navigation_grid_mover.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>

@@ -1,6 +1,6 @@
 #include "enemies/controllers/navigation_grid_move_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/movement_support.h"
 #include "engine/anim/animator.h"
@@ -10,7 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::AI::Controllers {
 

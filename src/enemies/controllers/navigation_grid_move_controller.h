@@ -7,9 +7,9 @@
 // within weapon range); entered already in range it calculates no path.
 
 #include "enemies/controllers/move_controller.h"
-#include "enemies/navigation/nav_mesh_helper.h"
-#include "enemies/navigation/navigation_grid_mover.h"
 #include "engine/nav/nav_types.h"
+#include "levels/navigation/nav_mesh_helper.h"
+#include "levels/navigation/navigation_grid_mover.h"
 
 #include <glm/vec3.hpp>
 

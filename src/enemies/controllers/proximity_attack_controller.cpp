@@ -1,5 +1,7 @@
 #include "enemies/controllers/proximity_attack_controller.h"
 
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/pool_manager.h"
 #include "enemies/controllers/controller_support.h"
 #include "engine/anim/animator.h"
@@ -7,8 +9,6 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor::AI::Controllers {

@@ -1,5 +1,8 @@
 #include "enemies/controllers/ranged_attack_controller.h"
 
+#include "combat/combat_utility.h"
+#include "combat/combatant.h"
+#include "combat/line_of_sight.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/controllers/movement_support.h"
@@ -8,9 +11,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/routine/routine.h"
-#include "hero/combat_utility.h"
-#include "hero/combatant.h"
-#include "hero/line_of_sight.h"
 #include "hero/player/laser_sight.h"
 #include "weapons/weapon/weapon.h"
 

@@ -1,5 +1,7 @@
 #include "enemies/controllers/slam_attack_controller.h"
 
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
 #include "enemies/body/rigidbody_mover.h"
@@ -10,8 +12,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
 #include "weapons/weapon/weapon.h"
 

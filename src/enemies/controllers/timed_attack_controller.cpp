@@ -1,5 +1,8 @@
 #include "enemies/controllers/timed_attack_controller.h"
 
+#include "combat/combat_utility.h"
+#include "combat/combatant.h"
+#include "combat/i_combatant_weapon.h"
 #include "enemies/controllers/controller_support.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
@@ -7,9 +10,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_utility.h"
-#include "hero/combatant.h"
-#include "hero/i_combatant_weapon.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 

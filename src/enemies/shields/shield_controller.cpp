@@ -1,6 +1,8 @@
 #include "enemies/shields/shield_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
 #include "core/pool_manager.h"
@@ -12,9 +14,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <vector>
 

@@ -6,11 +6,11 @@
 // exploding onto the enemies and destructible pieces around it; any other
 // break only shows its destruction effect.
 
+#include "combat/health_data.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "hero/health_data.h"
 
 #include <array>
 #include <cstddef>

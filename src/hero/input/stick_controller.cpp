@@ -1,12 +1,12 @@
 #include "hero/input/stick_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/runtime.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -8,12 +8,12 @@
 // level-up screen is open) and releases itself when the app loses focus.
 // Positions are screen units on the x/y plane of the stick's transform.
 
-#include "core/gameplay/gameplay_state.h"
 #include "engine/event/multicast_event.h"
 #include "engine/event/subscription.h"
 #include "engine/input/touch_service.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "gameplay/gameplay_state.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

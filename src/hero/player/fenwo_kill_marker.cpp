@@ -1,13 +1,13 @@
 #include "hero/player/fenwo_kill_marker.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/gameplay/i_enemy_reader.h"
+#include "combat/i_combat_enemy.h"
 #include "core/gameplay_events.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
+#include "gameplay/i_enemy_reader.h"
 #include "hero/player/player_controller.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "hero/player/hero_life_link.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/pool_manager.h"
-#include "hero/combatant.h"
+#include "combat/combatant.h"
 #include "engine/log/log.h"
 #include "hero/player/player_controller.h"
 #include "ui/framework/ui_controller.h"

@@ -1,7 +1,7 @@
 #include "hero/player/hero_player_content.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_player_access.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_player_access.h"
 #include "engine/content/registry.h"
 #include "hero/player/chainsaw_references.h"
 #include "hero/player/fenwo_kill_indicator.h"

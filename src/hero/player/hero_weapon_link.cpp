@@ -1,7 +1,7 @@
 #include "hero/player/hero_weapon_link.h"
 
-#include "hero/combatant.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "combat/combatant.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor::HeroWeapon {

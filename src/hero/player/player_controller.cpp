@@ -1,7 +1,7 @@
 #include "hero/player/player_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "core/gameplay_events.h"
 #include "core/quor_math.h"
 #include "engine/content/instantiate.h"
@@ -10,14 +10,14 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "hero/player/player_skin_list.h"
 #include "hero/input/player_input.h"
 #include "levels/level_builder.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor {

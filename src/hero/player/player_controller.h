@@ -23,8 +23,8 @@
 #include "engine/object/interface_ref.h"
 #include "engine/object/ref.h"
 #include "engine/tween/tween.h"
-#include "hero/i_ability_hero.h"
-#include "hero/health_data.h"
+#include "combat/i_ability_hero.h"
+#include "combat/health_data.h"
 #include "hero/player/player_animation.h"
 #include "server/data/chapter_run.h"
 

@@ -1,8 +1,8 @@
 // The hero's side of a chapter run's save: the resumed state it applies, and
 // the abilities and stat modifiers it records as the run grants them.
+#include "combat/base_combat_ability.h"
+#include "combat/combatant.h"
 #include "engine/log/log.h"
-#include "hero/base_combat_ability.h"
-#include "hero/combatant.h"
 #include "hero/player/player_controller.h"
 #include "server/data/combatant_attributes.h"
 

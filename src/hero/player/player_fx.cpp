@@ -1,12 +1,12 @@
 #include "hero/player/player_fx.h"
 
+#include "combat/combat_damage.h"
+#include "combat/health.h"
 #include "core/pool_manager.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -3,18 +3,18 @@
 
 #include "hero/player/player_controller.h"
 
+#include "combat/combatant.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
 #include "hero/player/player_loadout.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 #include "server/equipment/gear_types.h"
+#include "server/gear/launcher_item.h"
+#include "server/gear/ultimate_item.h"
 #include "server/inventory/inventory.h"
-#include "weapons/gear/launcher_item.h"
-#include "weapons/gear/ultimate_item.h"
 #include "weapons/launcher/launcher.h"
 #include "weapons/ultimate/ultimate.h"
 

@@ -1,10 +1,10 @@
 #include "hero/player/player_intro.h"
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/type_builder.h"
 #include "engine/cutscene/cutscene_player.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/player/player_controller.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"

@@ -4,8 +4,9 @@
 
 #include "hero/player/player_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
@@ -16,9 +17,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "hero/player/hero_weapon_link.h"
 #include "hero/player/player_easing.h"
 #include "hero/player/visual_follow.h"

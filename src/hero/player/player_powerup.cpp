@@ -1,7 +1,7 @@
 // The hero's power-up gain (a pickup's timed ability) and the power-ups' invulnerability.
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/invulnerability_sources.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/invulnerability_sources.h"
 #include "hero/player/player_controller.h"
 
 namespace Quor {

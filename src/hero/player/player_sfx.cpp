@@ -1,12 +1,12 @@
 #include "hero/player/player_sfx.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_game_mode.h"
+#include "combat/combat_damage.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "core/mode_type.h"
 #include "engine/content/type_builder.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_game_mode.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 

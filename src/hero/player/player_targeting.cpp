@@ -4,19 +4,19 @@
 
 #include "hero/player/player_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
 #include "core/object_tags.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody.h"
-#include "hero/combatant.h"
-#include "hero/i_combat_enemy.h"
-#include "hero/line_of_sight.h"
+#include "combat/combatant.h"
+#include "combat/i_combat_enemy.h"
+#include "combat/line_of_sight.h"
 #include "engine/routine/routine.h"
 #include "hero/player/hero_weapon_link.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>

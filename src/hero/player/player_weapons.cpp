@@ -3,13 +3,13 @@
 
 #include "hero/player/player_controller.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_controller.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/content.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
-#include "hero/combatant.h"
+#include "combat/combatant.h"
 #include "hero/player/hero_weapon_link.h"
 #include "hero/player/i_overheat_bar.h"
 #include "hero/player/player_loadout.h"
@@ -17,7 +17,7 @@
 #include "presentation/visual/visual_controller.h"
 #include "server/equipment/gear_types.h"
 #include "server/inventory/inventory.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor {

@@ -7,8 +7,8 @@
 #include "presentation/audio/i_sound_settings_source.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sound_manager.h"
-#include "server/local_config/local_config.h"
-#include "server/local_config/local_data.h"
+#include "core/local_config/local_config.h"
+#include "core/local_config/local_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,9 @@
 #include "server/data/user_data.h"
 #include "server/data/utc_clock.h"
 #include "server/equipment/equipment_item.h"
+#include "server/gear/launcher_item.h"
+#include "server/gear/player_weapon_item.h"
+#include "server/gear/ultimate_item.h"
 #include "server/registries/chapter_registry.h"
 #include "server/registries/currency_registry.h"
 #include "server/registries/energy_registry.h"
@@ -14,9 +17,6 @@
 #include "server/registries/launcher_registry.h"
 #include "server/registries/player_weapon_registry.h"
 #include "server/registries/ultimate_registry.h"
-#include "weapons/gear/launcher_item.h"
-#include "weapons/gear/player_weapon_item.h"
-#include "weapons/gear/ultimate_item.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "engine/content/data_asset.h"
 #include "server/equipment/item_visual_references.h"
-#include "weapons/gear/authored_gear.h"
+#include "server/gear/authored_gear.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // Catalogue launcher id → the hero's run-time launcher definition.
 
 #include "server/equipment/ordered_map.h"
-#include "weapons/gear/player_gear_definitions.h"
+#include "server/gear/player_gear_definitions.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // Catalogue weapon id → the hero's run-time weapon definition.
 
 #include "server/equipment/ordered_map.h"
-#include "weapons/gear/player_gear_definitions.h"
+#include "server/gear/player_gear_definitions.h"
 
 #include <memory>
 #include <unordered_map>

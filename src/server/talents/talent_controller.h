@@ -8,9 +8,9 @@
 // screens; this is the lookup the chapter mode needs (the starting-ability
 // talent).
 
+#include "core/local_config/talent_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
-#include "server/local_config/talent_type.h"
 
 #include <map>
 #include <vector>

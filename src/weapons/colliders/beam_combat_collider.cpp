@@ -1,5 +1,7 @@
 #include "weapons/colliders/beam_combat_collider.h"
 
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
 #include "engine/content/template.h"
@@ -7,8 +9,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "presentation/effects/default_vfx.h"

@@ -1,11 +1,11 @@
 #include "weapons/colliders/combat_collider.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 
 namespace Quor::Combat {
 

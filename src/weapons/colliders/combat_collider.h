@@ -5,10 +5,10 @@
 // it closes, and the object is then destroyed unless told to stay. The kinds
 // below decide what a contact does.
 
+#include "combat/damage_type.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "hero/damage_type.h"
 
 namespace Engine {
 class Collider;

@@ -1,9 +1,9 @@
 #include "weapons/colliders/contact_combat_collider.h"
 
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/physics/collider.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
 
 namespace Quor::Combat {
 

@@ -1,13 +1,13 @@
 #include "weapons/colliders/contact_damage.h"
 
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/i_combat_enemy.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/i_combat_enemy.h"
 #include "weapons/colliders/contact_hero.h"
 #include "weapons/weapon/weapon.h"
 

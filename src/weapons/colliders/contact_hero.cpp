@@ -1,11 +1,11 @@
 #include "weapons/colliders/contact_hero.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_enemy_reader.h"
+#include "combat/combatant.h"
+#include "combat/i_combat_enemy.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "hero/combatant.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_enemy_reader.h"
 #include "weapons/colliders/i_finisher_target.h"
 
 namespace Quor::Combat {

@@ -1,6 +1,9 @@
 #include "weapons/colliders/enemy_contact_damage.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
 #include "core/level_lifecycle.h"
 #include "core/object_tags.h"
 #include "core/quor_math.h"
@@ -9,10 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level_builder.h"
 #include "weapons/colliders/contact_hero.h"
 

@@ -1,13 +1,13 @@
 #include "weapons/colliders/persistent_combat_collider.h"
 
+#include "combat/combatant.h"
+#include "combat/ticking_effect.h"
 #include "core/object_tags.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
-#include "hero/ticking_effect.h"
 
 namespace Quor::Combat {
 

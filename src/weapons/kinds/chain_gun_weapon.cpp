@@ -1,11 +1,11 @@
 #include "weapons/kinds/chain_gun_weapon.h"
 
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "weapons/kinds/chain_gun_model.h"

@@ -1,9 +1,9 @@
 #include "weapons/kinds/projectile_weapon.h"
 
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
 #include "weapons/projectiles/hit_responder_factory.h"
 #include "weapons/projectiles/i_projectile_hit_responder.h"
 #include "weapons/projectiles/instance_id.h"

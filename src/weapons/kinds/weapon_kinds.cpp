@@ -1,8 +1,8 @@
 #include "weapons/kinds/weapon_kinds.h"
 
+#include "combat/combatant.h"
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"
-#include "hero/combatant.h"
 #include "weapons/kinds/shot_layouts.h"
 #include "weapons/projectiles/hit_responder_factory.h"
 #include "weapons/projectiles/i_projectile_hit_responder.h"

@@ -1,10 +1,10 @@
 #include "weapons/launcher/flame_skorl_vfx_scaler.h"
 
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/fx/particle_system.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
 #include "weapons/launcher/flame_skorler_launcher.h"
 
 namespace Quor::Weapons::Launchers {

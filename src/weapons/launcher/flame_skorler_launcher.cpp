@@ -1,5 +1,6 @@
 #include "weapons/launcher/flame_skorler_launcher.h"
 
+#include "combat/combatant.h"
 #include "core/pool_manager.h"
 #include "engine/content/template.h"
 #include "engine/content/type_builder.h"
@@ -8,9 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 #include "server/equipment/gear_rows.h"
-#include "weapons/gear/launcher_item.h"
+#include "server/gear/launcher_item.h"
 #include "weapons/launcher/flame_skorl_vfx_scaler.h"
 #include "weapons/launcher/launcher_targeting.h"
 #include "weapons/projectiles/hit_responder_factory.h"

@@ -9,9 +9,9 @@
 // fades for flameLifetime seconds, during which the launcher does nothing;
 // then the timer starts again.
 
+#include "combat/hit_responder_type.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
-#include "hero/hit_responder_type.h"
 #include "weapons/launcher/launcher.h"
 
 #include <vector>

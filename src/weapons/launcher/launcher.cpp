@@ -1,5 +1,6 @@
 #include "weapons/launcher/launcher.h"
 
+#include "combat/combatant.h"
 #include "core/pool_manager.h"
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"
@@ -7,9 +8,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 #include "server/equipment/gear_rows.h"
-#include "weapons/gear/launcher_item.h"
+#include "server/gear/launcher_item.h"
 #include "weapons/launcher/launcher_targeting.h"
 #include "weapons/projectiles/instance_id.h"
 #include "weapons/projectiles/projectile.h"

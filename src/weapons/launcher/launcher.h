@@ -8,12 +8,12 @@
 // the owner's attributes change. The kinds (LobLauncher,
 // FlameSkorlerLauncher) say what a shot is.
 
+#include "combat/combatant.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "hero/combatant.h"
-#include "weapons/gear/weapon_types.h"
+#include "server/gear/weapon_types.h"
 #include "weapons/projectiles/projectile_shot_values.h"
 #include "weapons/weapon/owned_attribute_table.h"
 

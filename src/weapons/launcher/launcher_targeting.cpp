@@ -1,15 +1,15 @@
 #include "weapons/launcher/launcher_targeting.h"
 
 #include "core/vector_turn.h"
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/programming_error.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
 #include "weapons/launcher/launcher.h"
 
 #include <glm/geometric.hpp>

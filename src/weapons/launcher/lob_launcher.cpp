@@ -1,8 +1,8 @@
 #include "weapons/launcher/lob_launcher.h"
 
+#include "combat/combatant.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
 #include "weapons/launcher/launcher_targeting.h"
 #include "weapons/projectiles/projectile.h"
 

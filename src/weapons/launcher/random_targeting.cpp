@@ -1,9 +1,9 @@
 #include "weapons/launcher/random_targeting.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/i_combat_enemy.h"
 #include "engine/content/type_builder.h"
 #include "engine/random/random.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
 
 #include <algorithm>
 #include <vector>

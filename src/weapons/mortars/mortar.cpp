@@ -1,6 +1,7 @@
 #include "weapons/mortars/mortar.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
 #include "core/pool_manager.h"
@@ -11,8 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 #include "levels/level.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"

@@ -5,10 +5,10 @@
 // it is registered in the gameplay controller's set of live mortar shells, so
 // the room flow can clear it at once.
 
-#include "core/gameplay/i_clearable.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "gameplay/i_clearable.h"
 #include "presentation/audio/sfx_config.h"
 
 #include <glm/vec3.hpp>

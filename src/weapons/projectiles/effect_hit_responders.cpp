@@ -1,7 +1,9 @@
 // The responders that only do side work: damage over time, headshots,
 // explosions, plasma charge and the inferno. Each answers the default.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
 #include "core/gameplay_events.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
@@ -10,9 +12,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/random/random.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/localization/localizer.h"
 #include "weapons/projectiles/hit_responder_tuning.h"
 #include "weapons/projectiles/hit_responders.h"

@@ -2,7 +2,7 @@
 // Makes one fresh responder of a type; an unknown type (None included) is
 // logged and gives none.
 
-#include "hero/hit_responder_type.h"
+#include "combat/hit_responder_type.h"
 #include "weapons/projectiles/i_projectile_hit_responder.h"
 
 #include <memory>

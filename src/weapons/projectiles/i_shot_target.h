@@ -3,8 +3,8 @@
 // enemies area implements these on its controller and body, so the
 // projectiles stay below it. Found on the touched collider's object.
 
-#include "hero/damage_source.h"
-#include "hero/damage_type.h"
+#include "combat/damage_source.h"
+#include "combat/damage_type.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,7 +1,7 @@
 // The responders that decide whether a shot flies on: pierce, bounce,
 // ricochet and the Harvex pierce.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/i_combat_enemy.h"
 #include "core/layer.h"
 #include "core/object_tags.h"
 #include "engine/object/game_object.h"
@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "hero/i_combat_enemy.h"
+#include "gameplay/gameplay_controller.h"
 #include "weapons/projectiles/hit_responder_tuning.h"
 #include "weapons/projectiles/hit_responders.h"
 #include "weapons/projectiles/i_shot_target.h"

@@ -1,6 +1,6 @@
 #include "weapons/projectiles/projectile.h"
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combatant.h"
 #include "core/object_tags.h"
 #include "core/quor_math.h"
 #include "engine/content/template.h"
@@ -9,7 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/audio/sound_manager.h"
 #include "weapons/projectiles/clear_effects.h"
 #include "weapons/projectiles/i_projectile_hit_responder.h"

@@ -10,13 +10,13 @@
 // A lease ends exactly once, whichever way it ends (Stop, lifetime, Clear,
 // the end of a trail fade): one hand-back and one removal from the live set.
 
-#include "core/gameplay/i_live_projectile.h"
+#include "combat/damage_type.h"
 #include "core/i_poolable_object.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
-#include "hero/damage_type.h"
+#include "gameplay/i_live_projectile.h"
 #include "presentation/audio/sfx_config.h"
 #include "weapons/projectiles/damage_source.h"
 #include "weapons/projectiles/projectile_hit_data.h"

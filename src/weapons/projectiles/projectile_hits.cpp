@@ -1,7 +1,12 @@
 // What a shot does when its cast touches something: the ground landing, the
 // processed collider hit, the splash around it and the hit effects.
 
-#include "core/gameplay/gameplay_controller.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/crit_calculator.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
+#include "combat/i_damageable.h"
 #include "core/gameplay_events.h"
 #include "core/layer.h"
 #include "core/layer_util.h"
@@ -14,12 +19,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/crit_calculator.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
-#include "hero/i_damageable.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/effects/default_sfx.h"
 #include "presentation/effects/default_vfx.h"
 #include "weapons/projectiles/i_projectile_hit_responder.h"

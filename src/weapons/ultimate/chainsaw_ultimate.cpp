@@ -1,10 +1,10 @@
 #include "weapons/ultimate/chainsaw_ultimate.h"
 
+#include "combat/combatant.h"
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "hero/combatant.h"
 #include "weapons/ultimate/i_chainsaw_hero.h"
 
 namespace Quor::Weapons::Ultimates {

@@ -2,15 +2,15 @@
 
 #include "weapons/ultimate/chainsaw_ultimate.h"
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/i_enemy_reader.h"
+#include "combat/combatant.h"
 #include "core/gameplay_events.h"
 #include "core/quor_math.h"
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
-#include "hero/combatant.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/i_enemy_reader.h"
 #include "server/equipment/gear_rows.h"
-#include "weapons/gear/ultimate_item.h"
+#include "server/gear/ultimate_item.h"
 
 #include <algorithm>
 

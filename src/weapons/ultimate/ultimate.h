@@ -5,11 +5,11 @@
 // own attribute table from which its point target and duration come. The
 // ultimate kinds (ChainsawUltimate) add what an activation does.
 
+#include "combat/combatant.h"
 #include "engine/content/content_fwd.h"
 #include "engine/event/multicast_event.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
-#include "hero/combatant.h"
 #include "weapons/weapon/owned_attribute_table.h"
 
 #include <string>

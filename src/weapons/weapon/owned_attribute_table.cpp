@@ -1,7 +1,7 @@
 #include "weapons/weapon/owned_attribute_table.h"
 
+#include "combat/combatant.h"
 #include "engine/log/log.h"
-#include "hero/combatant.h"
 
 namespace Quor::Weapons {
 

@@ -4,10 +4,10 @@
 // changed; the owning component forwards its ICombatAttributeSystem calls
 // here and calls Flush from its LateUpdate.
 
+#include "combat/i_combat_attribute_system.h"
 #include "engine/event/multicast_event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "hero/i_combat_attribute_system.h"
 #include "server/attributes/attribute_table.h"
 
 namespace Quor::Combat {

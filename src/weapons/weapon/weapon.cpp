@@ -1,9 +1,7 @@
 #include "weapons/weapon/weapon.h"
 
-#include "hero/base_combat_ability.h"
+#include "combat/base_combat_ability.h"
 
-#include "core/gameplay/ability_config.h"
-#include "core/gameplay/gameplay_controller.h"
 #include "core/pool_manager.h"
 #include "core/quor_math.h"
 #include "engine/content/instantiate.h"
@@ -11,11 +9,13 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "gameplay/ability_config.h"
+#include "gameplay/gameplay_controller.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "server/data/entities.h"
 #include "server/equipment/gear_rows.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon_model.h"
 
 #include <algorithm>

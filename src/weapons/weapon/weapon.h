@@ -11,11 +11,11 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
-#include "hero/combatant.h"
-#include "hero/i_combatant_weapon.h"
+#include "combat/combatant.h"
+#include "combat/i_combatant_weapon.h"
 #include "presentation/audio/sfx_config.h"
 #include "weapons/weapon/owned_attribute_table.h"
-#include "weapons/gear/weapon_types.h"
+#include "server/gear/weapon_types.h"
 #include "weapons/weapon/shot_layout.h"
 
 #include <memory>

@@ -6,10 +6,10 @@
 #include "body_test_enemy.h"
 
 #include "enemies/body/rigidbody_mover.h"
-#include "enemies/navigation/nav_mesh_helper.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/rigidbody.h"
+#include "levels/navigation/nav_mesh_helper.h"
 
 #include <glm/geometric.hpp>
 

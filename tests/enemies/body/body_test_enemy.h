@@ -2,9 +2,9 @@
 // A stand-in for an enemy's root component: it makes its object an enemy
 // for the body and says whether it flies.
 
+#include "combat/i_combat_enemy.h"
 #include "enemies/body/i_flying_enemy.h"
 #include "engine/object/component.h"
-#include "hero/i_combat_enemy.h"
 
 namespace BodyTesting {
 

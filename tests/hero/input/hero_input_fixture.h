@@ -3,7 +3,6 @@
 // physics steps, the content root at content/, the input types registered,
 // a log capture and a gameplay controller to move through the states.
 
-#include "core/gameplay/gameplay_controller.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
@@ -11,6 +10,7 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
+#include "gameplay/gameplay_controller.h"
 #include "hero/input/hero_input_content.h"
 
 #include <memory>

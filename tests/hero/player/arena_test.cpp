@@ -4,11 +4,11 @@
 
 #include "hero_fixture.h"
 
+#include "combat/i_combat_enemy.h"
 #include "core/layer.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/sphere_collider.h"
-#include "hero/i_combat_enemy.h"
 #include "weapons/weapon/weapon.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
-#include "weapons/indicators/overheat_indicator.h"
+#include "ui_run/indicators/overheat_indicator.h"
 #include "server/data/game_data.h"
 #include "server/registries/gear_list_assets.h"
 #include "server/registries/player_weapon_registry.h"

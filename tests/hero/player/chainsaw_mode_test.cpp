@@ -7,7 +7,11 @@
 
 #include "authored_loadout.h"
 
-#include "core/gameplay/ability_config.h"
+#include "combat/combatant.h"
+#include "combat/damage_source.h"
+#include "combat/damage_type.h"
+#include "combat/health.h"
+#include "combat/invulnerability_sources.h"
 #include "core/gameplay_events.h"
 #include "core/pool_manager.h"
 #include "enemies/enemy_controller.h"
@@ -16,11 +20,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
-#include "hero/combatant.h"
-#include "hero/damage_source.h"
-#include "hero/damage_type.h"
-#include "hero/health.h"
-#include "hero/invulnerability_sources.h"
+#include "gameplay/ability_config.h"
 #include "hero/player/chainsaw_references.h"
 #include "weapons/ultimate/chainsaw_ultimate.h"
 

@@ -5,8 +5,9 @@
 
 #include "hero_fixture.h"
 
-#include "core/gameplay/combat_ability_type.h"
-#include "core/gameplay/gameplay_transition.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
+#include "combat/invulnerability_sources.h"
 #include "core/gameplay_events.h"
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/enemy_controller.h"
@@ -20,9 +21,8 @@
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
-#include "hero/invulnerability_sources.h"
+#include "gameplay/combat_ability_type.h"
+#include "gameplay/gameplay_transition.h"
 #include "hero/player/fenwo_kill_marker.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/pooled_particle_fx.h"

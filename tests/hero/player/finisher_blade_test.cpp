@@ -5,7 +5,8 @@
 
 #include "hero_fixture.h"
 
-#include "core/gameplay/combat_ability_type.h"
+#include "combat/combatant.h"
+#include "combat/health.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
 #include "enemies/fenwo_kill.h"
@@ -16,8 +17,7 @@
 #include "engine/content/template.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "hero/combatant.h"
-#include "hero/health.h"
+#include "gameplay/combat_ability_type.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 #include "server/data/combatant_attributes.h"

@@ -4,9 +4,7 @@
 // shotgun, and a loadout that hands the hero that inventory. ArenaTest loads
 // the testbed scene and runs it into combat.
 
-#include "core/gameplay/gameplay_controller.h"
-#include "core/gameplay/gameplay_state.h"
-#include "core/launch/core_content.h"
+#include "core/local_config/local_config.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
@@ -16,11 +14,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/gameplay_state.h"
 #include "hero/player/player_controller.h"
 #include "hero/player/player_loadout.h"
-#include "server/local_config/local_config.h"
+#include "launch/core_content.h"
+#include "server/gear/authored_gear.h"
 #include "server_fixture.h"
-#include "weapons/gear/authored_gear.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "hero_fixture.h"
 
-#include "core/gameplay/gameplay_transition.h"
+#include "gameplay/gameplay_transition.h"
 #include "core/gameplay_events.h"
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
@@ -13,16 +13,16 @@
 #include "engine/content/instantiate.h"
 #include "engine/object/transform.h"
 #include "engine/object/game_object.h"
-#include "hero/combat_damage.h"
-#include "hero/combatant.h"
-#include "hero/damage_source.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
-#include "server/local_config/local_data.h"
+#include "combat/combat_damage.h"
+#include "combat/combatant.h"
+#include "combat/damage_source.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
+#include "core/local_config/local_data.h"
 #include "hero/player/visual_follow.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
-#include "weapons/gear/player_weapon_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "weapons/weapon/weapon.h"
 
 #include <cmath>

@@ -6,10 +6,10 @@
 
 #include "authored_loadout.h"
 
+#include "combat/combatant.h"
+#include "combat/i_combat_enemy.h"
 #include "engine/content/content.h"
 #include "engine/object/game_object.h"
-#include "hero/combatant.h"
-#include "hero/i_combat_enemy.h"
 #include "server/data/game_data.h"
 #include "server/registries/gear_list_assets.h"
 #include "server/registries/launcher_registry.h"

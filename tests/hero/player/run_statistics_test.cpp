@@ -5,18 +5,18 @@
 
 #include "hero_fixture.h"
 
-#include "core/ability_offering/ability_offering_source.h"
-#include "core/ability_offering/ability_selector.h"
-#include "core/ability_offering/weapon_ability_compatibility.h"
+#include "abilities/offering/ability_offering_source.h"
+#include "abilities/offering/ability_selector.h"
+#include "abilities/offering/weapon_ability_compatibility.h"
+#include "combat/combat_damage.h"
+#include "combat/health.h"
+#include "combat/i_combat_enemy.h"
+#include "combat/invulnerability_sources.h"
 #include "core/gameplay_events.h"
 #include "enemies/enemy_controller.h"
-#include "hero/combat_damage.h"
-#include "hero/health.h"
-#include "hero/i_combat_enemy.h"
-#include "hero/invulnerability_sources.h"
+#include "server/gear/player_weapon_item.h"
 #include "server/inventory/inventory.h"
 #include "services/analytics/gameplay_analytics.h"
-#include "weapons/gear/player_weapon_item.h"
 
 namespace HeroTesting {
 namespace {

@@ -1,8 +1,8 @@
 #include "server/equipment/equipment_item.h"
+#include "server/gear/launcher_item.h"
+#include "server/gear/player_weapon_item.h"
+#include "server/gear/ultimate_item.h"
 #include "server_fixture.h"
-#include "weapons/gear/launcher_item.h"
-#include "weapons/gear/player_weapon_item.h"
-#include "weapons/gear/ultimate_item.h"
 
 #include <gtest/gtest.h>
 

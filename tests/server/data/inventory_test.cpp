@@ -1,8 +1,8 @@
 #include "engine/log/capture_sink.h"
 #include "server/data/user_data.h"
 #include "server/equipment/equipment_item.h"
+#include "server/gear/player_weapon_item.h"
 #include "server_fixture.h"
-#include "weapons/gear/player_weapon_item.h"
 
 #include <gtest/gtest.h>
 
