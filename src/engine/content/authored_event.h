@@ -3,19 +3,21 @@
 // editor binds a component's event to a method of another object. Each call
 // is an object of the same tree and a method registered by name:
 //
-//   "onShake": [{"target": {"object": "Main Camera"}, "method": "GameplayCamera.OnShake"}]
+//   "onShake": {"calls": [{"target": {"object": "Main Camera"}, "method": "GameplayCamera.OnShake"}]}
 //
 // A method is registered once per area, for the arguments it takes:
 //
 //   Engine::AuthoredMethods<glm::vec3, ShakeState>::Register("GameplayCamera.OnShake", &GameplayCamera::OnShake);
 //
-// A name not registered for the event's arguments is a content error naming
-// it, and the call is left out; a target without the method's component is
-// logged when a copy is made. Invoke calls, in the order authored, each
-// target still there that carries the component (enabled or not).
+// The owning component resolves its events when it wakes (Resolve): a name
+// not registered for the event's arguments is a content error naming it, and
+// so is a target without the method's component; such calls are dropped.
+// Invoke calls, in the order authored, each target still there that carries
+// the component (enabled or not). Calls added while raising wait for the
+// next raise.
 
-#include "engine/content/decode_context.h"
-#include "engine/content/field_value.h"
+#include "engine/content/content_fwd.h"
+#include "engine/log/log.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -24,16 +26,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Engine {
-
-namespace Content {
-// From value_decoders.h, which only .cpp files include.
-std::string DescribeWhere(const DecodeContext& context);
-void ReportMissingComponent(const std::string& where, const GameObject& object);
-}  // namespace Content
 
 template <class... Args>
 struct AuthoredMethod {
@@ -76,73 +73,66 @@ class AuthoredEvent {
 public:
     struct Call {
         Ref<GameObject> target;
-        const AuthoredMethod<Args...>* method = nullptr;
+        std::string method;
+        const AuthoredMethod<Args...>* resolved = nullptr;
+
+        // Described here for the content reader (type_builder.h), which only .cpp files include.
+        template <class Builder>
+        static void Describe(Builder& type) {
+            type.Field("target", &Call::target).Field("method", &Call::method);
+        }
     };
 
-    // Binds a call in code, as content would (tests, objects built by code).
+    // Binds a call in code, as content would; an unregistered name is refused
+    // with an error naming it.
     void Add(GameObject& target, std::string_view methodName) {
-        if (const AuthoredMethod<Args...>* method = AuthoredMethods<Args...>::Find(methodName))
-            calls.push_back(Call{target.GetRef(), method});
+        Call call{target.GetRef(), std::string(methodName), nullptr};
+        if (Check(call, target.Name(), "(added in code)")) calls.push_back(std::move(call));
+    }
+    // Checks the authored calls once the owner's fields are set (its Awake):
+    // each one's method by name and its target's component, logging and
+    // dropping the calls that cannot run.
+    void Resolve(const Component& owner, std::string_view eventName) {
+        std::erase_if(calls, [&](Call& call) { return !call.resolved && !Check(call, owner.Name(), eventName); });
     }
     void Invoke(Args... args) const {
-        // By index and a copy of each call: a handler may add calls, which
-        // wait for the next raise.
+        // By index and a copy of each call: a handler may add calls.
         const std::size_t count = calls.size();
         for (std::size_t i = 0; i < count && i < calls.size(); ++i) {
             const Call call = calls[i];
             GameObject* object = call.target.Get();
-            if (!object) continue;
-            if (Component* component = call.method->find(*object)) call.method->invoke(*component, args...);
+            if (!object || !call.resolved) continue;
+            if (Component* component = call.resolved->find(*object)) call.resolved->invoke(*component, args...);
         }
     }
     std::size_t CallCount() const { return calls.size(); }
 
-    // Read by the content decoder (value_decoders.h) with its JSON value type;
-    // the target decodes there as any object reference.
-    template <class JsonValue>
-    static bool Decode(const JsonValue& j, Content::DecodeContext& context, Content::Decoded<AuthoredEvent>& out) {
-        if (j.is_null()) return false;
-        if (!j.is_array()) {
-            context.Error("expected a list of {\"target\": {\"object\": PATH}, \"method\": NAME}");
+    template <class Builder>
+    static void Describe(Builder& type) {
+        type.Field("calls", &AuthoredEvent::calls);
+    }
+
+private:
+    static bool Check(Call& call, std::string_view owner, std::string_view eventName) {
+        call.resolved = AuthoredMethods<Args...>::Find(call.method);
+        if (!call.resolved) {
+            Log::Error("Content error on {0}: {1}: unknown method '{2}' (is its area's Register function called?)",
+                       owner, eventName, call.method);
             return false;
         }
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            Content::FieldScope scope(context, i);
-            const JsonValue& entry = j[i];
-            auto name = entry.is_object() ? entry.find("method") : entry.end();
-            auto target = entry.is_object() ? entry.find("target") : entry.end();
-            if (!entry.is_object() || name == entry.end() || !name->is_string() || target == entry.end()) {
-                context.Error("expected {\"target\": {\"object\": PATH}, \"method\": NAME}");
-                continue;
-            }
-            const std::string methodName = name->template get<std::string>();
-            const AuthoredMethod<Args...>* method = AuthoredMethods<Args...>::Find(methodName);
-            if (!method) {
-                context.Error("unknown method '" + methodName +
-                              "' for this event (is its area's Register function called?)");
-                continue;
-            }
-            Content::Decoded<Ref<GameObject>> decodedTarget;
-            {
-                Content::FieldScope targetScope(context, "target");
-                if (!DecodeValue(*target, context, decodedTarget)) continue;
-            }
-            const std::size_t index = out.value.calls.size();
-            out.value.calls.push_back(Call{{}, method});
-            out.fixups.push_back([index, method, where = Content::DescribeWhere(context),
-                                  fixups = std::move(decodedTarget.fixups)](AuthoredEvent& event,
-                                                                            const Content::InstanceContext& instance) {
-                if (index >= event.calls.size()) return;
-                Ref<GameObject>& ref = event.calls[index].target;
-                for (const auto& fixup : fixups) fixup(ref, instance);
-                if (GameObject* object = ref.Get(); object && !method->find(*object))
-                    Content::ReportMissingComponent(where, *object);
-            });
+        GameObject* object = call.target.Get();
+        if (!object) {
+            Log::Error("Content error on {0}: {1}: the call to '{2}' has no target", owner, eventName, call.method);
+            return false;
+        }
+        if (!call.resolved->find(*object)) {
+            Log::Error("Content error on {0}: {1}: object {2} has no component for '{3}'", owner, eventName,
+                       object->Name(), call.method);
+            return false;
         }
         return true;
     }
 
-private:
     std::vector<Call> calls;
 };
 

@@ -111,12 +111,6 @@ template <class T>
 concept HasFreeDescribe = requires(TypeBuilder<T>& builder) { Describe(builder); };
 template <class T>
 concept DescribedRecord = std::is_class_v<T> && (HasStaticDescribe<T> || HasFreeDescribe<T>);
-// A type that reads itself: static bool Decode(json, context, Decoded<T>&),
-// for values whose shape no Describe can give (an authored event's calls).
-template <class T>
-concept SelfDecoding = requires(const Json::Value& j, DecodeContext& context, Decoded<T>& out) {
-    { T::Decode(j, context, out) } -> std::same_as<bool>;
-};
 template <class E>
 concept NamedEnum = requires(EnumNames<E>& names) { DescribeEnum(names); };
 
@@ -321,8 +315,6 @@ bool DecodeValue(const Json::Value& j, DecodeContext& context, Decoded<M>& out) 
         return true;
     } else if constexpr (IsStringMap<M>::value) {
         return DecodeStringMap(j, context, out);
-    } else if constexpr (SelfDecoding<M>) {
-        return M::Decode(j, context, out);
     } else if constexpr (DescribedRecord<M>) {
         return DecodeRecord(j, context, out);
     } else {

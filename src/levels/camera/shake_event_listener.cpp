@@ -20,6 +20,8 @@ float DrawSeed() { return static_cast<float>(Engine::Random::PresentationRange(k
 
 }  // namespace
 
+void ShakeEventListener::Awake() { onShake.Resolve(*this, "onShake"); }
+
 void ShakeEventListener::OnEnable() {
     shakeWorld = GameplayEvents::OnShakeWorld.Subscribe(
         [this](float duration, float intensity, float speed) { Shake(duration, intensity, speed); });

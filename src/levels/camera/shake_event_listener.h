@@ -36,6 +36,7 @@ public:
     static void Describe(Engine::Content::TypeBuilder<ShakeEventListener>& type);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;

@@ -1,6 +1,6 @@
 // Authored events: calls to methods registered by name on objects of the
-// same tree, what a misnamed method or a wrong target reports, and raising
-// after a target has gone or while a handler adds a call.
+// same tree, what a misnamed method or a wrong target reports when the owner
+// wakes, and raising after a target has gone or while a handler adds a call.
 
 #include "engine/content/authored_event.h"
 
@@ -32,6 +32,9 @@ public:
     static void Describe(Engine::Content::TypeBuilder<Announcer>& type) {
         type.Field("onAnnounce", &Announcer::onAnnounce);
     }
+
+protected:
+    void Awake() override { onAnnounce.Resolve(*this, "onAnnounce"); }
 };
 
 // A method of the same name registered for other arguments.
@@ -51,8 +54,8 @@ protected:
         Engine::AuthoredMethods<float>::Register("Counter.Count", &Counter::Count);
     }
     GameObject& Load(const std::string& calls) {
-        Write("templates/stage.json", R"({"name": "Stage", "components": [{"type": "Announcer", "onAnnounce": )" +
-                                          calls + R"(}], "children": [
+        Write("templates/stage.json", R"({"name": "Stage", "components": [{"type": "Announcer", "onAnnounce": {"calls": )" +
+                                          calls + R"(}}], "children": [
             {"name": "Left", "components": [{"type": "Hearer"}]},
             {"name": "Right", "components": [{"type": "Hearer"}]},
             {"name": "Bare"}]})");
@@ -85,9 +88,9 @@ TEST_F(AuthoredEventTest, AMisnamedMethodIsAContentErrorNamingItAndTheCallIsLeft
     const Case cases[] = {
         {R"([{"target": {"object": "Left"}, "method": "Hearer.Listen"}])", "unknown method 'Hearer.Listen'"},
         {R"([{"target": {"object": "Left"}, "method": "Counter.Count"}])", "unknown method 'Counter.Count'"},
+        {R"([{"target": {"object": "Bare"}, "method": "Hearer.Hear"}])", "object Bare has no component for 'Hearer.Hear'"},
+        {R"([{"method": "Hearer.Hear"}])", "the call to 'Hearer.Hear' has no target"},
         {R"([{"target": {"object": "Nowhere"}, "method": "Hearer.Hear"}])", "no object at path 'Nowhere'"},
-        {R"([{"method": "Hearer.Hear"}])", "expected {\"target\""},
-        {R"({"target": {"object": "Left"}})", "expected a list"},
     };
     for (const Case& c : cases) {
         Engine::Content::ClearCache();
@@ -100,16 +103,14 @@ TEST_F(AuthoredEventTest, AMisnamedMethodIsAContentErrorNamingItAndTheCallIsLeft
     }
 }
 
-TEST_F(AuthoredEventTest, ATargetWithoutTheComponentIsLoggedAndAGoneTargetIsSkipped) {
-    Engine::Log::CaptureSink sink;
+TEST_F(AuthoredEventTest, AGoneTargetIsSkipped) {
     GameObject& stage = Load(R"([
-        {"target": {"object": "Bare"}, "method": "Hearer.Hear"},
         {"target": {"object": "Left"}, "method": "Hearer.Hear"},
         {"target": {"object": "Right"}, "method": "Hearer.Hear"}])");
-    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "object Bare has no component of the referenced type"));
     Engine::DestroyImmediate(stage.GetTransform().GetChild(0)->GetGameObject());
     Announcer& announcer = *stage.GetComponent<Announcer>();
-    announcer.onAnnounce.Invoke(2, "z");  // Bare has no hearer, Left is gone: only Right hears
+    EXPECT_EQ(announcer.onAnnounce.CallCount(), 2u);
+    announcer.onAnnounce.Invoke(2, "z");  // Left is gone: only Right hears
     EXPECT_EQ(HearerOf(stage, 0).heard, (std::vector<std::string>{"2z"}));
 }
 
@@ -131,7 +132,9 @@ TEST_F(AuthoredEventTest, ACallAddedWhileRaisingWaitsForTheNextRaise) {
     adding.announcer = &announcer;
     adding.target = &adder;
     announcer.onAnnounce.Add(adder, "Adding.Hear");
-    announcer.onAnnounce.Add(adder, "No.Such");  // not registered: not added
+    Engine::Log::CaptureSink sink;
+    announcer.onAnnounce.Add(adder, "No.Such");
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "unknown method 'No.Such'"));
     EXPECT_EQ(announcer.onAnnounce.CallCount(), 1u);
     announcer.onAnnounce.Invoke(0, "");
     EXPECT_EQ(adding.raises, 1);

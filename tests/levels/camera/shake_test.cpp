@@ -140,7 +140,7 @@ TEST_F(ShakeTest, ARequestWithoutDurationOrIntensityStartsNothing) {
 TEST_F(ShakeTest, TheSceneBindsItsListenerToTheCameraByName) {
     Write("templates/shaking_rig.json", R"({"name": "Rig", "components": [
         {"type": "ShakeEventListener", "maxShakeDistance": [1, 1, 1],
-         "onShake": [{"target": {"object": "Main Camera"}, "method": "GameplayCamera.OnShake"}]}],
+         "onShake": {"calls": [{"target": {"object": "Main Camera"}, "method": "GameplayCamera.OnShake"}]}}],
       "children": [{"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "GameplayCamera"}]}]})");
     Engine::GameObject& shaking = Engine::Instantiate(*Engine::Content::LoadTemplate("templates/shaking_rig"));
     EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
