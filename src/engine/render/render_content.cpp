@@ -1,6 +1,7 @@
 #include "engine/render/render_content.h"
 
 #include "engine/content/registry.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
@@ -13,6 +14,7 @@ void RegisterRenderContent(Content::Registry& registry) {
     registry.RegisterComponent<MeshRenderer>("MeshRenderer");
     registry.RegisterAsset<Mesh>("Mesh");
     registry.RegisterAsset<Material>("Material");
+    RegisterLightContent(registry);
 }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// Registers MeshFilter, MeshRenderer, Mesh and Material (idempotent).
+// Registers MeshFilter, MeshRenderer, Light, Mesh and Material (idempotent).
 void RegisterRenderContent(Content::Registry& registry);
 
 }  // namespace Engine
