@@ -3,6 +3,7 @@
 // culling by layer.
 
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_system.h"
 
 #include "engine/engine_fixture.h"
 
@@ -240,6 +242,43 @@ TEST_F(DrawListTest, SubMeshesDrawWithTheirOwnMaterialAndANullOneFallsBackToTheD
     std::vector<std::string> names{list.draws[0].material->Name(), list.draws[1].material->Name()};
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Default-Material", "Stone"}));
+}
+
+// The frame loop builds the list only while a backend draws, one pass per
+// enabled camera, lowest depth first, each with its own mask and clear.
+TEST_F(DrawListTest, EachFrameTheBackendGetsAPassPerEnabledCameraByDepth) {
+    Place(PrimitiveType::Cube, MakeMaterial("Stone"), {0, 0, 0}, 0);
+    Place(PrimitiveType::Cube, MakeMaterial("Stone"), {0, 0, 0}, 5);
+    const auto addCamera = [](float depth, std::uint32_t mask) -> Engine::Camera& {
+        GameObject& object = GameObject::Create("Camera");
+        auto& camera = object.AddComponent<Engine::Camera>();
+        camera.SetDepth(depth);
+        camera.SetCullingMask(mask);
+        return camera;
+    };
+    Engine::Camera& overlay = addCamera(2.0f, 1u << 5);
+    overlay.SetClearFlags(Engine::CameraClearFlags::Depth);
+    addCamera(-1.0f, 1u << 0);
+    Engine::Camera& off = addCamera(0.0f, 0xFFFFFFFFu);
+    off.SetEnabled(false);
+
+    Engine::HeadlessRenderBackend backend;
+    Frames(1);
+    EXPECT_EQ(backend.Frames(), 0) << "no backend, no list";
+    Engine::RenderSystem::Use(&backend);
+    Frames(2);
+    EXPECT_EQ(backend.Frames(), 2);
+    ASSERT_NE(backend.LastList(), nullptr);
+    const DrawList& frame = *backend.LastList();
+    ASSERT_EQ(frame.passes.size(), 2u);
+    EXPECT_EQ(frame.passes[0].view.cullingMask, 1u << 0);
+    EXPECT_EQ(frame.passes[0].view.clear, Engine::CameraClear::Color);
+    EXPECT_EQ(frame.passes[1].view.clear, Engine::CameraClear::Depth);
+    EXPECT_EQ(frame.passes[0].drawCount, 1u);
+    EXPECT_EQ(frame.passes[1].drawCount, 1u);
+    Engine::RenderSystem::Use(nullptr);
+    Frames(1);
+    EXPECT_EQ(backend.Frames(), 2);
 }
 
 }  // namespace
