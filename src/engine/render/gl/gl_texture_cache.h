@@ -1,0 +1,36 @@
+#pragma once
+// GlTextureCache: textures by content path ("textures/stone" is
+// <content>/textures/stone.png), decoded once with mipmaps. A path that names
+// no readable PNG logs one warning and draws white from then on; no path at all
+// is plain white.
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine::Gl {
+
+class GlTextureCache {
+public:
+    GlTextureCache();
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    // The texture of a path; white for none or one that cannot be read.
+    GLuint Get(const std::string& contentPath);
+    GLuint White() const { return white; }
+    // Textures decoded so far (not the white one).
+    std::size_t Loaded() const { return loaded; }
+
+private:
+    GLuint Load(const std::string& contentPath);
+
+    GLuint white = 0;
+    std::unordered_map<std::string, GLuint> textures;  // white for a failed path
+    std::size_t loaded = 0;
+};
+
+}  // namespace Engine::Gl
