@@ -13,7 +13,8 @@
 
 namespace Engine {
 
-enum class CameraClear : std::uint8_t { Color, Depth };
+// Nothing: an overlay drawn over what is there, depth included.
+enum class CameraClear : std::uint8_t { Color, Depth, Nothing };
 
 struct CameraView {
     glm::mat4 view{1.0f};

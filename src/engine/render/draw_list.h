@@ -8,10 +8,14 @@
 // so they need no sort and batch across the scene). Every run of one mesh,
 // sub-mesh and material is one instanced draw; what a renderer's property
 // block changes travels in its instance's data, so a block breaks no batch.
+// Geometry made per camera (trails, lines, particles) sorts with the meshes
+// of its queue, and runs of one material share one draw of their vertices.
 
 #include "engine/render/camera_view.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -37,8 +41,31 @@ struct InstanceData {
     InstanceEffects effects;
 };
 
-// One instanced draw of a sub-mesh with a material. The pointers are valid
-// while the frame that built the list lasts.
+// A vertex of geometry made for one camera, in world space.
+struct DynamicVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+struct DynamicGeometry {
+    std::vector<DynamicVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    // A quad of corners in order around it, uvs (0,0) (1,0) (1,1) (0,1).
+    void AddQuad(const glm::vec3 (&corners)[4], glm::vec4 color);
+    // A strip: one pair of vertices (left, right) per point of it, each pair
+    // joined to the next by two triangles; v runs 0 to 1 along it.
+    void AddStrip(const glm::vec3* lefts, const glm::vec3* rights, const glm::vec4* colors, std::size_t count);
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+// One draw: an instanced sub-mesh with a material, or (mesh null) a range of
+// the frame's dynamic geometry. The pointers are valid while the frame that
+// built the list lasts.
 struct MeshDraw {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
@@ -46,6 +73,8 @@ struct MeshDraw {
     RenderQueue queue = RenderQueue::Opaque;
     std::uint32_t firstInstance = 0;  // into DrawList::instances
     std::uint32_t instanceCount = 0;
+    std::uint32_t firstIndex = 0;  // into DrawList::geometry.indices (no mesh)
+    std::uint32_t indexCount = 0;
 };
 
 struct CameraPass {
@@ -64,6 +93,7 @@ struct DrawList {
     std::vector<CameraPass> passes;
     std::vector<MeshDraw> draws;
     std::vector<InstanceData> instances;
+    DynamicGeometry geometry;
 
     // Empties the list and keeps its storage for the next frame.
     void Clear();

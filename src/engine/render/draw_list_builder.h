@@ -14,24 +14,30 @@
 
 namespace Engine {
 
+class DynamicRenderer;
+
 class DrawListBuilder {
 public:
     DrawListBuilder();
     ~DrawListBuilder();
 
-    // Replaces out by one pass per view, in the order given.
-    void Build(std::span<const CameraView> views, DrawList& out);
+    // Replaces out by one pass per view, in the order given. Dynamic
+    // renderers first advance by deltaSeconds (only when there is a view:
+    // nothing is simulated that no camera draws).
+    void Build(std::span<const CameraView> views, DrawList& out, float deltaSeconds = 0.0f);
 
 private:
-    // One sub-mesh of a renderer with its material, gathered once a frame
-    // and filtered per view by layer.
+    // One sub-mesh of a renderer with its material, or one dynamic renderer,
+    // gathered once a frame and filtered per view by layer.
     struct Candidate {
-        const Mesh* mesh;
+        const Mesh* mesh;  // null for a dynamic renderer
+        const DynamicRenderer* dynamic;
         const Material* material;
         int subMesh;
         int layer;
         RenderQueue queue;
-        std::uint32_t instance;  // into frameInstances and positions
+        std::uint32_t instance;  // into frameInstances
+        glm::vec3 position;
     };
     struct SortItem {
         RenderQueue queue;
@@ -42,13 +48,14 @@ private:
         std::uint32_t candidate;
     };
 
-    void Gather();
+    void Gather(float deltaSeconds);
+    void GatherMeshes();
+    void GatherDynamic(float deltaSeconds);
     void BuildPass(const CameraView& view, DrawList& out);
 
     std::shared_ptr<Material> fallbackMaterial;
     std::vector<Candidate> candidates;
     std::vector<InstanceData> frameInstances;
-    std::vector<glm::vec3> positions;
     std::vector<SortItem> order;
 };
 

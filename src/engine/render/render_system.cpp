@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
 
 #include <memory>
 
@@ -29,7 +30,7 @@ void Build(FrameState& state, DrawList& out) {
     Camera::EnabledByDepth(state.cameras);
     state.views.clear();
     for (const Camera* camera : state.cameras) state.views.push_back(RenderSystem::ViewOf(*camera));
-    state.builder->Build(state.views, out);
+    state.builder->Build(state.views, out, static_cast<float>(Time::DeltaTime()));
 }
 
 void DrawFrame() {

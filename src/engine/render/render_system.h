@@ -44,7 +44,8 @@ public:
 
     // What a camera's pass needs of it, as it stands now.
     static CameraView ViewOf(const Camera& camera);
-    // Builds the list of the enabled cameras now, without a backend.
+    // Builds the list of the enabled cameras now, without a backend
+    // (dynamic renderers advance by the frame's delta time).
     static void BuildFrame(DrawList& out);
 };
 

@@ -22,9 +22,30 @@ GlRenderBackend::GlRenderBackend()
     Locate(lit, litUniforms);
     Locate(unlit, unlitUniforms);
     glGenBuffers(1, &instanceBuffer);
+    // Geometry made per camera: position, uv and colour per vertex; the
+    // normal, matrix and effects inputs read their constants.
+    glGenVertexArrays(1, &dynamicArray);
+    glGenBuffers(1, &dynamicVertices);
+    glGenBuffers(1, &dynamicIndices);
+    glBindVertexArray(dynamicArray);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
+                          ByteOffset(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex), ByteOffset(offsetof(DynamicVertex, uv)));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex), ByteOffset(offsetof(DynamicVertex, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIndices);
+    glBindVertexArray(0);
 }
 
-GlRenderBackend::~GlRenderBackend() { glDeleteBuffers(1, &instanceBuffer); }
+GlRenderBackend::~GlRenderBackend() {
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &dynamicArray);
+    glDeleteBuffers(1, &dynamicVertices);
+    glDeleteBuffers(1, &dynamicIndices);
+}
 
 void GlRenderBackend::Locate(const GlProgram& program, ProgramUniforms& out) {
     out = {program.Uniform("uViewProjection"), program.Uniform("uUvTransform"),   program.Uniform("uTexture"),
@@ -47,6 +68,7 @@ void GlRenderBackend::Draw(const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(InstanceData)),
                  list.instances.data(), GL_STREAM_DRAW);
+    UploadGeometry(list.geometry);
     for (const CameraPass& pass : list.passes) DrawPass(list, pass);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -60,9 +82,14 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& pass) {
     if (view.clear == CameraClear::Color) {
         glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
+    } else if (view.clear == CameraClear::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    // An overlay draws over everything in the order given.
+    if (view.clear == CameraClear::Nothing)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
     const glm::mat4 viewProjection = view.projection * view.view;
     const Light* light = Light::Main();
     const glm::vec3 lightDirection = light ? glm::normalize(light->Direction()) : glm::vec3(0, -1, 0);
@@ -90,7 +117,11 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& pass) {
             current = &program;
         }
         ApplyQueueState(draw.queue);
-        DrawMesh(draw, &program == &lit ? litUniforms : unlitUniforms);
+        SetMaterial(*draw.material, &program == &lit ? litUniforms : unlitUniforms);
+        if (draw.mesh)
+            DrawMesh(draw);
+        else
+            DrawDynamic(draw);
     }
 }
 
@@ -113,14 +144,42 @@ void GlRenderBackend::ApplyQueueState(RenderQueue queue) {
     }
 }
 
-void GlRenderBackend::DrawMesh(const MeshDraw& draw, const ProgramUniforms& uniforms) {
-    const Material& material = *draw.material;
+void GlRenderBackend::UploadGeometry(const DynamicGeometry& geometry) {
+    if (geometry.indices.empty()) return;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(DynamicVertex)),
+                 geometry.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+                 geometry.indices.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderBackend::SetMaterial(const Material& material, const ProgramUniforms& uniforms) {
     const Color& color = material.GetColor();
     glUniform4f(uniforms.color, color.r, color.g, color.b, color.a);
     const glm::vec2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
     glUniform4f(uniforms.uvTransform, scale.x, scale.y, offset.x, offset.y);
     glBindTexture(GL_TEXTURE_2D, textures.Get(material.MainTexture()));
+}
 
+void GlRenderBackend::DrawDynamic(const MeshDraw& draw) {
+    if (draw.indexCount == 0) return;
+    glBindVertexArray(dynamicArray);
+    // Constants of the inputs without an array: GL leaves them undefined
+    // after a draw that read them from one, so they are set every time.
+    glVertexAttrib3f(kNormal, 0.0f, 1.0f, 0.0f);
+    for (unsigned column = 0; column < 4; ++column)
+        glVertexAttrib4f(kModel + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
+                         column == 2 ? 1.0f : 0.0f, column == 3 ? 1.0f : 0.0f);
+    glVertexAttrib4f(kEffects, 0.0f, 0.0f, 1.0f, 0.0f);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+                   ByteOffset(draw.firstIndex * sizeof(std::uint32_t)));
+    ++stats.draws;
+    stats.triangles += draw.indexCount / 3;
+}
+
+void GlRenderBackend::DrawMesh(const MeshDraw& draw) {
     const GlMeshCache::Uploaded& uploaded = meshes.Get(*draw.mesh);
     const GlMeshCache::SubMeshRange& range = uploaded.subMeshes.at(static_cast<std::size_t>(draw.subMesh));
     glBindVertexArray(uploaded.vertexArray);

@@ -17,6 +17,10 @@
 
 #include <epoxy/gl.h>
 
+namespace Engine {
+class Material;
+}
+
 namespace Engine::Gl {
 
 class GlRenderBackend final : public IRenderBackend {
@@ -39,7 +43,10 @@ private:
     };
     void Locate(const GlProgram& program, ProgramUniforms& out);
     void DrawPass(const DrawList& list, const CameraPass& pass);
-    void DrawMesh(const MeshDraw& draw, const ProgramUniforms& uniforms);
+    void SetMaterial(const Material& material, const ProgramUniforms& uniforms);
+    void DrawMesh(const MeshDraw& draw);
+    void DrawDynamic(const MeshDraw& draw);
+    void UploadGeometry(const DynamicGeometry& geometry);
     static void ApplyQueueState(RenderQueue queue);
 
     GlProgram lit;
@@ -49,6 +56,9 @@ private:
     GlMeshCache meshes;
     GlTextureCache textures;
     GLuint instanceBuffer = 0;
+    GLuint dynamicArray = 0;
+    GLuint dynamicVertices = 0;
+    GLuint dynamicIndices = 0;
     int width = 1;
     int height = 1;
     DrawStats stats;

@@ -2,6 +2,7 @@
 
 #include "engine/content/content_root.h"
 #include "engine/log/log.h"
+#include "engine/render/runtime_texture.h"
 
 #include <stb/stb_image.h>
 
@@ -23,11 +24,38 @@ GlTextureCache::GlTextureCache() {
 GlTextureCache::~GlTextureCache() {
     for (auto& [path, texture] : textures)
         if (texture != white) glDeleteTextures(1, &texture);
+    for (auto& [name, entry] : runtime) glDeleteTextures(1, &entry.texture);
     glDeleteTextures(1, &white);
+}
+
+GLuint GlTextureCache::Runtime(const std::string& name) {
+    const RuntimeTexture* image = RuntimeTextures::Find(name);
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() < static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4)
+        return white;
+    auto [at, added] = runtime.try_emplace(name);
+    Uploaded& entry = at->second;
+    if (added) {
+        glGenTextures(1, &entry.texture);
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (added || entry.changeCount != image->changeCount) {
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->rgba.data());
+        entry.changeCount = image->changeCount;
+    }
+    return entry.texture;
 }
 
 GLuint GlTextureCache::Get(const std::string& contentPath) {
     if (contentPath.empty()) return white;
+    if (contentPath.starts_with(RuntimeTextures::kPrefix)) return Runtime(contentPath);
     if (auto at = textures.find(contentPath); at != textures.end()) return at->second;
     const GLuint texture = Load(contentPath);
     textures.emplace(contentPath, texture);

@@ -2,10 +2,12 @@
 // GlTextureCache: textures by content path ("textures/stone" is
 // <content>/textures/stone.png), decoded once with mipmaps. A path that names
 // no readable PNG logs one warning and draws white from then on; no path at all
-// is plain white.
+// is plain white. A "runtime:" name is a picture made while running (see
+// runtime_texture.h), uploaded again whenever it changed.
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +29,13 @@ public:
 
 private:
     GLuint Load(const std::string& contentPath);
+    GLuint Runtime(const std::string& name);
+
+    struct Uploaded {
+        GLuint texture = 0;
+        std::uint64_t changeCount = 0;
+    };
+    std::unordered_map<std::string, Uploaded> runtime;
 
     GLuint white = 0;
     std::unordered_map<std::string, GLuint> textures;  // white for a failed path

@@ -1,0 +1,121 @@
+#include "render_scene.h"
+
+#include "engine/fx/particle_system.h"
+#include "engine/fx/particle_system_renderer.h"
+#include "engine/fx/trail_renderer.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime/runtime.h"
+
+#include <cmath>
+
+namespace BenchSupport {
+namespace {
+
+using Engine::GameObject;
+using Engine::Material;
+using Engine::PrimitiveType;
+
+std::shared_ptr<Material> Paint(const char* name, Engine::Color color, bool lit = true,
+                                Material::RenderMode mode = Material::RenderMode::Opaque) {
+    auto material = std::make_shared<Material>();
+    material->SetName(name);
+    material->SetColor(color);
+    material->SetLit(lit);
+    material->SetRenderMode(mode);
+    return material;
+}
+
+// The parts keep their materials alive through their renderers.
+void Part(PrimitiveType shape, const std::shared_ptr<Material>& material, Engine::Transform& parent, glm::vec3 offset,
+          glm::vec3 scale) {
+    GameObject& part = Engine::CreatePrimitive(shape, "Part", &parent);
+    part.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    part.GetTransform().SetLocalPosition(offset);
+    part.GetTransform().SetLocalScale(scale);
+}
+
+// Shots fly in rows across the room; each frame moves them on.
+std::vector<Engine::Transform*>& Shots() {
+    static std::vector<Engine::Transform*> shots;
+    return shots;
+}
+
+}  // namespace
+
+RenderScene BuildLargestRoom() {
+    Engine::Runtime::Get().Reset();
+    Shots().clear();
+    GameObject& rig = GameObject::Create("Main Camera");
+    rig.SetTag("MainCamera");
+    rig.GetTransform().SetPosition({0, 30, 0});
+    rig.GetTransform().SetEulerAngles({90, 0, 0});
+    auto& camera = rig.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(16.0f);
+    GameObject& sun = GameObject::Create("Sun");
+    sun.GetTransform().SetEulerAngles({60, 30, 0});
+    sun.AddComponent<Engine::Light>();
+
+    GameObject& floor = Engine::CreatePrimitive(PrimitiveType::Plane, "Floor");
+    floor.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(Paint("Floor", {0.4f, 0.45f, 0.4f, 1}));
+    floor.GetTransform().SetLocalScale({2, 1, 3});
+
+    const std::shared_ptr<Material> kinds[4] = {Paint("Grunt", {0.8f, 0.2f, 0.2f, 1}), Paint("Gunner", {0.2f, 0.5f, 0.9f, 1}),
+                                                Paint("Brute", {0.5f, 0.3f, 0.1f, 1}), Paint("Flyer", {0.6f, 0.2f, 0.8f, 1})};
+    auto head = Paint("Head", {0.9f, 0.8f, 0.7f, 1});
+    auto gun = Paint("Gun", {0.2f, 0.2f, 0.2f, 1});
+    for (int i = 0; i < 100; ++i) {
+        GameObject& enemy = GameObject::Create("Enemy");
+        enemy.GetTransform().SetPosition({static_cast<float>(i % 10) * 2.0f - 9.0f, 0, static_cast<float>(i / 10) * 2.5f - 12.0f});
+        Part(PrimitiveType::Capsule, kinds[i % 4], enemy.GetTransform(), {0, 1, 0}, glm::vec3(0.8f));
+        Part(PrimitiveType::Sphere, head, enemy.GetTransform(), {0, 2.1f, 0}, glm::vec3(0.5f));
+        Part(PrimitiveType::Cube, gun, enemy.GetTransform(), {0.4f, 1.2f, 0.4f}, {0.15f, 0.15f, 0.6f});
+    }
+
+    RenderScene scene{Paint("Shot", {1, 0.9f, 0.3f, 1}, false),
+                      Paint("Trail", {1, 0.6f, 0.2f, 1}, false, Material::RenderMode::Additive)};
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& shot = Engine::CreatePrimitive(PrimitiveType::Sphere, "Shot");
+        shot.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(scene.shotMaterial);
+        shot.GetTransform().SetPosition({static_cast<float>(i % 40) * 0.5f - 10.0f, 0.5f, static_cast<float>(i / 40) - 12.0f});
+        shot.GetTransform().SetLocalScale(glm::vec3(0.25f));
+        auto& trail = shot.AddComponent<Engine::TrailRenderer>();
+        trail.SetTime(0.2f);
+        trail.SetSharedMaterial(scene.trailMaterial);
+        Shots().push_back(&shot.GetTransform());
+    }
+
+    auto spark = Paint("Spark", {1, 1, 1, 1}, false, Material::RenderMode::Additive);
+    for (int i = 0; i < 20; ++i) {
+        GameObject& effect = GameObject::Create("Effect");
+        effect.SetActive(false);
+        effect.GetTransform().SetPosition({static_cast<float>(i % 5) * 4.0f - 8.0f, 1, static_cast<float>(i / 5) * 5.0f - 8.0f});
+        auto& system = effect.AddComponent<Engine::ParticleSystem>();
+        system.SetDuration(5.0f);
+        system.SetStartLifetime(5.0f);
+        system.SetEmissionRateOverTime(0.0f);
+        system.SetBursts({{0.0f, 50}});
+        system.SetStartSize(0.3f);
+        system.SetShape({Engine::ParticleShape::Kind::Sphere, 25.0f, 1.0f});
+        effect.AddComponent<Engine::ParticleSystemRenderer>().SetSharedMaterial(spark);
+        effect.SetActive(true);
+    }
+
+    // Ten frames of flight lay the trails (a point every 0.1 units).
+    Engine::HeadlessRenderBackend warmUp;
+    Engine::RenderSystem::Use(&warmUp);
+    for (int frame = 0; frame < 10; ++frame) {
+        for (Engine::Transform* shot : Shots()) shot->Translate({0, 0, 0.15f});
+        Engine::Runtime::Get().StepFrames(1, 1.0 / 60.0);
+    }
+    Engine::RenderSystem::Use(nullptr);
+    return scene;
+}
+
+}  // namespace BenchSupport
