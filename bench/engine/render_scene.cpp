@@ -11,6 +11,11 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 
 #include <cmath>
 
@@ -44,6 +49,53 @@ void Part(PrimitiveType shape, const std::shared_ptr<Material>& material, Engine
 std::vector<Engine::Transform*>& Shots() {
     static std::vector<Engine::Transform*> shots;
     return shots;
+}
+
+// A screen-space element: a rectangle of the canvas from the bottom-left.
+GameObject& Element(Engine::Transform& parent, glm::vec2 min, glm::vec2 size, Engine::Color color) {
+    GameObject& object = GameObject::Create("Element", &parent);
+    auto& rect = object.AddComponent<Engine::UI::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition(min);
+    rect.SetSizeDelta(size);
+    object.AddComponent<Engine::UI::Image>().SetColor(color);
+    return object;
+}
+
+// 101 health bars (background, trailing and top fills, a number) over the
+// enemies and the hero, and the HUD: experience bar, stick, buttons, texts.
+void AddInterface() {
+    GameObject& root = GameObject::Create("HUD");
+    auto& canvas = root.AddComponent<Engine::UI::Canvas>();
+    canvas.SetSortingOrder(0);
+    root.AddComponent<Engine::UI::CanvasScaler>();
+    for (int i = 0; i < 101; ++i) {
+        const glm::vec2 at(40.0f + static_cast<float>(i % 10) * 100.0f, 300.0f + static_cast<float>(i / 10) * 150.0f);
+        GameObject& bar = Element(root.GetTransform(), at, {80, 12}, {0.1f, 0.1f, 0.1f, 0.8f});
+        auto fill = [&](Engine::Color color, float amount) {
+            auto& image = *Element(bar.GetTransform(), {0, 0}, {80, 12}, color).GetComponent<Engine::UI::Image>();
+            image.SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+            image.SetFillAmount(amount);
+        };
+        fill({1, 1, 1, 1}, 0.8f);
+        fill({0.9f, 0.2f, 0.2f, 1}, 0.6f);
+        bar.AddComponent<Engine::UI::TextLabel>().SetText("120");
+    }
+    GameObject& experience = Element(root.GetTransform(), {40, 1820}, {1000, 30}, {0.1f, 0.1f, 0.3f, 1});
+    auto& level = *Element(experience.GetTransform(), {0, 0}, {1000, 30}, {0.3f, 0.6f, 1, 1}).GetComponent<Engine::UI::Image>();
+    level.SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+    level.SetFillAmount(0.4f);
+    Element(root.GetTransform(), {390, 150}, {300, 300}, {1, 1, 1, 0.3f});  // the stick's ring
+    Element(root.GetTransform(), {490, 250}, {100, 100}, {1, 1, 1, 0.6f});  // its knob
+    for (int i = 0; i < 4; ++i) {
+        auto& button = *Element(root.GetTransform(), {40.0f + 120.0f * static_cast<float>(i), 40}, {100, 100}, {1, 1, 1, 1})
+                           .GetComponent<Engine::UI::Image>();
+        button.SetSprite("textures/ui_button");
+        button.SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
+        button.SetFillAmount(0.25f * static_cast<float>(i + 1));
+    }
 }
 
 }  // namespace
@@ -106,6 +158,8 @@ RenderScene BuildLargestRoom() {
         effect.AddComponent<Engine::ParticleSystemRenderer>().SetSharedMaterial(spark);
         effect.SetActive(true);
     }
+
+    AddInterface();
 
     // Ten frames of flight lay the trails (a point every 0.1 units).
     Engine::HeadlessRenderBackend warmUp;

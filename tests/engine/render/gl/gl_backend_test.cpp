@@ -17,6 +17,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ttf/ttf_glyph_atlas.h"
 
 #include "engine/content/test_content.h"
 #include "engine/render/gl/gl_test_context.h"
@@ -187,6 +192,41 @@ TEST_F(GlBackendTest, AShaderThatDoesNotCompileLogsGlsLogAndIsInvalid) {
     EXPECT_EQ(line.find("(GL gave no log)"), std::string::npos) << "GL's own log is in the line: " << line;
     Engine::Gl::GlProgram fine("Fine", Engine::Gl::SharedVertexShader(), Engine::Gl::UnlitFragmentShader());
     EXPECT_TRUE(fine.Valid());
+}
+
+// A screen-space canvas over the world: an image filled to half from the
+// left shows its colour on its left half only, and a text shows its glyphs.
+TEST_F(GlBackendTest, AFilledImageAndATextDrawOverTheWorld) {
+    Place(PrimitiveType::Plane, Paint({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Engine::UI::Canvas>();
+    const auto element = [&](glm::vec2 min, glm::vec2 size) -> GameObject& {
+        GameObject& object = GameObject::Create("Element", &root.GetTransform());
+        auto& rect = object.AddComponent<Engine::UI::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(min);
+        rect.SetSizeDelta(size);
+        return object;
+    };
+    auto& bar = element({10, 150}, {80, 20}).AddComponent<Engine::UI::Image>();
+    bar.SetColor({1, 0, 0, 1});
+    bar.SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+    Engine::UI::TtfGlyphAtlas glyphs(std::filesystem::path(QUOR_CONTENT_DIR) / "fonts/DejaVuSans.ttf");
+    ASSERT_TRUE(glyphs.Ready());
+    Engine::UI::SetGlyphSource(&glyphs);
+    auto& text = element({0, 20}, {108, 100}).AddComponent<Engine::UI::TextLabel>();
+    text.SetText("\xE2\x96\x88");  // a full block: solid where the glyph stands
+    text.SetFontSize(60.0f);
+    text.SetColor({0, 1, 0, 1});
+    Frames(1);
+    Engine::UI::SetGlyphSource(nullptr);
+    EXPECT_PRED3(GlTesting::Near, gl->Pixel(20, 160), (Rgba{255, 0, 0, 255}), kTolerance) << gl->Pixel(20, 160);
+    EXPECT_PRED3(GlTesting::Near, gl->Pixel(80, 160), (Rgba{128, 128, 128, 255}), kTolerance) << gl->Pixel(80, 160);
+    EXPECT_PRED3(GlTesting::Near, gl->Pixel(54, 70), (Rgba{0, 255, 0, 255}), kTolerance) << gl->Pixel(54, 70);
+    EXPECT_PRED3(GlTesting::Near, gl->Pixel(54, 5), (Rgba{128, 128, 128, 255}), kTolerance) << gl->Pixel(54, 5);
 }
 
 }  // namespace
