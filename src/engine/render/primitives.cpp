@@ -88,8 +88,10 @@ struct ProfileRing {
     bool joinsPrevious;
 };
 
-constexpr int kRoundSegments = 24;
-constexpr int kSphereRings = 16;
+// Coarse on purpose: shots and enemy parts are a few pixels to a few dozen
+// across in a top-down view, and a room draws a thousand shots.
+constexpr int kRoundSegments = 12;
+constexpr int kSphereRings = 8;
 
 std::shared_ptr<Mesh> Revolve(std::string name, const std::vector<ProfileRing>& profile) {
     auto mesh = std::make_shared<Mesh>();

@@ -3,6 +3,8 @@
 // cubes with one hit, a culled layer, blending, textures and uploads.
 
 #include "engine/content/content_root.h"
+#include "engine/fx/particle_system.h"
+#include "engine/fx/particle_system_renderer.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
@@ -10,6 +12,7 @@
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
@@ -227,6 +230,39 @@ TEST_F(GlBackendTest, AFilledImageAndATextDrawOverTheWorld) {
     EXPECT_PRED3(GlTesting::Near, gl->Pixel(80, 160), (Rgba{128, 128, 128, 255}), kTolerance) << gl->Pixel(80, 160);
     EXPECT_PRED3(GlTesting::Near, gl->Pixel(54, 70), (Rgba{0, 255, 0, 255}), kTolerance) << gl->Pixel(54, 70);
     EXPECT_PRED3(GlTesting::Near, gl->Pixel(54, 5), (Rgba{128, 128, 128, 255}), kTolerance) << gl->Pixel(54, 5);
+}
+
+// Particles are camera-facing quads and a line a strip, where the camera
+// projects them, in their colours.
+TEST_F(GlBackendTest, ParticlesAndALineLandWhereTheCameraProjectsThem) {
+    Place(PrimitiveType::Plane, Paint({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
+    GameObject& effect = GameObject::Create("Effect");
+    effect.SetActive(false);
+    effect.GetTransform().SetPosition({-1, 1, -2});
+    auto& system = effect.AddComponent<Engine::ParticleSystem>();
+    system.SetStartLifetime(10.0f);
+    system.SetDuration(10.0f);
+    system.SetEmissionRateOverTime(0.0f);
+    system.SetStartSpeed(0.0f);
+    system.SetStartSize(1.0f);
+    system.SetStartColor({1, 0, 1, 1});
+    system.SetShape({Engine::ParticleShape::Kind::None});
+    system.SetBursts({{0.0f, 1}});
+    effect.AddComponent<Engine::ParticleSystemRenderer>().SetSharedMaterial(Paint({1, 1, 1, 1}, false,
+                                                                                  Material::RenderMode::Transparent));
+    effect.SetActive(true);
+    GameObject& beam = GameObject::Create("Beam");
+    auto& line = beam.AddComponent<Engine::LineRenderer>();
+    line.SetPositions({{-2, 0.5f, 2}, {2, 0.5f, 2}});
+    line.SetWidthMultiplier(0.5f);
+    line.SetStartColor({0, 1, 0, 1});
+    line.SetEndColor({0, 1, 0, 1});
+    Frames(2);
+    ASSERT_EQ(system.Particles().size(), 1u);
+    EXPECT_PRED3(GlTesting::Near, At({-1, 1, -2}), (Rgba{255, 0, 255, 255}), kTolerance) << At({-1, 1, -2});
+    EXPECT_PRED3(GlTesting::Near, At({-1, 1, -3}), (Rgba{128, 128, 128, 255}), kTolerance) << "a quad of size 1";
+    EXPECT_PRED3(GlTesting::Near, At({1, 0.5f, 2}), (Rgba{0, 255, 0, 255}), kTolerance) << At({1, 0.5f, 2});
+    EXPECT_PRED3(GlTesting::Near, At({1, 0.5f, 2.6f}), (Rgba{128, 128, 128, 255}), kTolerance) << "half a unit wide";
 }
 
 }  // namespace
