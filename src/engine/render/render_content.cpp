@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
@@ -15,6 +16,7 @@ void RegisterRenderContent(Content::Registry& registry) {
     registry.RegisterComponent<Camera>("Camera");
     registry.RegisterAsset<Mesh>("Mesh");
     registry.RegisterAsset<Material>("Material");
+    RegisterLightContent(registry);
 }
 
 }  // namespace Engine

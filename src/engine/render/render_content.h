@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// Registers MeshFilter, MeshRenderer, Camera, Mesh and Material (idempotent).
+// Registers MeshFilter, MeshRenderer, Camera, Light, Mesh and Material (idempotent).
 void RegisterRenderContent(Content::Registry& registry);
 
 }  // namespace Engine
