@@ -4,6 +4,8 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Engine::UI {
 
@@ -31,6 +33,10 @@ bool Button::ClickPath(std::string_view path) {
 
 void Button::Describe(Content::TypeBuilder<Button>& type) { type.Field("interactable", &Button::interactable); }
 
-void RegisterUiContent(Content::Registry& registry) { registry.RegisterComponent<Button>("Button"); }
+void RegisterUiContent(Content::Registry& registry) {
+    registry.RegisterComponent<Button>("Button");
+    registry.RegisterComponent<Canvas>("Canvas");
+    registry.RegisterComponent<RectTransform>("RectTransform");
+}
 
 }  // namespace Engine::UI

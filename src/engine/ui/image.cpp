@@ -18,7 +18,8 @@ void DescribeEnum(Content::EnumNames<Image::FillMethod>& names) {
 }
 
 void Image::Describe(Content::TypeBuilder<Image>& type) {
-    type.Field("color", &Image::color).Field("fillMethod", &Image::fillMethod).Field("fillAmount", &Image::fillAmount);
+    type.Field("color", &Image::color).Field("fillMethod", &Image::fillMethod).Field("fillAmount", &Image::fillAmount)
+        .Field("raycastTarget", &Image::raycastTarget);
 }
 
 void RegisterImageContent(Content::Registry& registry) { registry.RegisterComponent<Image>("Image"); }

@@ -5,7 +5,9 @@
 
 namespace Engine::UI {
 
-void TextLabel::Describe(Content::TypeBuilder<TextLabel>& type) { type.Field("text", &TextLabel::text); }
+void TextLabel::Describe(Content::TypeBuilder<TextLabel>& type) {
+    type.Field("text", &TextLabel::text).Field("raycastTarget", &TextLabel::raycastTarget);
+}
 
 void RegisterTextLabelContent(Content::Registry& registry) { registry.RegisterComponent<TextLabel>("TextLabel"); }
 

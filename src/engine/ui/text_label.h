@@ -14,9 +14,15 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
 
+    // Whether a pointer over it is over this element (it hides what lies
+    // below from pointer clicks); on by default.
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
     static void Describe(Content::TypeBuilder<TextLabel>& type);
 
 private:
+    bool raycastTarget = true;
     std::string text;
 };
 
