@@ -255,6 +255,9 @@ TEST_F(PointerClicksTest, TwoFingersClickTheirOwnButtonsAndFocusLossCancelsAPres
     Frames(1);
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 1);
+    Tap({240, 960}, {840, 960});  // pressed on one, released on the other: neither
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 1);
 
     ScriptedInput::FingerDown(1, {240, 960});
     Frames(1);
