@@ -12,11 +12,22 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    constexpr int kLargest = 16384;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kLargest && height <= kLargest;
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "usage: quor [options]\n"
            "  --headless            run without a window (default)\n"
+           "  --window              play in a window (needs a display)\n"
+           "  --window-size WxH     the window's size (default 540x960; it can be resized)\n"
            "  --data-dir DIR        persistent data folder\n"
            "  --content-dir DIR     authored content folder\n"
            "  --frames N            stop after N frames\n"
@@ -37,6 +48,7 @@ std::string UsageText() {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     AppOptions& o = result.options;
+    bool windowSizeGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         auto value = [&](std::string& out) {
@@ -50,6 +62,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         std::string text;
         if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--window") {
+            o.headless = false;
+        } else if (flag == "--window-size") {
+            if (!value(text)) break;
+            windowSizeGiven = true;
+            if (!ParseSize(text, o.windowWidth, o.windowHeight))
+                result.error = "--window-size needs WxH, two whole numbers from 1 to 16384";
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--accept-terms") {
@@ -100,6 +119,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!result.error.empty()) break;
     }
+    if (result.error.empty() && windowSizeGiven && o.headless) result.error = "--window-size needs --window";
     return result;
 }
 

@@ -9,7 +9,10 @@
 namespace QuorApp {
 
 struct AppOptions {
-    bool headless = true;  // the only backend so far
+    bool headless = true;  // false with --window
+    // The window's size in window coordinates (--window-size WxH).
+    int windowWidth = 540;
+    int windowHeight = 960;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
     std::int64_t frames = -1;  // -1: no limit

@@ -12,6 +12,8 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "engine/window/sdl/sdl_platform.h"
+#include "engine/window/sdl/window.h"
 #include "launch/core_content.h"
 #include "launch/startup_options.h"
 #include "modes/chapter/loot_random.h"
@@ -74,6 +76,17 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetMinLevel(level);
     Engine::Application::SetHeadless(options.headless);
+    // The window comes first, so the display's refresh rate is known before scene 0.
+    std::unique_ptr<Engine::SdlPlatform> platform;
+    if (!options.headless) {
+        std::string error;
+        platform = Engine::SdlPlatform::Open(
+            Engine::WindowOptions{.size = {options.windowWidth, options.windowHeight}}, error);
+        if (!platform) {
+            std::fprintf(stderr, "quor: no window could be opened: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::optional<QuorApp::Autoplay::AutoplayScript> script;
     if (options.autoplay) {
         script = QuorApp::Autoplay::FindScript(options.script);
@@ -96,7 +109,7 @@ int main(int argc, char** argv) {
 
     if (options.contentDir) Engine::Content::SetRoot(*options.contentDir);
 
-    Engine::Log::Info("quor starting (headless)");
+    Engine::Log::Info(options.headless ? "quor starting (headless)" : "quor starting (window)");
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     Quor::StartupOptions startup{.variant = options.variant, .serverUrl = options.serverUrl,
                                  .apiKey = options.apiKey, .refreshRate = options.refreshRate,

@@ -3,7 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/runtime/runtime.h"
+#include "engine/window/screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
@@ -23,11 +23,6 @@ std::vector<Camera*>& EnabledCameras() {
     return cameras;
 }
 
-glm::vec2& ScreenPixels() {
-    static glm::vec2 pixels = Camera::kHeadlessScreenSize;
-    return pixels;
-}
-
 }  // namespace
 
 void DescribeEnum(Content::EnumNames<CameraClearFlags>& names) {
@@ -45,12 +40,12 @@ void Camera::EnabledByDepth(std::vector<Camera*>& out) {
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
-glm::vec2 Camera::ScreenSize() { return ScreenPixels(); }
+// The cameras project onto the one screen the window (or the headless default) sets.
+glm::vec2 Camera::ScreenSize() { return Screen::Size(); }
 
 void Camera::SetScreenSize(glm::vec2 pixels) {
     if (!(pixels.x >= 0.0f && pixels.y >= 0.0f)) return;
-    ScreenPixels() = pixels;
-    Runtime::Get().AddResetHook("engine.camera.screen", [] { ScreenPixels() = kHeadlessScreenSize; });
+    Screen::Set(static_cast<int>(pixels.x), static_cast<int>(pixels.y), Screen::Dpi());
 }
 
 bool Camera::Sees(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0; }

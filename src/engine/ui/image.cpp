@@ -26,7 +26,8 @@ void Image::Describe(Content::TypeBuilder<Image>& type) {
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
-        .Field("sprite", &Image::sprite);
+        .Field("sprite", &Image::sprite)
+        .Field("raycastTarget", &Image::raycastTarget);
 }
 
 void RegisterImageContent(Content::Registry& registry) { registry.RegisterComponent<Image>("Image"); }

@@ -38,12 +38,18 @@ public:
     bool FillClockwise() const { return fillClockwise; }
     void SetFillClockwise(bool value) { fillClockwise = value; }
 
+    // Whether a pointer over it is over this element (it hides what lies
+    // below from pointer clicks); on by default.
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
     static void Describe(Content::TypeBuilder<Image>& type);
 
 protected:
     void Awake() override;
 
 private:
+    bool raycastTarget = true;
     Color color;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;

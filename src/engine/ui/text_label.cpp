@@ -16,7 +16,8 @@ void TextLabel::Describe(Content::TypeBuilder<TextLabel>& type) {
     type.Field("text", &TextLabel::text)
         .Field("color", &TextLabel::color)
         .Field("fontSize", &TextLabel::fontSize)
-        .Field("alignment", &TextLabel::alignment);
+        .Field("alignment", &TextLabel::alignment)
+        .Field("raycastTarget", &TextLabel::raycastTarget);
 }
 
 void RegisterTextLabelContent(Content::Registry& registry) { registry.RegisterComponent<TextLabel>("TextLabel"); }

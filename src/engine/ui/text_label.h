@@ -29,9 +29,15 @@ public:
     Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment value) { alignment = value; }
 
+    // Whether a pointer over it is over this element (it hides what lies
+    // below from pointer clicks); on by default.
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
     static void Describe(Content::TypeBuilder<TextLabel>& type);
 
 private:
+    bool raycastTarget = true;
     std::string text;
     Color color;
     float fontSize = 36.0f;
