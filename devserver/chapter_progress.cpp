@@ -85,20 +85,33 @@ nlohmann::json ReadInt32List(const nlohmann::json& list, const char* key, std::i
     return kept;
 }
 
+// The highest stage and run level a run of the chapter can save. Tutorial
+// rooms inserted at the first play do not count as stages, so a run completes
+// at most the chapter's own rooms; the run level tops out one above its
+// experience table. Without the chapter only the 32-bit range bounds them.
+struct RunBounds {
+    std::int32_t stage = kMaxInt32;
+    std::int32_t runLevel = kMaxInt32;
+};
+
+RunBounds BoundsOf(const nlohmann::json* chapter) {
+    if (chapter == nullptr) return {};
+    const auto within32Bits = [](std::int64_t value) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kMaxInt32));
+    };
+    return {within32Bits(IntMember(*chapter, "rooms", kMaxInt32)),
+            within32Bits(static_cast<std::int64_t>(ListMember(*chapter, "ability_xp").size()) + 1)};
+}
+
 }  // namespace
 
 nlohmann::json ReadChapterProgress(const nlohmann::json& progress, const Catalogue& catalogue,
                                    const nlohmann::json* chapter) {
     if (!progress.is_object()) Refuse("Parameter 'progress' must be an object");
-    // Tutorial rooms inserted at the first play do not count as stages, so a
-    // run completes at most the chapter's own rooms.
-    const std::int64_t rooms = chapter != nullptr ? IntMember(*chapter, "rooms", kMaxInt32) : kMaxInt32;
-    const std::int64_t runLevels =
-        chapter != nullptr ? static_cast<std::int64_t>(ListMember(*chapter, "ability_xp").size()) + 1 : kMaxInt32;
+    const RunBounds bounds = BoundsOf(chapter);
     const BodyReader reader(progress);
-    nlohmann::json kept = {
-        {"state", reader.Int32InRange("state", 0, static_cast<int>(RunState::Abandoned))},
-        {"stage", reader.Int32InRange("stage", 0, static_cast<std::int32_t>(std::clamp<std::int64_t>(rooms, 0, kMaxInt32)))}};
+    nlohmann::json kept = {{"state", reader.Int32InRange("state", 0, static_cast<int>(RunState::Abandoned))},
+                           {"stage", reader.Int32InRange("stage", 0, bounds.stage)}};
 
     nlohmann::json loot = nlohmann::json::array();
     const auto& claimed = reader.List("loot");
@@ -106,8 +119,7 @@ nlohmann::json ReadChapterProgress(const nlohmann::json& progress, const Catalog
         loot.push_back(ReadLootModel(ObjectAt(claimed, i, "loot"), catalogue));
     kept["loot"] = std::move(loot);
 
-    kept["brakk_level"] =
-        reader.Int32InRange("brakk_level", 1, static_cast<std::int32_t>(std::clamp<std::int64_t>(runLevels, 1, kMaxInt32)));
+    kept["brakk_level"] = reader.Int32InRange("brakk_level", 1, bounds.runLevel);
     for (const char* counter : kCounters) kept[counter] = reader.Int32InRange(counter, 0, kMaxInt32);
 
     nlohmann::json abilities = nlohmann::json::array();
