@@ -39,7 +39,8 @@ protected:
 
     // Plays the script on a fresh data folder: it exits 0 with the lines in its
     // trace, the server agreeing with the client, figures logged and no error.
-    void PlayToResult(const std::string& script, const std::vector<std::string>& lines);
+    // Gives the trace.
+    std::string PlayToResult(const std::string& script, const std::vector<std::string>& lines);
 
     fs::path root;
 };
@@ -92,7 +93,7 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 }
 // --- end of characters ---
 
-void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
+std::string AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ExpectInOrder(TraceOf(run.log), lines);
@@ -103,13 +104,23 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
         EXPECT_NE(run.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << run.log;
     }
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+    return TraceOf(run.log);
+}
+
+// A run through all its rooms meets the bucket rooms' shielded gunners,
+// pulsers and strikers, and breaks a gunner's shield.
+void ExpectTheBucketFoes(const std::string& trace) {
+    for (const char* line : {": met the shielded_gunner", ": met the pulser", ": met the striker",
+                             ": the shielded_gunner's shield broke"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
 
 TEST_F(AutoplayScriptsTest, AWin) {
     // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 1).
-    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true),
-                                {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, true),
-                                {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
+    const std::vector<std::string> lines =
+        Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true), {"run 1 ", "play pressed (1 of 1)"},
+                CharacterLines(1, true), {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}});
+    ExpectTheBucketFoes(PlayToResult("win", lines));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
