@@ -234,12 +234,14 @@ TEST_F(ShieldTest, ABossSurvivesItsShieldsExplosion) {
 TEST_F(ShieldTest, TheAuthoredBossSurvivesAPlasmaBreak) {
     EnemyController& boss = Spawn(Record(1000), {5, 0, 5}, "enemies/brute_boss");
     ASSERT_TRUE(boss.IsBoss());
+    Engine::Ref<EnemyController> alive = &boss;
     ShieldController& shield = MakeShield(&boss, {5, 0.9f, 5.5f});
     Frames(1);
     Hit(shield, DamageType::PlasmaDamage);
     Frames(5);
-    EXPECT_FALSE(boss.IsDead());
-    EXPECT_GT(boss.GetHealth()->CurrentHealth(), 0);
+    ASSERT_TRUE(alive) << "the boss was killed by its shield's overload";
+    EXPECT_FALSE(alive->IsDead());
+    EXPECT_GT(alive->GetHealth()->CurrentHealth(), 0);
     EXPECT_EQ(Leased(plasmaFx), 1u);
 }
 
