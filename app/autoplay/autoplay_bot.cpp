@@ -341,6 +341,7 @@ void AutoplayBot::ActInLevel() {
     Quor::GameplayController* gameplay = Gameplay();
     if (!gameplay) return;
     TraceFinisher(Hero());
+    foes.Watch(room, trace);
     if (AnswerRevive() || PickLevelUpCard() || AnswerNpcMenu() || PressResultsExit()) {
         ReleaseStick();
         return;

@@ -8,6 +8,7 @@
 // the script is done or has failed.
 
 #include "autoplay_script.h"
+#include "bot_foes.h"
 #include "room_map.h"
 
 #include "engine/event/subscription.h"
@@ -197,6 +198,7 @@ private:
     // --- end of characters ---
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
+    FoeWatch foes;  // bot_foes.cpp
 };
 
 }  // namespace QuorApp::Autoplay

@@ -39,7 +39,8 @@ protected:
 
     // Plays the script on a fresh data folder: it exits 0 with the lines in its
     // trace, the server agreeing with the client, figures logged and no error.
-    void PlayToResult(const std::string& script, const std::vector<std::string>& lines);
+    // Gives the trace.
+    std::string PlayToResult(const std::string& script, const std::vector<std::string>& lines);
 
     fs::path root;
 };
@@ -74,14 +75,20 @@ void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
 // --- end of finishers and the chainsaw ------------------------------------------
 
 // --- Characters: the earth chapter's first room holds the angel, the devil and
-// the Gizmet, met nearest first from where the fight ends (the grunt's spot,
-// where the bot finishes it): the devil, the Gizmet, then the angel; the bot
-// answers the devil as its script says, spins the wheel, whose prize the menu
-// announces, and takes the angel's ability card.
-std::vector<std::string> CharacterLines(int room, bool devilAccepted) {
+// the Gizmet, met nearest first from where the fight ends. In the first
+// play's room 3 that is the grunt's spot, where the bot finishes it: the
+// devil, the Gizmet, then the angel. In the chapter run's room 1 (seed 1)
+// the fight ends nearer the angel: the angel first, then the devil and the
+// Gizmet. The bot answers the devil as its
+// script says, spins the wheel, whose prize the menu announces, and takes the
+// angel's ability card.
+std::vector<std::string> CharacterLines(int room, bool devilAccepted, bool angelFirst = false) {
     const std::string at = "room " + std::to_string(room) + ": ";
-    return {at + (devilAccepted ? "devil accepted: " : "devil refused"), at + "wheel spun", at + "wheel prize: ",
-            at + "angel card taken: ", "room " + std::to_string(room) + " cleared"};
+    const std::string devil = at + (devilAccepted ? "devil accepted: " : "devil refused");
+    const std::string angel = at + "angel card taken: ";
+    const std::string cleared = "room " + std::to_string(room) + " cleared";
+    if (angelFirst) return {angel, devil, at + "wheel spun", at + "wheel prize: ", cleared};
+    return {devil, at + "wheel spun", at + "wheel prize: ", angel, cleared};
 }
 
 // The parts one after the other.
@@ -92,7 +99,7 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 }
 // --- end of characters ---
 
-void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
+std::string AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ExpectInOrder(TraceOf(run.log), lines);
@@ -103,23 +110,33 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
         EXPECT_NE(run.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << run.log;
     }
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+    return TraceOf(run.log);
+}
+
+// A run through all its rooms meets the bucket rooms' shielded gunners,
+// pulsers and strikers, and breaks a gunner's shield.
+void ExpectTheBucketFoes(const std::string& trace) {
+    for (const char* line : {": met the shielded_gunner", ": met the pulser", ": met the striker",
+                             ": the shielded_gunner's shield broke"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
 
 TEST_F(AutoplayScriptsTest, AWin) {
     // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 1).
-    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true),
-                                {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, true),
-                                {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
+    const std::vector<std::string> lines =
+        Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true), {"run 1 ", "play pressed (1 of 1)"},
+                CharacterLines(1, true, true), {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}});
+    ExpectTheBucketFoes(PlayToResult("win", lines));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
+    PlayToResult("gem-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false, true),
                                        {"room 4: the hero fell", "revive offer answered gems",
                                         "results exit pressed (won)", "run 2 won"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
-    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
+    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false, true),
                                           {"room 2: the hero fell", "revive offer answered refuse",
                                            "results exit pressed (lost)", "run 2 lost"}}));
 }
@@ -129,7 +146,7 @@ TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log),
                   Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, false),
-                          {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, false),
+                          {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, false, true),
                           {"room 2 (stage 2)", "process stopped in room 2"}}));
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(stopped.log));
     // Stopped as if killed: the run was never ended.
