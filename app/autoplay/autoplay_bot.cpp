@@ -346,6 +346,7 @@ void AutoplayBot::ActInLevel() {
         return;
     }
     MoveHero();
+    UseLoadout();
 }
 
 bool AutoplayBot::AnswerRevive() {

@@ -31,6 +31,9 @@ class PlayerController;
 namespace Quor::AI {
 class EnemyController;
 }
+namespace Quor::Weapons::Launchers {
+class Launcher;
+}
 namespace Quor::UI::NpcEncounters {
 class GizmetMenu;
 }
@@ -192,9 +195,27 @@ private:
     // After the fight: walks to the nearest character still waiting behind its
     // line; true when it steered.
     bool WalkToWaitingCharacter(glm::vec3 at);
+    int framesInLine = 0;
+    bool leavingLine = false;
     Engine::Ref<Engine::Component> answeredNpcMenu;
     Engine::Ref<Engine::Component> tracedWheelPrize;
     // --- end of characters ---
+    // --- Loadout (bot_loadout.cpp) ---
+    // Swaps to the secondary weapon for a close enemy and sets the charged
+    // ultimate off, through the HUD's buttons; traces each once a room.
+    void UseLoadout();
+    void SwapForCloseEnemy(Quor::PlayerController& hero, float nearest);
+    void TraceLoadout(const Quor::PlayerController& hero);
+    // True the first time in this room of this run for that trace line.
+    bool FirstInRoom(int& tracedRoom) const;
+    bool secondaryWasInHand = false;
+    bool ultimateWasActive = false;
+    Engine::Ref<Quor::Weapons::Launchers::Launcher> tracedLauncher;
+    float launcherTimer = 0.0f;
+    int swapTracedRoom = -1;
+    int launcherTracedRoom = -1;
+    int ultimateTracedRoom = -1;
+    // --- end of loadout ---
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
 };
