@@ -200,14 +200,28 @@ private:
     Engine::Ref<Engine::Component> answeredNpcMenu;
     Engine::Ref<Engine::Component> tracedWheelPrize;
     // --- end of characters ---
+    // --- Aim (bot_aim.cpp) ---
+    // True while the standing hero should rather walk toward its enemy: it
+    // has fired a long while without wounding any enemy.
+    bool StandingInVain();
+    int vainStandFrames = 0;
+    long long vainStandHealth = 0;
+    int closeInFrames = 0;
+    // --- end of aim ---
     // --- Loadout (bot_loadout.cpp) ---
     // Swaps to the secondary weapon for a close enemy and sets the charged
     // ultimate off, through the HUD's buttons; traces each once a room.
     void UseLoadout();
     void SwapForCloseEnemy(Quor::PlayerController& hero, float nearest);
+    // Traces the gear worn once a run, then a swap, a launcher shot and an ultimate once a room.
     void TraceLoadout(const Quor::PlayerController& hero);
+    // "primary X, secondary Y, launcher Z, ultimate W" as the inventory wears them.
+    static std::string WornGear();
+    int loadoutTracedRun = -1;
     // True the first time in this room of this run for that trace line.
     bool FirstInRoom(int& tracedRoom) const;
+    // How far the hero meant to fall keeps from the nearest enemy.
+    float LoiterDistance(const Quor::PlayerController& hero) const;
     bool secondaryWasInHand = false;
     bool ultimateWasActive = false;
     Engine::Ref<Quor::Weapons::Launchers::Launcher> tracedLauncher;

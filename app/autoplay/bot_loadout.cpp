@@ -11,6 +11,10 @@
 #include "engine/object/transform.h"
 #include "engine/ui/button.h"
 #include "gameplay/gameplay_controller.h"
+#include "launch/game_controller.h"
+#include "server/equipment/gear_types.h"
+#include "server/equipment/i_equippable.h"
+#include "server/inventory/inventory.h"
 #include "gameplay/gameplay_state.h"
 #include "hero/player/player_controller.h"
 #include "server/gear/player_weapon_item.h"
@@ -20,7 +24,10 @@
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace QuorApp::Autoplay {
 namespace {
@@ -32,6 +39,11 @@ constexpr const char* kUltimateButtonPath = "WeaponButtons/UltimateButton";
 constexpr float kSecondaryReachShare = 0.8f;
 // A launcher's timer that rose by more than this since the last frame was restarted by a shot.
 constexpr float kLauncherRestart = 1e-3f;
+
+// How far a hero meant to fall keeps from the nearest enemy: without a
+// launcher close by, with one just beyond its reach.
+constexpr float kLoiterDistanceBare = 2.0f;
+constexpr float kBeyondLauncher = 1.0f;
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -55,6 +67,13 @@ bool AutoplayBot::FirstInRoom(int& tracedRoom) const {
     if (tracedRoom == key) return false;
     tracedRoom = key;
     return true;
+}
+
+float AutoplayBot::LoiterDistance(const Quor::PlayerController& hero) const {
+    // The launcher fires by itself at enemies in its reach, so a hero meant
+    // to fall keeps just beyond it, where the enemies' shots still land.
+    const Quor::Weapons::Launchers::Launcher* launcher = hero.GetLauncher();
+    return std::max(kLoiterDistanceBare, launcher ? launcher->Range() + kBeyondLauncher : 0.0f);
 }
 
 void AutoplayBot::UseLoadout() {
@@ -85,7 +104,26 @@ void AutoplayBot::SwapForCloseEnemy(Quor::PlayerController& hero, float nearest)
     Engine::UI::Button::ClickPath(kSwapButtonPath);
 }
 
+std::string AutoplayBot::WornGear() {
+    Quor::GameController* game = Quor::GameController::Instance();
+    const Quor::Inventory* inventory = game ? game->GetInventory() : nullptr;
+    using Quor::Equipment::GearSlotType;
+    std::string worn;
+    for (const auto& [slot, name] : {std::pair{GearSlotType::PrimaryWeapon, "primary"},
+                                     std::pair{GearSlotType::SecondaryWeapon, "secondary"},
+                                     std::pair{GearSlotType::Launcher, "launcher"},
+                                     std::pair{GearSlotType::Ultimate, "ultimate"}}) {
+        const auto gear = inventory ? inventory->GetEquippedGear(slot) : nullptr;
+        worn += fmt::format("{0}{1} {2}", worn.empty() ? "" : ", ", name, gear ? gear->Tag() : "none");
+    }
+    return worn;
+}
+
 void AutoplayBot::TraceLoadout(const Quor::PlayerController& hero) {
+    if (loadoutTracedRun != runsEnded) {
+        loadoutTracedRun = runsEnded;
+        trace.push_back("loadout: " + WornGear());
+    }
     const bool secondaryInHand = SameItem(hero.ActiveWeapon(), hero.SecondaryWeapon());
     if (secondaryInHand && !secondaryWasInHand && FirstInRoom(swapTracedRoom))
         trace.push_back(fmt::format("room {0}: swapped to the secondary weapon", room));

@@ -29,10 +29,11 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     E2eTesting::QuorRun Play(const std::string& script, const std::string& dataFolder = "data",
-                             const std::string& seed = "1") {
+                             const std::string& seed = "1", const std::vector<std::string>& more = {}) {
         fs::create_directories(root / dataFolder);
-        const std::vector<std::string> args = {"--autoplay", "--script", script, "--seed", seed,
-                                               "--data-dir", (root / dataFolder).string()};
+        std::vector<std::string> args = {"--autoplay", "--script", script, "--seed", seed,
+                                         "--data-dir", (root / dataFolder).string()};
+        args.insert(args.end(), more.begin(), more.end());
         return E2eTesting::RunQuorProcess(QUOR_BINARY, args, root / "config",
                                           root / (dataFolder + "_" + script + ".log"));
     }
@@ -73,6 +74,16 @@ void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
 }
 // --- end of finishers and the chainsaw ------------------------------------------
 
+// --- The loadout: a new account wears both weapons, the launcher and the
+// ultimate, so every script swaps to the secondary weapon through the HUD's
+// swap button, its launcher fires and the charged ultimate is set off through
+// the HUD's ultimate button.
+void ExpectTheWholeLoadoutUsed(const std::string& trace) {
+    for (const char* line : {": swapped to the secondary weapon", ": launcher fired", ": ultimate started"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+}
+// --- end of the loadout ---
+
 // --- Characters: the earth chapter's first room holds the angel, the devil and
 // the Gizmet, met nearest first from where the fight ends (the grunt's spot,
 // where the bot finishes it): the devil, the Gizmet, then the angel; the bot
@@ -97,6 +108,7 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ExpectInOrder(TraceOf(run.log), lines);
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(run.log));
+    ExpectTheWholeLoadoutUsed(TraceOf(run.log));
     EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("physics steps: median"), std::string::npos) << run.log;
     if (lines.back().find("won") != std::string::npos) {
@@ -105,22 +117,30 @@ void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vec
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 }
 
+// The first play ends with both weapons equipped, so the run from the menu
+// begins with the weapon-switch room (its swap trigger in the way) before the
+// chapter's own first room.
+const std::vector<std::string> kWeaponSwitchRoom = {"play pressed (1 of 1)", "room 1 (stage 0)", "room 1 cleared",
+                                                    "room 2 (stage 1)"};
+
 TEST_F(AutoplayScriptsTest, AWin) {
-    // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 1).
-    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true),
-                                {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, true),
+    // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 2).
+    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true), {"run 1 "},
+                                kWeaponSwitchRoom, CharacterLines(2, true),
                                 {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
 }
 
+// From room 3 on the hero lets itself fall; its launcher fires all the same,
+// so the room it falls in depends on how long the enemies stand the flames.
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
-                                       {"room 4: the hero fell", "revive offer answered gems",
+    PlayToResult("gem-revive", Joined({CharacterLines(3, false), kWeaponSwitchRoom, CharacterLines(2, false),
+                                       {"room 3 (stage 2)", "the hero fell", "revive offer answered gems",
                                         "results exit pressed (won)", "run 2 won"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
-    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
-                                          {"room 2: the hero fell", "revive offer answered refuse",
+    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), kWeaponSwitchRoom, CharacterLines(2, false),
+                                          {"room 3 (stage 2)", "the hero fell", "revive offer answered refuse",
                                            "results exit pressed (lost)", "run 2 lost"}}));
 }
 
@@ -128,18 +148,20 @@ TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log),
-                  Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, false),
-                          {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, false),
-                          {"room 2 (stage 2)", "process stopped in room 2"}}));
+                  Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, false), {"run 1 "}, kWeaponSwitchRoom,
+                          {"process stopped in room 2"}}));
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(stopped.log));
+    ExpectTheWholeLoadoutUsed(TraceOf(stopped.log));
     // Stopped as if killed: the run was never ended.
     EXPECT_EQ(stopped.log.find("Autoplay: the server's records"), std::string::npos) << stopped.log;
 
     const E2eTesting::QuorRun resumed = Play("resume");
     EXPECT_EQ(resumed.exitCode, 0) << resumed.log;
-    ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 2)",
+    // The weapon-switch room was played before the cut, so the resumed run starts in the chapter's first room.
+    ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 1)",
                                          "results exit pressed (won)", "run 1 won"});
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(resumed.log));
+    ExpectTheWholeLoadoutUsed(TraceOf(resumed.log));
     EXPECT_NE(resumed.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << resumed.log;
     EXPECT_NE(resumed.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << resumed.log;
 }
@@ -156,5 +178,39 @@ TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
     EXPECT_EQ(unknown.exitCode, 2) << unknown.log;
     EXPECT_NE(unknown.log.find("unknown autoplay script no-such-script"), std::string::npos) << unknown.log;
 }
+
+// --- Every other gear kind of the catalogue: the first play alone (the short
+// run) with it worn from the start, each on a seed the bot wins. The chainsaw
+// is the catalogue's only ultimate and is worn in every run above.
+struct LoadoutRun {
+    const char* name;
+    const char* loadout;
+    const char* seed;
+    const char* worn;  // what the trace's loadout line names
+};
+
+class AutoplayLoadoutTest : public AutoplayScriptsTest, public ::testing::WithParamInterface<LoadoutRun> {};
+
+TEST_P(AutoplayLoadoutTest, TheFirstPlayIsWonWithTheGearWornAndUsed) {
+    const LoadoutRun& run = GetParam();
+    const E2eTesting::QuorRun played = Play("first-play", "data", run.seed, {"--loadout", run.loadout});
+    EXPECT_EQ(played.exitCode, 0) << played.log;
+    const std::string trace = TraceOf(played.log);
+    EXPECT_NE(trace.find(run.worn), std::string::npos) << trace;
+    ExpectInOrder(trace, {"run 1 starts (from the launch)", "results exit pressed (won)", "run 1 won"});
+    ExpectTheWholeLoadoutUsed(trace);
+    EXPECT_NE(played.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << played.log;
+    EXPECT_EQ(played.log.find("[error]"), std::string::npos) << played.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOtherGearKind, AutoplayLoadoutTest,
+    ::testing::Values(LoadoutRun{"RocketLauncher", "primary=6", "2", "primary RocketLauncher,"},
+                      LoadoutRun{"ChainGun", "primary=8", "3", "primary ChainGun,"},
+                      LoadoutRun{"Harvex", "primary=9", "4", "primary Harvex,"},
+                      LoadoutRun{"PlasmaRifle", "secondary=7", "1", "secondary PlasmaRifle,"},
+                      LoadoutRun{"GrenadeLauncher", "launcher=41", "2", "launcher GrenadeLauncher,"}),
+    [](const ::testing::TestParamInfo<LoadoutRun>& info) { return std::string(info.param.name); });
+// --- end of every other gear kind ---
 
 }  // namespace
