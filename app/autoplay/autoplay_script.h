@@ -34,7 +34,7 @@ struct AutoplayScript {
 };
 
 // The scripts by name: "win", "gem-revive", "refuse-revive", "stop-in-room-2",
-// "resume". Nothing for an unknown name.
+// "resume", "first-play". Nothing for an unknown name.
 std::optional<AutoplayScript> FindScript(const std::string& name);
 std::vector<std::string> ScriptNames();
 const char* OutcomeName(RunOutcome outcome);

@@ -40,7 +40,8 @@ protected:
 
     // Plays the script on a fresh data folder: it exits 0 with the lines in its
     // trace, the server agreeing with the client, figures logged and no error.
-    void PlayToResult(const std::string& script, const std::vector<std::string>& lines);
+    // The characters are met in the first play's room 3 and the menu run's room 2.
+    void PlayToResult(const std::string& script, bool devilAccepted, const std::vector<std::string>& lines);
 
     fs::path root;
 };
@@ -85,14 +86,19 @@ void ExpectTheWholeLoadoutUsed(const std::string& trace) {
 // --- end of the loadout ---
 
 // --- Characters: the earth chapter's first room holds the angel, the devil and
-// the Gizmet, met nearest first from where the fight ends (the grunt's spot,
-// where the bot finishes it): the devil, the Gizmet, then the angel; the bot
-// answers the devil as its script says, spins the wheel, whose prize the menu
-// announces, and takes the angel's ability card.
-std::vector<std::string> CharacterLines(int room, bool devilAccepted) {
-    const std::string at = "room " + std::to_string(room) + ": ";
-    return {at + (devilAccepted ? "devil accepted: " : "devil refused"), at + "wheel spun", at + "wheel prize: ",
-            at + "angel card taken: ", "room " + std::to_string(room) + " cleared"};
+// the Gizmet, met nearest first from where the fight ends (so in an order that
+// depends on the fight); the bot answers the devil as its script says, spins
+// the wheel, whose prize the menu announces, and takes the angel's ability
+// card. In the trace: each of those in that room, after the marker.
+void ExpectTheCharactersMet(const std::string& trace, const std::string& after, int room, bool devilAccepted) {
+    const std::string at = "room " + std::to_string(room);
+    const std::size_t begin = trace.find(at + " (", trace.find(after));
+    const std::size_t end = begin == std::string::npos ? std::string::npos : trace.find(at + " cleared", begin);
+    ASSERT_NE(end, std::string::npos) << after << " / " << at << "\n" << trace;
+    const std::string segment = trace.substr(begin, end - begin);
+    for (const char* met : {devilAccepted ? "devil accepted: " : "devil refused", "wheel spun", "wheel prize: ",
+                            "angel card taken: "})
+        EXPECT_NE(segment.find(at + ": " + met), std::string::npos) << met << "\n" << segment;
 }
 
 // The parts one after the other.
@@ -103,10 +109,13 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 }
 // --- end of characters ---
 
-void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
+void AutoplayScriptsTest::PlayToResult(const std::string& script, bool devilAccepted,
+                                       const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ExpectInOrder(TraceOf(run.log), lines);
+    ExpectTheCharactersMet(TraceOf(run.log), "run 1 starts (from the launch)", 3, devilAccepted);
+    ExpectTheCharactersMet(TraceOf(run.log), "play pressed (1 of 1)", 2, devilAccepted);
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(run.log));
     ExpectTheWholeLoadoutUsed(TraceOf(run.log));
     EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
@@ -124,32 +133,33 @@ const std::vector<std::string> kWeaponSwitchRoom = {"play pressed (1 of 1)", "ro
                                                     "room 2 (stage 1)"};
 
 TEST_F(AutoplayScriptsTest, AWin) {
-    // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 2).
-    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true), {"run 1 "},
-                                kWeaponSwitchRoom, CharacterLines(2, true),
-                                {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
+    // The win script accepts the devil's offer, in the first play and in its run.
+    PlayToResult("win", true,
+                 Joined({{"run 1 starts (from the launch)", "room 3 cleared", "run 1 "}, kWeaponSwitchRoom,
+                         {"room 2 cleared", "chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
 }
 
 // From room 3 on the hero lets itself fall; its launcher fires all the same,
 // so the room it falls in depends on how long the enemies stand the flames.
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", Joined({CharacterLines(3, false), kWeaponSwitchRoom, CharacterLines(2, false),
-                                       {"room 3 (stage 2)", "the hero fell", "revive offer answered gems",
-                                        "results exit pressed (won)", "run 2 won"}}));
+    PlayToResult("gem-revive", false,
+                 Joined({kWeaponSwitchRoom, {"room 2 cleared", "room 3 (stage 2)", "the hero fell",
+                                             "revive offer answered gems", "results exit pressed (won)", "run 2 won"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
-    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), kWeaponSwitchRoom, CharacterLines(2, false),
-                                          {"room 3 (stage 2)", "the hero fell", "revive offer answered refuse",
-                                           "results exit pressed (lost)", "run 2 lost"}}));
+    PlayToResult("refuse-revive", false,
+                 Joined({kWeaponSwitchRoom, {"room 2 cleared", "room 3 (stage 2)", "the hero fell",
+                                             "revive offer answered refuse", "results exit pressed (lost)", "run 2 lost"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log),
-                  Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, false), {"run 1 "}, kWeaponSwitchRoom,
+                  Joined({{"run 1 starts (from the launch)", "room 3 cleared", "run 1 "}, kWeaponSwitchRoom,
                           {"process stopped in room 2"}}));
+    ExpectTheCharactersMet(TraceOf(stopped.log), "run 1 starts (from the launch)", 3, false);
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(stopped.log));
     ExpectTheWholeLoadoutUsed(TraceOf(stopped.log));
     // Stopped as if killed: the run was never ended.
