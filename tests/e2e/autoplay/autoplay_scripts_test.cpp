@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,8 @@ struct LoadoutRun {
     const char* seed;
     const char* worn;  // what the trace's loadout line names
 };
+
+void PrintTo(const LoadoutRun& run, std::ostream* out) { *out << run.loadout << " at seed " << run.seed; }
 
 class AutoplayLoadoutTest : public AutoplayScriptsTest, public ::testing::WithParamInterface<LoadoutRun> {};
 

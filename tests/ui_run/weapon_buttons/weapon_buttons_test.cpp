@@ -11,6 +11,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "server/gear/player_weapon_item.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/hud.h"
 #include "ui_run/weapon_buttons_controller.h"
