@@ -118,7 +118,12 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> serverSeed;
     if (options.seed) serverSeed = *options.seed;
     else if (options.autoplay) serverSeed = kAutoplaySeed;
-    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed)) return 1;
+    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed, options.loadout))
+        return 1;
+    if (!options.loadout.empty() && !embeddedServer.Running()) {
+        std::fprintf(stderr, "quor: --loadout sets up an account of the local game server, which this run does not use\n");
+        return 2;
+    }
     if (embeddedServer.Running()) startup.serverUrl = embeddedServer.BaseUrl();
 
     if (script) {

@@ -55,3 +55,26 @@ TEST(AppOptions, AWindowIsAskedForAndSized) {
     };
     for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments.back();
 }
+
+TEST(AppOptions, ReadsTheBotsLoadoutBySlot) {
+    auto result = ParseCommandLine({"--autoplay", "--loadout", "primary=8,secondary=7,launcher=41,ultimate=50"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.loadout,
+              (std::vector<QuorApp::LoadoutGear>{{1, 8}, {7, 7}, {4, 41}, {8, 50}}));
+    EXPECT_TRUE(ParseCommandLine({"--autoplay"}).options.loadout.empty());
+}
+
+TEST(AppOptions, RejectsALoadoutItCannotPlace) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--autoplay", "--loadout"},
+        {"--autoplay", "--loadout", ""},
+        {"--autoplay", "--loadout", "primary"},
+        {"--autoplay", "--loadout", "primary=eight"},
+        {"--autoplay", "--loadout", "primary=0"},
+        {"--autoplay", "--loadout", "helmet=101"},
+        {"--autoplay", "--loadout", "primary=8,"},
+        {"--autoplay", "--loadout", "primary=8,primary=6"},
+        {"--loadout", "primary=8"},  // only the bot's fresh account takes one
+    };
+    for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments.back();
+}
