@@ -2,6 +2,7 @@
 
 #include "core/level_lifecycle.h"
 #include "engine/audio/audio_content.h"
+#include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
@@ -18,10 +19,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Quor::Audio {
 
 namespace {
+
+constexpr const char* MixerResource = "MasterMixer";
 
 template <class T>
 void EraseFirst(std::vector<Engine::Ref<T>>& list, const T& item) {
@@ -46,8 +50,14 @@ std::int32_t SoundManager::SourceId(const Engine::GameObject& object) {
 void SoundManager::Init() {
     // The mixer asset is live state once playing (levels, snapshot), so the
     // manager plays through its own copy of it.
+    // Content without a mixer (a test scene's) plays through the built-in
+    // groups; a mixer file that is there but broken is a content error.
     Engine::RegisterAudioContent(Engine::Content::Registry::Get());
-    if (auto authored = Engine::Resources::Load<Engine::AudioMixer>("MasterMixer"))
+    const auto mixerFile = Engine::Content::ResolvePath(Engine::Resources::ResourcePath(MixerResource));
+    std::error_code missing;
+    if (!mixerFile || !std::filesystem::exists(*mixerFile, missing))
+        Engine::Log::Warning("SoundManager: no mixer resource \"{0}\"; playing through the built-in groups", MixerResource);
+    else if (auto authored = Engine::Resources::Load<Engine::AudioMixer>(MixerResource))
         masterMixer = std::make_shared<Engine::AudioMixer>(*authored);
     for (const char* group : {Engine::AudioMixer::SoundGroup, Engine::AudioMixer::MusicGroup})
         if (!masterMixer->HasGroup(group))
