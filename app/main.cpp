@@ -5,6 +5,7 @@
 #include "autoplay/autoplay_runner.h"
 #include "autoplay/autoplay_script.h"
 #include "embedded_server.h"
+#include "engine/audio/sdl_audio_device.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/log/log.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quor: no window could be opened: %s\n", error.c_str());
             return 1;
         }
+        // A window run sounds through SDL_mixer; without a device it warns and stays silent.
+        Engine::UseSdlAudio();
     }
     std::optional<QuorApp::Autoplay::AutoplayScript> script;
     if (options.autoplay) {

@@ -61,3 +61,6 @@ if(QUOR_BUILD_BENCH)
   find_package(benchmark CONFIG QUIET)
   quor_require(benchmark_FOUND libbenchmark-dev)
 endif()
+# The sound device (its pkg-config file brings SDL2's flags along).
+pkg_check_modules(SDL2_MIXER QUIET IMPORTED_TARGET SDL2_mixer)
+quor_require(SDL2_MIXER_FOUND libsdl2-mixer-dev)

@@ -327,7 +327,7 @@ TEST_F(AuthoredLevels, EachChapterLoadsASoundSetHoldingEveryTrackItsRunPlays) {
     auto clipOf = [](const Quor::Audio::AudioKvpsConfig& set, const std::string& key) {
         for (const auto& clip : set.clipKvps)
             if (clip.key == key) return clip.clip;
-        return Quor::Audio::AudioClipRef{};
+        return Engine::AudioClipRef{};
     };
     EXPECT_EQ(clipOf(*list[0].chapter->audioConfig, "music_tutorial"),
               clipOf(*list[1].chapter->audioConfig, "music_tutorial"));

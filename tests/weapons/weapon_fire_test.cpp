@@ -312,7 +312,7 @@ TEST_F(WeaponFireTest, AnAttackSpeedGainReadiesAWeaponThatDoesNotListIt) {
 // its volley plays it once more; each multishot volley plays it once.
 TEST_F(WeaponFireTest, AHarvexTriggerStartsItsFiringSoundTwice) {
     Quor::Audio::AudioKvpsConfig table;
-    table.clipKvps = {Quor::Audio::ClipKvp{"harvex_fire", std::make_shared<Quor::Audio::AudioClip>("fire", 10.0f),
+    table.clipKvps = {Quor::Audio::ClipKvp{"harvex_fire", std::make_shared<Engine::AudioClip>("fire", 10.0f),
                                            false, 10, 0.0f}};
     auto& sounds = Quor::Audio::SoundManager::Instance();
     sounds.LoadAudioConfig(&table, false, false);
