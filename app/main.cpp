@@ -18,6 +18,7 @@
 #include "launch/core_content.h"
 #include "launch/startup_options.h"
 #include "modes/chapter/loot_random.h"
+#include "window_renderer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
     if (options.refreshRate) Engine::Application::SetDisplayRefreshRate(*options.refreshRate);
 
     if (options.contentDir) Engine::Content::SetRoot(*options.contentDir);
+
+    // Drawing starts once the content root is known (the font is content); headless runs draw nothing.
+    std::unique_ptr<QuorApp::WindowRenderer> renderer;
+    if (platform) renderer = std::make_unique<QuorApp::WindowRenderer>();
 
     Engine::Log::Info(options.headless ? "quor starting (headless)" : "quor starting (window)");
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
