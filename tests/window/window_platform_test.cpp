@@ -16,6 +16,7 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_clicks.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 #include "launch/core_content.h"
@@ -157,7 +158,9 @@ TEST_F(WindowPlatformTest, AClickOnTheMenusModeButtonStartsTheChapter) {
     Frames(2);
     Engine::UI::Button* play = Engine::UI::Button::FindByPath("MainMenu/Hub/PlayButton");
     ASSERT_NE(play, nullptr);
-    const glm::vec2 centre = Engine::UI::PlaceOnScreen(play->GetTransform()).ScreenRect().Center();
+    const std::optional<Engine::UI::UiRect> rect = Engine::UI::PointerClicks::ScreenRectOf(play->GetGameObject());
+    ASSERT_TRUE(rect);
+    const glm::vec2 centre = rect->Center();
     const glm::ivec2 at(static_cast<int>(centre.x), window.Height() - static_cast<int>(centre.y));
 
     // A press beside the button and a release on it is no click.
