@@ -1,6 +1,8 @@
 #pragma once
 // The record a freshly registered account starts with.
 
+#include "devserver/server_options.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,8 +11,6 @@ namespace Quor::DevServer {
 
 class Catalogue;
 class PlayerRecord;
-
-struct StarterGear;
 
 // Every catalogue currency at 0 plus the starter bundle when one is set, each
 // of its gear items equipped in the slot of its gear type, then the loadout's
