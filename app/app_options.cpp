@@ -1,6 +1,9 @@
 #include "app_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace QuorApp {
 namespace {
@@ -12,11 +15,47 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    constexpr int kLargest = 16384;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kLargest && height <= kLargest;
+}
+
+// "slot=id,slot=id" with each slot named once.
+bool ParseLoadout(const std::string& text, std::vector<LoadoutGear>& out) {
+    static constexpr std::pair<std::string_view, int> kSlots[] = {
+        {"primary", 1}, {"secondary", 7}, {"launcher", 4}, {"ultimate", 8}};
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string pick = text.substr(start, comma - start);
+        const std::size_t equals = pick.find('=');
+        if (equals == std::string::npos) return false;
+        const std::string_view slot = std::string_view(pick).substr(0, equals);
+        const auto named = std::find_if(std::begin(kSlots), std::end(kSlots),
+                                        [slot](const auto& entry) { return entry.first == slot; });
+        LoadoutGear gear;
+        if (named == std::end(kSlots) || !ParseNumber(pick.substr(equals + 1), gear.rid) || gear.rid <= 0) return false;
+        gear.gearType = named->second;
+        if (std::any_of(out.begin(), out.end(), [&gear](const LoadoutGear& g) { return g.gearType == gear.gearType; }))
+            return false;
+        out.push_back(gear);
+        start = comma + 1;
+    }
+    return !out.empty();
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "usage: quor [options]\n"
            "  --headless            run without a window (default)\n"
+           "  --window              play in a window (needs a display)\n"
+           "  --window-size WxH     the window's size (default 540x960; it can be resized)\n"
            "  --data-dir DIR        persistent data folder\n"
            "  --content-dir DIR     authored content folder\n"
            "  --frames N            stop after N frames\n"
@@ -30,13 +69,15 @@ std::string UsageText() {
            "  --testbed             end the launch in the testbed scene instead of the menu\n"
            "  --autoplay            a bot plays the chapter headless on a fresh data folder, then quits\n"
            "  --seed N              seeds the game's and the local server's random draws\n"
-           "  --script NAME         the bot's script: win, gem-revive, refuse-revive, stop-in-room-2, resume\n"
+           "  --script NAME         the bot's script: win, gem-revive, refuse-revive, stop-in-room-2, resume, first-play\n"
+           "  --loadout SLOT=ID,... gear the bot's fresh account wears (slots: primary, secondary, launcher, ultimate)\n"
            "  --help                show this text\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     AppOptions& o = result.options;
+    bool windowSizeGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         auto value = [&](std::string& out) {
@@ -50,6 +91,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         std::string text;
         if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--window") {
+            o.headless = false;
+        } else if (flag == "--window-size") {
+            if (!value(text)) break;
+            windowSizeGiven = true;
+            if (!ParseSize(text, o.windowWidth, o.windowHeight))
+                result.error = "--window-size needs WxH, two whole numbers from 1 to 16384";
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--accept-terms") {
@@ -66,6 +114,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--script") {
             if (!value(text)) break;
             o.script = text;
+        } else if (flag == "--loadout") {
+            if (!value(text)) break;
+            if (!ParseLoadout(text, o.loadout))
+                result.error = "--loadout needs slot=id pairs, each of primary, secondary, launcher and ultimate at most once";
         } else if (flag == "--data-dir") {
             if (!value(text)) break;
             o.dataDir = text;
@@ -100,6 +152,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!result.error.empty()) break;
     }
+    if (result.error.empty() && windowSizeGiven && o.headless) result.error = "--window-size needs --window";
+    if (result.error.empty() && !o.loadout.empty() && !o.autoplay)
+        result.error = "--loadout sets up the bot's fresh account: it needs --autoplay";
     return result;
 }
 

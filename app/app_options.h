@@ -8,8 +8,20 @@
 
 namespace QuorApp {
 
+// One piece of gear the bot's fresh account starts with equipped: the gear
+// type of its slot (1 primary weapon, 7 secondary weapon, 4 launcher,
+// 8 ultimate) and its catalogue id.
+struct LoadoutGear {
+    int gearType = 0;
+    int rid = 0;
+    bool operator==(const LoadoutGear&) const = default;
+};
+
 struct AppOptions {
-    bool headless = true;  // the only backend so far
+    bool headless = true;  // false with --window
+    // The window's size in window coordinates (--window-size WxH).
+    int windowWidth = 540;
+    int windowHeight = 960;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
     std::int64_t frames = -1;  // -1: no limit
@@ -25,6 +37,9 @@ struct AppOptions {
     bool autoplay = false;
     std::optional<std::uint32_t> seed;
     std::string script = "win";
+    // --loadout primary=8,launcher=41: what the bot's fresh account wears
+    // instead of the starter bundle's gear of those slots.
+    std::vector<LoadoutGear> loadout;
     bool showHelp = false;
 };
 

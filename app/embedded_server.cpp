@@ -1,5 +1,7 @@
 #include "embedded_server.h"
 
+#include "app_options.h"
+
 #include "devserver/dev_server.h"
 #include "devserver/server_options.h"
 #include "engine/log/log.h"
@@ -23,7 +25,8 @@ EmbeddedServer::~EmbeddedServer() {
 bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName,
                                    const std::optional<std::string>& serverUrl,
                                    const std::optional<std::string>& apiKey,
-                                   std::optional<std::uint64_t> randomSeed) {
+                                   std::optional<std::uint64_t> randomSeed,
+                                   const std::vector<LoadoutGear>& newPlayerLoadout) {
     if (serverUrl) return true;
     auto variant = Quor::LoadBuildVariant(variantName.value_or(kDefaultVariant));
     if (!variant || !variant->serverInfo || variant->serverInfo->BaseUrl() != kLocalServerWord) return true;
@@ -34,6 +37,7 @@ bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName
     options.unreadableDatabase = Quor::DevServer::UnreadableDatabase::MoveAside;
     options.apiKey = apiKey.value_or(variant->serverInfo->ApiKey());
     options.randomSeed = randomSeed;
+    for (const LoadoutGear& gear : newPlayerLoadout) options.newPlayerLoadout.push_back({gear.gearType, gear.rid});
     server = std::make_unique<Quor::DevServer::DevServer>(options);
     if (!server->Start()) {
         Engine::Log::Error("The local game server could not start");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quor::DevServer {
 class DevServer;
@@ -15,17 +16,21 @@ class DevServer;
 
 namespace QuorApp {
 
+struct LoadoutGear;
+
 class EmbeddedServer {
 public:
     EmbeddedServer();
     ~EmbeddedServer();
 
     // Starts the stand-in when the variant (the default one when none is
-    // given) asks for it and no server address was given. Returns false only
+    // given) asks for it and no server address was given; a new account it
+    // registers wears newPlayerLoadout over the starter gear. Returns false only
     // when it was wanted but could not start (logged).
     bool StartIfWanted(const std::optional<std::string>& variantName, const std::optional<std::string>& serverUrl,
                        const std::optional<std::string>& apiKey,
-                       std::optional<std::uint64_t> randomSeed = std::nullopt);
+                       std::optional<std::uint64_t> randomSeed = std::nullopt,
+                       const std::vector<LoadoutGear>& newPlayerLoadout = {});
     bool Running() const { return server != nullptr; }
     // "http://127.0.0.1:PORT/" while running.
     std::string BaseUrl() const;

@@ -5,6 +5,7 @@
 #include "autoplay/autoplay_runner.h"
 #include "autoplay/autoplay_script.h"
 #include "embedded_server.h"
+#include "engine/audio/sdl_audio_device.h"
 #include "engine/content/content_root.h"
 #include "engine/content/registry.h"
 #include "engine/log/log.h"
@@ -12,9 +13,12 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "engine/window/sdl/sdl_platform.h"
+#include "engine/window/sdl/window.h"
 #include "launch/core_content.h"
 #include "launch/startup_options.h"
 #include "modes/chapter/loot_random.h"
+#include "window_renderer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +78,19 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetMinLevel(level);
     Engine::Application::SetHeadless(options.headless);
+    // The window comes first, so the display's refresh rate is known before scene 0.
+    std::unique_ptr<Engine::SdlPlatform> platform;
+    if (!options.headless) {
+        std::string error;
+        platform = Engine::SdlPlatform::Open(
+            Engine::WindowOptions{.size = {options.windowWidth, options.windowHeight}}, error);
+        if (!platform) {
+            std::fprintf(stderr, "quor: no window could be opened: %s\n", error.c_str());
+            return 1;
+        }
+        // A window run sounds through SDL_mixer; without a device it warns and stays silent.
+        Engine::UseSdlAudio();
+    }
     std::optional<QuorApp::Autoplay::AutoplayScript> script;
     if (options.autoplay) {
         script = QuorApp::Autoplay::FindScript(options.script);
@@ -96,7 +113,11 @@ int main(int argc, char** argv) {
 
     if (options.contentDir) Engine::Content::SetRoot(*options.contentDir);
 
-    Engine::Log::Info("quor starting (headless)");
+    // Drawing starts once the content root is known (the font is content); headless runs draw nothing.
+    std::unique_ptr<QuorApp::WindowRenderer> renderer;
+    if (platform) renderer = std::make_unique<QuorApp::WindowRenderer>();
+
+    Engine::Log::Info(options.headless ? "quor starting (headless)" : "quor starting (window)");
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
     Quor::StartupOptions startup{.variant = options.variant, .serverUrl = options.serverUrl,
                                  .apiKey = options.apiKey, .refreshRate = options.refreshRate,
@@ -105,7 +126,12 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> serverSeed;
     if (options.seed) serverSeed = *options.seed;
     else if (options.autoplay) serverSeed = kAutoplaySeed;
-    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed)) return 1;
+    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed, options.loadout))
+        return 1;
+    if (!options.loadout.empty() && !embeddedServer.Running()) {
+        std::fprintf(stderr, "quor: --loadout sets up an account of the local game server, which this run does not use\n");
+        return 2;
+    }
     if (embeddedServer.Running()) startup.serverUrl = embeddedServer.BaseUrl();
 
     if (script) {

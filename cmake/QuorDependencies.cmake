@@ -39,6 +39,17 @@ if(NOT TARGET Quor::Recast)
   target_include_directories(Quor::Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
   target_link_libraries(Quor::Recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 endif()
+# The window: SDL2 for the window, events and game controllers, libepoxy for
+# the OpenGL 3.3 core entry points. Only the windowed executable and the
+# window tests link them.
+pkg_check_modules(SDL2 QUIET IMPORTED_TARGET sdl2)
+quor_require(SDL2_FOUND libsdl2-dev)
+pkg_check_modules(EPOXY QUIET IMPORTED_TARGET epoxy)
+quor_require(EPOXY_FOUND libepoxy-dev)
+find_program(QUOR_XVFB_RUN xvfb-run)
+if(NOT QUOR_XVFB_RUN)
+  message(STATUS "xvfb-run not found: the window tests need a display (install the Debian packages 'xvfb', 'xauth' and 'libgl1-mesa-dri'; tools/install-deps does this)")
+endif()
 find_package(Threads REQUIRED)
 
 if(QUOR_BUILD_TESTS)
@@ -50,3 +61,6 @@ if(QUOR_BUILD_BENCH)
   find_package(benchmark CONFIG QUIET)
   quor_require(benchmark_FOUND libbenchmark-dev)
 endif()
+# The sound device (its pkg-config file brings SDL2's flags along).
+pkg_check_modules(SDL2_MIXER QUIET IMPORTED_TARGET SDL2_mixer)
+quor_require(SDL2_MIXER_FOUND libsdl2-mixer-dev)

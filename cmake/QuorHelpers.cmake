@@ -40,16 +40,25 @@ function(quor_add_library name)
   target_link_libraries(${name} PUBLIC quor_options ${ARG_DEPS})
 endfunction()
 
-# quor_add_test(NAME SOURCES... DEPS...): one GoogleTest binary registered with CTest.
+# quor_add_test(NAME SOURCES... DEPS... [LABELS...] [ENVIRONMENT VAR=VALUE...]): one
+# GoogleTest binary registered with CTest, its tests carrying the labels and
+# environment given.
 function(quor_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE quor_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     QUOR_TEST_CONTENT_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     QUOR_CONTENT_DIR="${QUOR_CONTENT_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt,

@@ -2,9 +2,11 @@
 
 #include "devserver/api_error.h"
 #include "devserver/body_reader.h"
+#include "devserver/catalogue.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -17,15 +19,12 @@ constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMinInt32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kLastReviveType = 2;  // Paid
 
-// The 32-bit numbers of the record, after "state" and "stage".
+// The 32-bit counters of the record, after "state", "stage" and "brakk_level";
+// none of them counts below 0.
 constexpr const char* kCounters[] = {
-    "brakk_level", "brakk_xp", "play_time", "damage_dealt", "damage_taken", "kills",
-    "health",      "armor",    "fenwo_kills", "fenwo_kill_points", "ultimate_points",
+    "brakk_xp", "play_time", "damage_dealt", "damage_taken", "kills",
+    "health",   "armor",     "fenwo_kills", "fenwo_kill_points", "ultimate_points",
 };
-
-// Optional integer members of a resource model, with whether they are 32-bit.
-constexpr std::pair<const char*, bool> kModelMembers[] = {
-    {"amount", false}, {"uid", false}, {"tier", true}, {"level", true}, {"regen_epoch", false}};
 
 [[noreturn]] void Refuse(const std::string& what) { throw ApiError(ResultCode::ParameterError, what); }
 
@@ -43,12 +42,36 @@ double FloatOf(const BodyReader& reader, const char* key) {
     return value;
 }
 
-nlohmann::json ReadModel(const nlohmann::json& model) {
+// A member of a loot model, kept only when present (the client reads a
+// missing one as its default) and only in the width the client reads it in.
+void KeepMember(const BodyReader& reader, const nlohmann::json& model, const char* key, bool is32,
+                nlohmann::json& kept) {
+    if (!model.contains(key)) return;
+    kept[key] = is32 ? nlohmann::json(reader.Int32(key)) : nlohmann::json(reader.Int64(key));
+}
+
+// A loot model with the keys of its resource's kind: a currency amount is
+// 64-bit, an energy amount 32-bit. One value the client cannot read stored
+// here would fail its whole player record at every later launch.
+nlohmann::json ReadLootModel(const nlohmann::json& model, const Catalogue& catalogue) {
     const BodyReader reader(model);
-    nlohmann::json kept = {{"rid", reader.Int32("rid")}};
-    for (const auto& [member, is32] : kModelMembers) {
-        if (!model.contains(member)) continue;
-        kept[member] = is32 ? nlohmann::json(reader.Int32(member)) : nlohmann::json(reader.Int64(member));
+    const std::int32_t rid = reader.Int32("rid");
+    nlohmann::json kept = {{"rid", rid}};
+    switch (catalogue.Category(rid)) {
+        case ResourceCategory::Currency: KeepMember(reader, model, "amount", false, kept); break;
+        case ResourceCategory::Energy:
+            KeepMember(reader, model, "amount", true, kept);
+            KeepMember(reader, model, "regen_epoch", false, kept);
+            break;
+        case ResourceCategory::Weapon:
+        case ResourceCategory::Equipment:
+        case ResourceCategory::Launcher:
+        case ResourceCategory::Ultimate:
+            KeepMember(reader, model, "uid", false, kept);
+            KeepMember(reader, model, "tier", true, kept);
+            KeepMember(reader, model, "level", true, kept);
+            break;
+        case ResourceCategory::Unknown: Refuse("Parameter 'loot' names a resource the catalogue lacks");
     }
     return kept;
 }
@@ -62,20 +85,42 @@ nlohmann::json ReadInt32List(const nlohmann::json& list, const char* key, std::i
     return kept;
 }
 
+// The highest stage and run level a run of the chapter can save. Tutorial
+// rooms inserted at the first play do not count as stages, so a run completes
+// at most the chapter's own rooms; the run level tops out one above its
+// experience table. Without the chapter only the 32-bit range bounds them.
+struct RunBounds {
+    std::int32_t stage = kMaxInt32;
+    std::int32_t runLevel = kMaxInt32;
+};
+
+RunBounds BoundsOf(const nlohmann::json* chapter) {
+    if (chapter == nullptr) return {};
+    const auto within32Bits = [](std::int64_t value) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kMaxInt32));
+    };
+    return {within32Bits(IntMember(*chapter, "rooms", kMaxInt32)),
+            within32Bits(static_cast<std::int64_t>(ListMember(*chapter, "ability_xp").size()) + 1)};
+}
+
 }  // namespace
 
-nlohmann::json ReadChapterProgress(const nlohmann::json& progress) {
+nlohmann::json ReadChapterProgress(const nlohmann::json& progress, const Catalogue& catalogue,
+                                   const nlohmann::json* chapter) {
     if (!progress.is_object()) Refuse("Parameter 'progress' must be an object");
+    const RunBounds bounds = BoundsOf(chapter);
     const BodyReader reader(progress);
     nlohmann::json kept = {{"state", reader.Int32InRange("state", 0, static_cast<int>(RunState::Abandoned))},
-                           {"stage", reader.Int32InRange("stage", 0, kMaxInt32)}};
+                           {"stage", reader.Int32InRange("stage", 0, bounds.stage)}};
 
     nlohmann::json loot = nlohmann::json::array();
     const auto& claimed = reader.List("loot");
-    for (std::size_t i = 0; i < claimed.size(); ++i) loot.push_back(ReadModel(ObjectAt(claimed, i, "loot")));
+    for (std::size_t i = 0; i < claimed.size(); ++i)
+        loot.push_back(ReadLootModel(ObjectAt(claimed, i, "loot"), catalogue));
     kept["loot"] = std::move(loot);
 
-    for (const char* counter : kCounters) kept[counter] = reader.Int32(counter);
+    kept["brakk_level"] = reader.Int32InRange("brakk_level", 1, bounds.runLevel);
+    for (const char* counter : kCounters) kept[counter] = reader.Int32InRange(counter, 0, kMaxInt32);
 
     nlohmann::json abilities = nlohmann::json::array();
     const auto& held = reader.List("abilities");

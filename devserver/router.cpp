@@ -1,6 +1,7 @@
 #include "devserver/router.h"
 
 #include "devserver/api_error.h"
+#include "devserver/body_depth.h"
 #include "devserver/request_context.h"
 #include "devserver/server_state.h"
 #include "devserver/time_format.h"
@@ -49,6 +50,9 @@ std::string Router::Dispatch(const std::string& path, const RequestHeaders& head
     nlohmann::json reply = nlohmann::json::object();
     try {
         CheckHeaders(state.options, headers);
+        // Checked on the text first: the tree of a deeply nested body costs far more than its bytes.
+        if (!NestsAtMost(body, kMaxBodyDepth))
+            throw ApiError(ResultCode::ParameterError, "The body nests too deeply");
         const auto parsed = nlohmann::json::parse(body, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object())
             throw ApiError(ResultCode::ParameterError, "The body must be one JSON object");

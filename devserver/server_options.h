@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quor::DevServer {
 
@@ -25,6 +26,13 @@ struct ConnectionLimits {
 enum class UnreadableDatabase {
     Refuse,     // fail, naming the file and the remedy (the server alone)
     MoveAside,  // rename it to "<name>.unreadable-<UTC time><ext>" and start afresh (inside the game)
+};
+
+// One piece of gear a fresh account starts with equipped: its catalogue id
+// and the gear type (the slot) it is meant for.
+struct StarterGear {
+    int gearType = 0;
+    int rid = 0;
 };
 
 struct ServerOptions {
@@ -45,6 +53,9 @@ struct ServerOptions {
     // Seeds the game draws (drop tables, daily pools, run seeds); unset draws a seed at start.
     std::optional<std::uint64_t> randomSeed;
     ConnectionLimits connections;
+    // Gear every freshly registered account holds equipped over the starter
+    // bundle's for the same slot (the bot's --loadout).
+    std::vector<StarterGear> newPlayerLoadout;
     // Keeps the path of every request served, in arrival order (tests read
     // it through DevServer::RequestLog).
     bool recordRequests = false;

@@ -95,9 +95,8 @@ constexpr float kOpenBonus = 0.25f;
 constexpr float kOpenReach = 2.0f;
 constexpr float kFleeNoCloser = -0.5f;
 constexpr float kFloorReach = 0.25f;
-// A hero let fall keeps this far from the nearest enemy (give or take the
+// A hero let fall keeps its distance from the nearest enemy (give or take the
 // slack), swinging sideways and turning back after so many frames.
-constexpr float kLoiterDistance = 2.0f;
 constexpr float kLoiterSlack = 0.75f;
 constexpr int kLoiterSwingFrames = 8;
 // A hero let fall that went unhurt for kLoiterPatienceFrames walks into the
@@ -286,6 +285,8 @@ void AutoplayBot::OnRunEnded() {
     }
     trace.push_back(fmt::format("run {0} {1} after {2} rooms, {3} kills", runsEnded, OutcomeName(*lastOutcome), room,
                                 totalKills));
+    if (fromMenu && menuRunsStarted == script.menuRuns && script.fallInRoom > 0 && !fallen)
+        Fail(fmt::format("the hero did not fall from room {0} on, as the script asks", script.fallInRoom));
     totalKills = 0;
     room = 0;
     // The first play ends as it may; the script judges the runs it started.
@@ -341,11 +342,13 @@ void AutoplayBot::ActInLevel() {
     Quor::GameplayController* gameplay = Gameplay();
     if (!gameplay) return;
     TraceFinisher(Hero());
+    foes.Watch(room, trace);
     if (AnswerRevive() || PickLevelUpCard() || AnswerNpcMenu() || PressResultsExit()) {
         ReleaseStick();
         return;
     }
     MoveHero();
+    UseLoadout();
 }
 
 bool AutoplayBot::AnswerRevive() {
@@ -465,6 +468,10 @@ void AutoplayBot::CheckRecords() {
                 Fail("the server's records differ from the client's: " + JoinLines(differences));
                 return;
             }
+            if (const std::vector<std::string> empty = EmptyLoadoutSlots(reply.userData); !empty.empty()) {
+                Fail("the server's record has these slots empty: " + JoinLines(empty));
+                return;
+            }
             if (!CheckGrantedLoot()) return;
             Engine::Log::Info("Autoplay: the server's records equal the client's");
             finished = true;
@@ -486,7 +493,10 @@ bool AutoplayBot::CheckGrantedLoot() {
 }
 
 bool AutoplayBot::FallingHere() const {
-    return runFromMenu && menuRunsStarted == script.menuRuns && script.fallInRoom == room && !fallen;
+    // From the script's room on: the launcher and the heals may see the hero
+    // through that room, and it keeps letting itself fall in the next ones.
+    return runFromMenu && menuRunsStarted == script.menuRuns && script.fallInRoom > 0 && room >= script.fallInRoom &&
+           !fallen;
 }
 
 void AutoplayBot::MoveHero() {
@@ -526,7 +536,7 @@ void AutoplayBot::MoveHero() {
         }
     }
     if (state == GameplayState::InCombat && WalkIntoStaggered(*hero)) return;
-    if (state == GameplayState::InCombat && !hero->IsChainsaw() && WalkToPowerUp()) return;
+    if (state == GameplayState::InCombat && !hero->IsChainsaw() && !FallingHere() && WalkToPowerUp()) return;
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (SawInto(*hero, target)) return;
@@ -566,7 +576,7 @@ void AutoplayBot::MoveHero() {
         kiting = false;
         if (StepOutOfHazard(at)) return;
         const bool inSight = best <= range * kRangeShare && Quor::PlayerController::ConfirmsSight(at, target, range);
-        if (inSight) ReleaseStick();
+        if (inSight && !StandingInVain()) ReleaseStick();
         else WalkToward(target);
         return;
     }
@@ -670,7 +680,8 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
         WalkToward(other ? other->CombatPosition() : enemy);
         return;
     }
-    if (distance > kLoiterDistance + kLoiterSlack) {
+    const float keep = LoiterDistance(*hero);
+    if (distance > keep + kLoiterSlack) {
         WalkToward(enemy);
         return;
     }
@@ -679,7 +690,7 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     // fires) and stays where the enemy's blows and shots land.
     const float side = (++loiterFrames / kLoiterSwingFrames) % 2 == 0 ? 1.0f : -1.0f;
     glm::vec3 direction = glm::vec3(-away.z, 0.0f, away.x) * side;
-    if (distance < kLoiterDistance - kLoiterSlack) direction += away;
+    if (distance < keep - kLoiterSlack) direction += away;
     if (!HarmlessToStand(at + glm::normalize(direction) * kFleeReach)) direction = -direction;
     Steer(AwayFromPickups(at, direction));
 }

@@ -8,6 +8,7 @@
 // the script is done or has failed.
 
 #include "autoplay_script.h"
+#include "bot_foes.h"
 #include "room_map.h"
 
 #include "engine/event/subscription.h"
@@ -30,6 +31,9 @@ class PlayerController;
 }
 namespace Quor::AI {
 class EnemyController;
+}
+namespace Quor::Weapons::Launchers {
+class Launcher;
 }
 namespace Quor::UI::NpcEncounters {
 class GizmetMenu;
@@ -192,11 +196,44 @@ private:
     // After the fight: walks to the nearest character still waiting behind its
     // line; true when it steered.
     bool WalkToWaitingCharacter(glm::vec3 at);
+    int framesInLine = 0;
+    bool leavingLine = false;
     Engine::Ref<Engine::Component> answeredNpcMenu;
     Engine::Ref<Engine::Component> tracedWheelPrize;
     // --- end of characters ---
+    // --- Aim (bot_aim.cpp) ---
+    // True while the standing hero should rather walk toward its enemy: it
+    // has fired a long while without wounding any enemy.
+    bool StandingInVain();
+    int vainStandFrames = 0;
+    long long vainStandHealth = 0;
+    int closeInFrames = 0;
+    // --- end of aim ---
+    // --- Loadout (bot_loadout.cpp) ---
+    // Swaps to the secondary weapon for a close enemy and sets the charged
+    // ultimate off, through the HUD's buttons; traces each once a room.
+    void UseLoadout();
+    void SwapForCloseEnemy(Quor::PlayerController& hero, float nearest);
+    // Traces the gear worn once a run, then a swap, a launcher shot and an ultimate once a room.
+    void TraceLoadout(const Quor::PlayerController& hero);
+    // "primary X, secondary Y, launcher Z, ultimate W" as the inventory wears them.
+    static std::string WornGear();
+    int loadoutTracedRun = -1;
+    // True the first time in this room of this run for that trace line.
+    bool FirstInRoom(int& tracedRoom) const;
+    // How far the hero meant to fall keeps from the nearest enemy.
+    float LoiterDistance(const Quor::PlayerController& hero) const;
+    bool secondaryWasInHand = false;
+    bool ultimateWasActive = false;
+    Engine::Ref<Quor::Weapons::Launchers::Launcher> tracedLauncher;
+    float launcherTimer = 0.0f;
+    int swapTracedRoom = -1;
+    int launcherTracedRoom = -1;
+    int ultimateTracedRoom = -1;
+    // --- end of loadout ---
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
+    FoeWatch foes;  // bot_foes.cpp
 };
 
 }  // namespace QuorApp::Autoplay

@@ -6,11 +6,13 @@ namespace {
 std::vector<AutoplayScript> Scripts() {
     return {
         {.name = "win", .devilAnswer = DevilAnswer::Accept},
-        {.name = "gem-revive", .fallInRoom = 4, .reviveAnswer = ReviveAnswer::Gems},
-        {.name = "refuse-revive", .fallInRoom = 2, .reviveAnswer = ReviveAnswer::Refuse, .expected = RunOutcome::Lost},
+        {.name = "gem-revive", .fallInRoom = 3, .reviveAnswer = ReviveAnswer::Gems},
+        {.name = "refuse-revive", .fallInRoom = 3, .reviveAnswer = ReviveAnswer::Refuse, .expected = RunOutcome::Lost},
         {.name = "stop-in-room-2", .stopInRoom = 2, .expected = RunOutcome::Stopped},
         // The launch offers the run the previous process left open; it is the one run played.
         {.name = "resume", .menuRuns = 0, .resumeAnswer = ResumeAnswer::Resume},
+        // Only the first play the launch enters, won (the short run of a loadout's check).
+        {.name = "first-play", .menuRuns = 0},
     };
 }
 

@@ -20,8 +20,9 @@ struct AutoplayScript {
     // Runs started from the menu after the first play (when the launch enters it).
     int menuRuns = 1;
     // In the last menu run, from the first frame of combat in this room
-    // (1-based, counting every room of the run) the hero stops fighting and
-    // walks among the enemies until it falls; 0: never.
+    // (1-based, counting every room of the run) on the hero stops fighting
+    // and walks among the enemies until it falls, room after room (its
+    // launcher still fires by itself); 0: never.
     int fallInRoom = 0;
     ReviveAnswer reviveAnswer = ReviveAnswer::Gems;
     ResumeAnswer resumeAnswer = ResumeAnswer::Resume;
@@ -33,7 +34,7 @@ struct AutoplayScript {
 };
 
 // The scripts by name: "win", "gem-revive", "refuse-revive", "stop-in-room-2",
-// "resume". Nothing for an unknown name.
+// "resume", "first-play". Nothing for an unknown name.
 std::optional<AutoplayScript> FindScript(const std::string& name);
 std::vector<std::string> ScriptNames();
 const char* OutcomeName(RunOutcome outcome);

@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "engine/physics/bounds.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
@@ -30,6 +31,11 @@ namespace QuorApp::Autoplay {
 namespace {
 
 using namespace Quor::UI::NpcEncounters;
+
+// A hero this many frames in a waiting character's line has stood in it
+// since the fight; it leaves the line by this much before walking in again.
+constexpr int kFramesInLine = 30;
+constexpr float kLineLeaveMargin = 0.5f;
 
 std::string CardName(Engine::Component& menu, std::string_view name) {
     Engine::Transform* at = menu.GetTransform().Find(name);
@@ -117,6 +123,21 @@ bool AutoplayBot::WalkToWaitingCharacter(glm::vec3 at) {
         }
     }
     if (!nearest) return false;
+    // The line meets only a hero that walks in after the fight: one that
+    // stood in it already when the fight ended steps out and in again.
+    Engine::Bounds line = nearest->TriggerBox()->Bounds();
+    const glm::vec3 level{at.x, line.center.y, at.z};
+    if (line.Contains(level)) {
+        if (++framesInLine > kFramesInLine) leavingLine = true;
+    } else {
+        framesInLine = 0;
+    }
+    line.extents += glm::vec3(kLineLeaveMargin);
+    if (leavingLine && !line.Contains(level)) leavingLine = false;
+    if (leavingLine) {
+        Steer(glm::vec3(0.0f, 0.0f, at.z > line.center.z ? 1.0f : -1.0f));
+        return true;
+    }
     WalkToward(nearest->GetTransform().Position());
     return true;
 }

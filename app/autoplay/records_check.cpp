@@ -3,6 +3,7 @@
 #include "launch/unlock_display_data.h"
 #include "server/data/resource_models.h"
 #include "server/data/user_data.h"
+#include "server/equipment/gear_types.h"
 #include "server/equipment/i_equippable.h"
 #include "server/inventory/inventory.h"
 
@@ -141,6 +142,25 @@ std::vector<std::string> CompareGrantedLoot(const LootList& claimed, const LootL
         if (!expectedGear.count(uid))
             differences.push_back(fmt::format("gear uid {0} (rid {1}): granted, not claimed within the most", uid, rid));
     return differences;
+}
+
+std::vector<std::string> EmptyLoadoutSlots(const DataObjects::UserData& server) {
+    const auto& inventory = server.Inventory;
+    auto holds = [](const auto& list, std::int64_t uid) {
+        return uid != 0 && std::any_of(list.begin(), list.end(), [uid](const auto& item) { return item && item->uid == uid; });
+    };
+    auto inSlot = [&inventory](Quor::Equipment::GearSlotType slot) -> std::int64_t {
+        for (const auto& entry : inventory.slots)
+            if (entry.id == static_cast<int>(slot)) return entry.itemUid;
+        return 0;
+    };
+    using Quor::Equipment::GearSlotType;
+    std::vector<std::string> empty;
+    if (!holds(inventory.weapons, inSlot(GearSlotType::PrimaryWeapon))) empty.push_back("primary weapon");
+    if (!holds(inventory.weapons, inSlot(GearSlotType::SecondaryWeapon))) empty.push_back("secondary weapon");
+    if (!holds(inventory.launchers, inSlot(GearSlotType::Launcher))) empty.push_back("launcher");
+    if (!holds(inventory.ultimates, inSlot(GearSlotType::Ultimate))) empty.push_back("ultimate");
+    return empty;
 }
 
 }  // namespace QuorApp::Autoplay

@@ -24,6 +24,12 @@ namespace QuorApp::Autoplay {
 std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserData& server,
                                         const Quor::Inventory& client, const Quor::UI::UnlockDisplayData* chapters);
 
+// The names of the weapon slots (primary, secondary, launcher, ultimate)
+// that the server's record leaves empty, or fills with a uid its list of that
+// kind of gear (weapons, launchers, ultimates) does not hold; empty when all
+// four hold their gear.
+std::vector<std::string> EmptyLoadoutSlots(const Quor::GameApi::DataObjects::UserData& server);
+
 using LootList = std::vector<std::shared_ptr<Quor::GameApi::DataObjects::ResourceModel>>;
 
 // What the server granted at a run's end against what the client claimed,

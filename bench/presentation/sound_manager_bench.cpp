@@ -29,7 +29,7 @@ SoundManager& FreshManager(Engine::ManualClock& clock, Quor::Audio::AudioKvpsCon
     Engine::Runtime::Get().Reset();
     SoundManager& sm = SoundManager::Instance();
     for (int i = 0; i < keys; ++i) {
-        auto clip = std::make_shared<Quor::Audio::AudioClip>("clip", 60.0f);
+        auto clip = std::make_shared<Engine::AudioClip>("clip", 60.0f);
         table.clipKvps.push_back({Key(i), clip, false, 100, 0.0f});
     }
     sm.LoadAudioConfig(&table, false, false);

@@ -44,7 +44,7 @@ void Register(RequestContext& context) {
     const std::string deviceId = RandomToken();
     const std::string password = RandomToken();
     const std::int64_t userId = state.accounts.CreateAccount(deviceId, password, context.now);
-    state.players.Insert(userId, CreateNewPlayer(state.catalogue, context.now, RandomGuid()), context.now);
+    state.players.Insert(userId, CreateNewPlayer(state.catalogue, context.now, RandomGuid(), state.options.newPlayerLoadout), context.now);
 
     context.reply["user_id"] = userId;
     context.reply["password"] = password;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace Quor::DevServer::Handlers {
 
@@ -49,6 +50,11 @@ void ChargeStartEnergy(const Catalogue& catalogue, PlayerRecord& player, std::in
     else player.Json()["inventory"]["energies"].push_back(std::move(updated));
 }
 
+// The progress sent for the open run, checked against that run's chapter.
+nlohmann::json ReadRunProgress(const Catalogue& catalogue, const nlohmann::json& run, const nlohmann::json& sent) {
+    return ReadChapterProgress(sent, catalogue, FindChapter(catalogue, IntMember(run, "chapter")));
+}
+
 void CountFinishedRun(const Catalogue& catalogue, PlayerRecord& player, std::int64_t chapterId, RunState state,
                       std::int64_t stage) {
     nlohmann::json& stats = ChapterStats(player.Json(), catalogue, chapterId);
@@ -72,9 +78,13 @@ void StartChapter(RequestContext& context) {
     if (!ChapterUnlocked(state.catalogue, player.Json(), chapterId))
         throw ApiError(ResultCode::InsufficientProgress, "The chapter is locked");
     if (OpenRun(player.Json()) != nullptr) throw ApiError(ResultCode::StateError, "A chapter run is already open");
+    std::set<std::int64_t> taken;
     for (const auto& list : {gear, weapons})
         for (const std::int64_t uid : list)
-            if (player.FindGear(uid) == nullptr) throw ApiError(ResultCode::ResourceNotOwned, "Item not owned");
+            if (!taken.insert(uid).second)
+                throw ApiError(ResultCode::ParameterError, "An item may be taken along only once");
+    for (const std::int64_t uid : taken)
+        if (player.FindGear(uid) == nullptr) throw ApiError(ResultCode::ResourceNotOwned, "Item not owned");
     ChargeStartEnergy(state.catalogue, player, context.now);
 
     nlohmann::json run = {
@@ -93,9 +103,10 @@ void StartChapter(RequestContext& context) {
 }
 
 void UpdateChapter(RequestContext& context) {
-    nlohmann::json progress = ReadChapterProgress(context.Body().Object("progress"));
+    const nlohmann::json& sent = context.Body().Object("progress");
     PlayerRecord player = context.state.players.Load(context.UserId());
     nlohmann::json& run = RequireOpenRun(player);
+    nlohmann::json progress = ReadRunProgress(context.state.catalogue, run, sent);
     // Only the end finishes a run; a save always resumes as in progress.
     progress["state"] = static_cast<int>(RunState::InProgress);
     run["progress"] = std::move(progress);
@@ -104,12 +115,13 @@ void UpdateChapter(RequestContext& context) {
 
 void EndChapter(RequestContext& context) {
     ServerState& state = context.state;
-    const nlohmann::json progress = ReadChapterProgress(context.Body().Object("progress"));
+    const nlohmann::json& sent = context.Body().Object("progress");
+    PlayerRecord player = state.players.Load(context.UserId());
+    const nlohmann::json run = RequireOpenRun(player);
+    const nlohmann::json progress = ReadRunProgress(state.catalogue, run, sent);
     const auto runState = static_cast<RunState>(IntMember(progress, "state"));
     if (runState == RunState::InProgress)
         throw ApiError(ResultCode::ParameterError, "A run cannot end in progress");
-    PlayerRecord player = state.players.Load(context.UserId());
-    const nlohmann::json run = RequireOpenRun(player);
     const std::int64_t chapterId = IntMember(run, "chapter");
 
     nlohmann::json granted = nlohmann::json::array();

@@ -6,6 +6,8 @@
 #include "enemies/body/rigidbody_mover.h"
 #include "enemies/enemy_effects.h"
 #include "enemies/fenwo_kill.h"
+#include "enemies/state_machine/enemy_state_value.h"
+#include "enemies/state_machine/state_machine.h"
 #include "engine/content/type_builder.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -60,6 +62,10 @@ EnemySfx* EnemyController::GetEnemySfx() const { return enemySfx.Get(); }
 VisualController* EnemyController::GetVisualController() const { return visualController.Get(); }
 
 std::string EnemyController::EnemyName() const { return Localization::Localizer::GetLocalizedString(enemyNameKey); }
+
+void EnemyController::StartBossBehaviour() {
+    if (auto* machine = GetComponent<States::StateMachine<States::EnemyStateValue>>()) machine->StartStateMachine();
+}
 
 void EnemyController::Awake() {
     isBoss = GetComponent<Boss>() != nullptr;

@@ -26,6 +26,7 @@
 #include "combat/i_chainsaw_target.h"
 #include "combat/i_combat_enemy.h"
 #include "levels/level.h"
+#include "presentation/boss/i_boss_host.h"
 #include "weapons/projectiles/i_shot_target.h"
 
 #include <memory>
@@ -65,7 +66,8 @@ class EnemyController : public Engine::Component,
                         public Combat::IHealthDataProvider,
                         public Combat::IShotTargetEnemy,
                         public States::IEnemyStatus,
-                        public IFlyingEnemy {
+                        public IFlyingEnemy,
+                        public IBossHost {
 public:
     enum class EnemyCombatType : int { None = 0, Ambient = 1, Fodder = 2, Heavy = 3, SuperHeavy = 4 };
 
@@ -103,6 +105,10 @@ public:
     EnemyCombatType EnemyType() const { return enemyCombatType; }
     // The display name in the current language (not upper-cased).
     std::string EnemyName() const;
+    // A boss's view of its enemy: the header's name, and the machine its
+    // intro held.
+    std::string BossDisplayName() const override { return EnemyName(); }
+    void StartBossBehaviour() override;
     float FenwoKillDistance() const override { return fenwoKillDistance; }
     float StunChance() const { return stunChance; }
     bool IsFlying() const override { return isFlying; }

@@ -176,6 +176,7 @@ void EnemyController::OnDying() {
     // The finisher path may report the death twice; the enemy dies once.
     if (isDead) return;
     GameplayEvents::EnemyDeath(this);
+    if (isBoss) GameplayEvents::BossDeath();
     if (!isFenwoKill) {
         if (EnemyFx* fx = enemyFx.Get()) fx->PlayDeathFx();
         if (EnemySfx* sfx = enemySfx.Get()) sfx->PlayDeathSound();

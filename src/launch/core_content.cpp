@@ -29,6 +29,7 @@
 #include "hero/player/hero_player_content.h"
 #include "hero/player/player_controller.h"
 #include "hero/player/player_loadout.h"
+#include "levels/camera/camera_content.h"
 #include "levels/levels_content.h"
 #include "rooms/decor/decor_content.h"
 #include "rooms/hazards/hazards_content.h"
@@ -143,6 +144,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     Combat::RegisterProjectilesContent(registry);
     Combat::RegisterCollidersContent(registry);
     RegisterLevelsContent(registry);
+    RegisterCameraContent(registry);
     RegisterSpawningContent(registry);
     RegisterRoomPiecesContent(registry);
     RegisterWavesContent(registry);

@@ -99,6 +99,11 @@ std::optional<std::pair<const LevelsInsert*, std::function<void()>>> TutorialPro
                                   CompleteAndSave(Progress::FirstPlay);
                                   AppsFlyerController::CompleteFtue();
                                   Analytics::FtueEvents::SendStartedFirstChapterEvent();
+                                  // A player who holds two weapons already (a new account comes
+                                  // with them equipped) makes no equip change that would count
+                                  // them, so they are counted once the first play no longer
+                                  // holds the check back.
+                                  CheckForEquippedSecondWeapon();
                               }));
     if (IsWeaponSwitchTutorialActive())
         return std::make_pair(&inserts.WeaponSwitchTutorialLevelses(),

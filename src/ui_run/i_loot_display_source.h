@@ -1,11 +1,12 @@
 #pragma once
 // ILootDisplaySource: where the results panel reads how a run's loot looks:
-// the weapon and currency registries, which the application controller owns
+// the weapon, equipment and currency registries, which the application controller owns
 // above the in-run interface. The controller's side installs it; without one
 // loot icons keep their template's content (and weapons are warned about).
 
 namespace Quor::Registries {
 class CurrencyRegistry;
+class EquipmentRegistry;
 class PlayerWeaponRegistry;
 }  // namespace Quor::Registries
 
@@ -17,6 +18,7 @@ public:
     // nullptr before the catalogue arrived.
     virtual const Registries::PlayerWeaponRegistry* Weapons() = 0;
     virtual const Registries::CurrencyRegistry* Currencies() = 0;
+    virtual const Registries::EquipmentRegistry* Equipment() = 0;
 };
 
 // The source must outlive its use; nullptr removes it.

@@ -13,7 +13,9 @@
 #include "presentation/effects/default_sfx.h"
 #include "presentation/localization/localizer.h"
 #include "server/data/resource_models.h"
+#include "server/equipment/equipment_base.h"
 #include "server/registries/currency_registry.h"
+#include "server/registries/equipment_registry.h"
 #include "server/registries/player_weapon_registry.h"
 #include "ui_run/i_loot_display_source.h"
 #include "ui_run/loot_icon.h"
@@ -23,13 +25,25 @@
 namespace Quor::UI {
 
 using GameApi::DataObjects::CurrencyResourceModel;
+using GameApi::DataObjects::EnergyResourceModel;
+using GameApi::DataObjects::EquipmentResourceModel;
+using GameApi::DataObjects::LauncherResourceModel;
 using GameApi::DataObjects::ResourceModel;
+using GameApi::DataObjects::UltimateResourceModel;
 using GameApi::DataObjects::WeaponResourceModel;
 
 namespace {
 
 void Shrink(Engine::GameObject* object) {
     if (object) object->GetTransform().SetLocalScale(glm::vec3(0.0f));
+}
+
+// The kind of a loot model as its log lines name it.
+const char* LootKindName(const ResourceModel& loot) {
+    if (dynamic_cast<const LauncherResourceModel*>(&loot)) return "launcher";
+    if (dynamic_cast<const UltimateResourceModel*>(&loot)) return "ultimate";
+    if (dynamic_cast<const EnergyResourceModel*>(&loot)) return "energy";
+    return "unknown";
 }
 
 IGameMode* CurrentMode() {
@@ -118,6 +132,16 @@ void ResultsInfoAnimator::FillLootIcon(LootIcon& icon, const ResourceModel& loot
         icon.SetIcon(weapon->itemVisuals.icon);
         return;
     }
+    if (dynamic_cast<const EquipmentResourceModel*>(&loot)) {
+        const Registries::EquipmentRegistry* equipment = source ? source->Equipment() : nullptr;
+        auto piece = equipment ? equipment->GetEquipment(loot.rid) : nullptr;
+        if (!piece) {
+            Engine::Log::Warning("No equipment with rid {0} for the loot icon of {1}", loot.rid, GetGameObject().Name());
+            return;
+        }
+        icon.SetIcon(piece->Sprite());
+        return;
+    }
     if (const auto* currency = dynamic_cast<const CurrencyResourceModel*>(&loot)) {
         icon.SetLabel(fmt::format("x{}", currency->amount));
         const Registries::CurrencyRegistry* currencies = source ? source->Currencies() : nullptr;
@@ -125,7 +149,7 @@ void ResultsInfoAnimator::FillLootIcon(LootIcon& icon, const ResourceModel& loot
             icon.SetIcon(display->visuals.icon);
         return;
     }
-    Engine::Log::Warning("Unhandled loot type {0} with rid {1} on {2}", typeid(loot).name(), loot.rid,
+    Engine::Log::Warning("Unhandled loot type {0} with rid {1} on {2}", LootKindName(loot), loot.rid,
                          GetGameObject().Name());
 }
 

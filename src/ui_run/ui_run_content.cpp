@@ -7,6 +7,7 @@
 #include "engine/content/registry.h"
 #include "ui_run/ability_select_card.h"
 #include "ui_run/chapter_result_screen.h"
+#include "ui_run/double_hp_bar.h"
 #include "ui_run/gameplay_transition_button.h"
 #include "ui_run/gameplay_ui.h"
 #include "ui_run/hud.h"
@@ -15,11 +16,14 @@
 #include "ui_run/results_info_animator.h"
 #include "ui_run/slot_machine.h"
 #include "ui_run/weapon_buttons_controller.h"
+#include "ui_run/world_object_tracker.h"
 
 namespace Quor::UI {
 
 void RegisterRunUiContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<GameplayUi>("GameplayUi");
+    registry.RegisterComponent<DoubleHpBar>("DoubleHpBar");
+    registry.RegisterComponent<WorldObjectTracker>("WorldObjectTracker");
     registry.RegisterComponent<LevelUpSlotScreen>("LevelUpSlotScreen");
     registry.RegisterComponent<SlotMachine>("SlotMachine");
     registry.RegisterComponent<AbilitySelectCard>("AbilitySelectCard");

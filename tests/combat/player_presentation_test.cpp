@@ -48,7 +48,7 @@ protected:
         Quor::RegisterCoreContent(Engine::Content::Registry::Get());
         for (const char* key : {"step", "hit", "zero", "death", "death_delayed", "eliminated", "injured", "critical",
                                 "ult_start", "ult_end"})
-            table.clipKvps.push_back({key, std::make_shared<Quor::Audio::AudioClip>(std::string(key) + "_clip", 5.0f),
+            table.clipKvps.push_back({key, std::make_shared<Engine::AudioClip>(std::string(key) + "_clip", 5.0f),
                                       false, 10, 0.0f});
         SoundManager::Instance().LoadAudioConfig(&table, false, false);
         Frames(1);

@@ -94,6 +94,21 @@ TEST_F(ChapterRunTest, MisfitProgressIsRefusedAndNeverStored) {
         {"modifier amount beyond a float",
          with("stat_mods", nlohmann::json::array({{{"stat_type", 1}, {"mod_type", 1}, {"amount", 1e300}}}))},
         {"abilities as an object", with("abilities", nlohmann::json::object())},
+        // Values of the right type beyond what this chapter or the client can hold: the first
+        // chapter has 12 rooms and a run level of at most 4 (three experience steps).
+        {"stage beyond the chapter's rooms", with("stage", 13)},
+        {"stage at the 32-bit maximum", with("stage", 2147483647)},
+        {"run level 0", with("brakk_level", 0)},
+        {"run level beyond the experience table", with("brakk_level", 5)},
+        {"negative kills", with("kills", -1)},
+        {"negative experience", with("brakk_xp", -1)},
+        {"loot of a resource the catalogue lacks", with("loot", nlohmann::json::array({{{"rid", 999}, {"amount", 5}}}))},
+        {"energy loot beyond 32 bits",
+         with("loot", nlohmann::json::array({{{"rid", kEnergy}, {"amount", 2147483648LL}}}))},
+        {"currency loot beyond 64 bits",
+         with("loot", nlohmann::json::array({{{"rid", kGold}, {"amount", 18446744073709551615ULL}}}))},
+        {"gear tier beyond 32 bits",
+         with("loot", nlohmann::json::array({{{"rid", kHelmet}, {"uid", 2}, {"tier", 2147483648LL}}}))},
     };
     for (const auto& [name, body] : bodies) {
         EXPECT_EQ(PostJson("game/chapters/update", body)["code"], 2200) << name;

@@ -107,6 +107,10 @@ TEST_F(ChapterStartTest, MalformedBodiesAre2200) {
         R"({"chapter_id":1,"gear":[1,1,1,1,1,1,1],"weapons":[1]})",
         R"({"chapter_id":1,"gear":[],"weapons":[1,1,1]})",
         R"({"chapter_id":1,"gear":[],"weapons":[18446744073709551615]})",
+        // One owned item taken along more than once, within either list's length.
+        R"({"chapter_id":1,"gear":[1,1,1,1,1,1],"weapons":[1,1]})",
+        R"({"chapter_id":1,"gear":[],"weapons":[1,1]})",
+        R"({"chapter_id":1,"gear":[1],"weapons":[1]})",
         R"([1])",
     };
     for (const char* body : bodies) EXPECT_EQ(PostJson("game/chapters/start", body)["code"], 2200) << body;

@@ -88,6 +88,34 @@ TEST_F(RequestLimitsTest, ABodyAtTheCapIsServed) {
     EXPECT_EQ(client->PostText("game/auth/heartbeat", body + " ", token)["code"], 2200);
 }
 
+// Bodies nested beyond the limit are refused from their text, before any tree is built, with or
+// without a session; brackets inside strings do not count.
+TEST_F(RequestLimitsTest, DeeplyNestedBodiesAreRefusedAsMalformedBeforeTheyAreParsed) {
+    const std::string token = Login();
+    const auto nested = [](std::size_t depth) {
+        return R"({"pad":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const std::pair<const char*, std::pair<std::string, int>> cases[] = {
+        {"at the limit", {nested(64), 1000}},
+        {"one beyond", {nested(65), 2200}},
+        {"brackets in a text", {R"({"pad":")" + std::string(100'000, '[') + R"("})", 1000}},
+        {"brackets after an escaped quote", {R"({"pad":"\")" + std::string(100'000, '{') + R"("})", 1000}},
+        {"a megabyte of brackets", {std::string((1 << 20) - 1, '['), 2200}},
+    };
+    for (const auto& [name, request] : cases) {
+        const auto reply = client->PostText("game/auth/heartbeat", request.first, token);
+        EXPECT_EQ(reply.value("code", 0), request.second) << name;
+        if (request.second == 2200) {
+            EXPECT_EQ(reply.value("message", ""), "The body nests too deeply") << name;
+            EXPECT_TRUE(reply.contains("uts")) << name;
+        }
+    }
+    // Many at once without a session: each is refused as malformed and the server keeps serving.
+    const std::string deep = std::string((1 << 20) - 1, '[');
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(client->PostText("game/auth/heartbeat", deep).value("code", 0), 2200) << i;
+    EXPECT_EQ(Call("game/auth/heartbeat", token)["code"], 1000);
+}
+
 TEST_F(RequestLimitsTest, AnOverlongRequestLineIsRefusedAsTooLongAndOneWithoutEndAsTooLarge) {
     const std::pair<std::string, std::pair<int, const char*>> cases[] = {
         {RequestHead("game/" + std::string(9000, 'a'), "Content-Length: 2\r\n") + "{}", {414, "Request too long"}},

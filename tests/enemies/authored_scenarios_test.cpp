@@ -66,6 +66,8 @@ public:
     };
     SlamTimes MeasureSlam(float shotRate) {
         EnemyController& brute = Spawn(Edited(kBrute, shotRate), {5, 0, 15.5f});
+        // The brute is a boss: released at once, as a boss without its intro is.
+        brute.StartBossBehaviour();
         auto& slam = *brute.GetGameObject().GetComponent<Controllers::SlamAttackController>();
         Engine::Collider* area = slam.SlamCollider();
         EXPECT_NE(area, nullptr);
@@ -265,6 +267,12 @@ TEST_F(AuthoredRoom, EveryListedEnemyFightsForSecondsWithoutAComplaint) {
         ASSERT_NE(enemy->prefab, nullptr) << enemy->id;
         tags.insert(enemy->entity.tag);
         EnemyController& copy = Spawn(*enemy, {7, 0, 14});
+        // A boss waits for its intro (the boss room's part): released here
+        // as the intro's end releases it.
+        if (copy.IsBoss()) {
+            Step();
+            copy.StartBossBehaviour();
+        }
         Step(64 * 3);
         for (const auto& line : sink.Lines())
             if (line.level >= Engine::Log::Level::Warning) ADD_FAILURE() << enemy->id << ": " << line.message;

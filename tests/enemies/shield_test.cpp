@@ -229,6 +229,22 @@ TEST_F(ShieldTest, ABossSurvivesItsShieldsExplosion) {
     EXPECT_EQ(Leased(plasmaFx), 1u);
 }
 
+// The authored brute boss is a boss by its Boss component, so a plasma
+// break of a shield it carries does not kill it either.
+TEST_F(ShieldTest, TheAuthoredBossSurvivesAPlasmaBreak) {
+    EnemyController& boss = Spawn(Record(1000), {5, 0, 5}, "enemies/brute_boss");
+    ASSERT_TRUE(boss.IsBoss());
+    Engine::Ref<EnemyController> alive = &boss;
+    ShieldController& shield = MakeShield(&boss, {5, 0.9f, 5.5f});
+    Frames(1);
+    Hit(shield, DamageType::PlasmaDamage);
+    Frames(5);
+    ASSERT_TRUE(alive) << "the boss was killed by its shield's overload";
+    EXPECT_FALSE(alive->IsDead());
+    EXPECT_GT(alive->GetHealth()->CurrentHealth(), 0);
+    EXPECT_EQ(Leased(plasmaFx), 1u);
+}
+
 struct BreakCase {
     const char* name;
     DamageType type;  // None: emptied without a hit

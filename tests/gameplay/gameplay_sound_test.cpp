@@ -6,7 +6,7 @@
 #include "engine/content/content_root.h"
 #include "engine/scene/scene_manager.h"
 #include "presentation/audio_data/audio_kvps_config.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "presentation/audio/music_track_component.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sound_manager.h"
@@ -32,7 +32,7 @@ protected:
         GameplayFixture::SetUp();
         sm = &SoundManager::Instance();
         for (const char* key : {"enemy", "menu", "theme", "boss"})
-            table.clipKvps.push_back({key, std::make_shared<Quor::Audio::AudioClip>(key, 30.0f), false, 20, 0.0f});
+            table.clipKvps.push_back({key, std::make_shared<Engine::AudioClip>(key, 30.0f), false, 20, 0.0f});
         sm->LoadAudioConfig(&table, false, false);
         level = &Engine::GameObject::Create("LevelPiece");
     }

@@ -34,7 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -140,6 +143,25 @@ TEST_F(AuthoredLevels, EachChapterPlaysAtLeastFiveRoomsEndingWithItsBossAndNoRep
                     boss = data->bossPrefab && data->bossPrefab->Path() == "enemies/brute_boss";
             EXPECT_TRUE(boss) << last->AssetPath();
         }
+    }
+}
+
+// The local server refuses a saved stage beyond a chapter's rooms, so its catalogue must count the
+// rooms each chapter's sequence builds.
+TEST_F(AuthoredLevels, TheLocalServerCountsEachChaptersRoomsAsTheSequenceBuildsThem) {
+    auto chapters = Chapters();
+    ASSERT_TRUE(chapters);
+    std::ifstream file(std::string(QUOR_CONTENT_DIR) + "/../devserver/data/catalogue.json");
+    const auto catalogue = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(catalogue.is_object());
+    for (const auto& entry : chapters->Chapters()) {
+        Quor::Levels::LevelSequence* sequence = Quor::Levels::LevelSequenceOf(entry.chapter->levelSequence);
+        ASSERT_NE(sequence, nullptr) << entry.id;
+        sequence->CreateLevelSequence();
+        int rooms = -1;
+        for (const auto& chapter : catalogue["chapter_mode"]["chapters"])
+            if (chapter.value("id", -1) == entry.id) rooms = chapter.value("rooms", -1);
+        EXPECT_EQ(rooms, sequence->LevelCount()) << "chapter " << entry.id;
     }
 }
 
@@ -305,7 +327,7 @@ TEST_F(AuthoredLevels, EachChapterLoadsASoundSetHoldingEveryTrackItsRunPlays) {
     auto clipOf = [](const Quor::Audio::AudioKvpsConfig& set, const std::string& key) {
         for (const auto& clip : set.clipKvps)
             if (clip.key == key) return clip.clip;
-        return Quor::Audio::AudioClipRef{};
+        return Engine::AudioClipRef{};
     };
     EXPECT_EQ(clipOf(*list[0].chapter->audioConfig, "music_tutorial"),
               clipOf(*list[1].chapter->audioConfig, "music_tutorial"));

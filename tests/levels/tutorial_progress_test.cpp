@@ -157,6 +157,40 @@ TEST_F(Tutorials, WithoutFirstPlayTheSecondWeaponDoesNotCount) {
     EXPECT_TRUE(saved.empty());
 }
 
+// A new account comes with both weapons worn: no equip change follows, so
+// the first play's end counts them, and the weapon switch is due next; with
+// one weapon worn the second one is still to come.
+TEST_F(Tutorials, WeaponsWornBeforeTheFirstPlayEndsAreCountedWhenItDoes) {
+    struct Case {
+        bool secondaryWorn;
+        Progress saved;
+        std::vector<std::string> attributed;
+    };
+    const Case cases[] = {
+        {true, static_cast<Progress>(3), {"af_complete_ftue", "af_secondary_equipped"}},
+        {false, Progress::FirstPlay, {"af_complete_ftue"}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t attributedBefore = Attributed().size();
+        saved.clear();
+        inventory = services->MakeInventory();
+        progress.SetProgress(Progress::None, inventory.get());
+        OwnTwoWeapons();
+        if (c.secondaryWorn) inventory->Equip(GearSlotType::SecondaryWeapon, std::int64_t{31});
+        EXPECT_TRUE(saved.empty());  // before the first play's end nothing counts
+        auto due = progress.GetLevelsToInsert(inserts);
+        ASSERT_TRUE(due);
+        due->second();
+        EXPECT_EQ(progress.CurrentProgressState(), c.saved) << c.secondaryWorn;
+        EXPECT_EQ(saved.back(), c.saved) << c.secondaryWorn;
+        EXPECT_EQ(progress.IsWeaponSwitchTutorialActive(), c.secondaryWorn);
+        const std::vector<std::string> all = Attributed();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(attributedBefore), all.end()),
+                  c.attributed)
+            << c.secondaryWorn;
+    }
+}
+
 TEST_F(Tutorials, UnknownTutorialIdsAreLoggedAndCountAsNotCompleted) {
     progress.SetProgress(static_cast<Progress>(3), inventory.get());
     Engine::Log::CaptureSink sink;

@@ -204,3 +204,49 @@ TEST_F(ChapterCombatTest, AWaveTriggerBeyondTheLastWaveWaitsForTheLastWaveByTime
 
 }  // namespace
 }  // namespace ModesTesting
+
+namespace ModesTesting {
+namespace {
+
+// The authored brute boss in a chapter's boss room: its intro holds the room
+// in PreCombat, it is listed as the room's boss, and clearing the room
+// announces the cleared boss room once.
+class ChapterBossRoomTest : public ChapterCombatTest {
+protected:
+    void SetUp() override {
+        ChapterCombatTest::SetUp();
+        boss = Engine::Content::LoadTemplate("enemies/brute_boss");
+        ASSERT_NE(boss, nullptr);
+        auto gameData = Quor::GameApi::DataObjects::GameData::ConstructFromJson(
+            R"({"resources":[],"entities":[],"enemies":[{"id":1004,"health":{"max_health":400,"initial_health":400}}]})");
+        ASSERT_NE(gameData, nullptr);
+        Quor::Registries::EnemyListAsset list(std::vector<Quor::Registries::EnemyListAsset::Entry>{{1004, boss}});
+        known.registry = std::make_unique<Quor::Registries::EnemyRegistry>(list, *gameData);
+    }
+    Engine::TemplateRef boss;
+};
+
+TEST_F(ChapterBossRoomTest, TheIntroHoldsTheRoomAndTheClearedBossRoomIsAnnouncedOnce) {
+    int cleared = 0;
+    auto clear = Quor::GameplayEvents::BossRoomClear.Subscribe([&] { ++cleared; });
+    Start(MakeChapter({Room(), RoomWith({BossAt({3, 5}, boss)}), Room()}));
+    EnterSecondRoom();
+    EXPECT_EQ(mode->RemainingEnemySpawns(), 1);
+    Frames(120);  // 2 s of the 3.5 s intro
+    EXPECT_EQ(controller->CurrentState(), GameplayState::PreCombat);
+    ASSERT_EQ(controller->Bosses().size(), 1u);
+    EXPECT_TRUE(controller->InBossRoom());
+    ASSERT_TRUE(RunUntil(GameplayState::InCombat, 120));
+    KillAll();
+    ASSERT_TRUE(RunUntil(GameplayState::LevelComplete, 300));
+    EXPECT_TRUE(controller->Bosses().empty());
+    EXPECT_TRUE(controller->InBossRoom()) << "until the room is left";
+    EXPECT_EQ(cleared, 1);
+    controller->StartGameplayTransition(Quor::GameplayTransition::GoToNextLevel);
+    EXPECT_FALSE(controller->InBossRoom());
+    Frames(10);
+    EXPECT_EQ(cleared, 1);
+}
+
+}  // namespace
+}  // namespace ModesTesting

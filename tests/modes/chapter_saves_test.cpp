@@ -269,3 +269,32 @@ INSTANTIATE_TEST_SUITE_P(Revives, ChapterResumeReviveTest,
 
 }  // namespace
 }  // namespace ModesTesting
+
+namespace ModesTesting {
+namespace {
+
+// A run cut off while the revive offer was open saved the hero's health as 0:
+// resumed, the hero dies again (the offer is made anew while it still has its
+// revive, the run is lost once it has none), never standing alive at 0 health
+// where no hit could reach it.
+TEST_P(ChapterResumeReviveTest, ARunSavedAtZeroHealthResumesAsADeath) {
+    Quor::ChapterMode::ChapterRun saved;
+    saved.Progress.StageCompleted = 1;
+    saved.Progress.PlayTime = 10;
+    saved.Progress.Health = 0;
+    saved.Progress.Revives = GetParam().revives;
+    int deaths = 0;
+    auto death = Quor::GameplayEvents::OnPlayerDeath.Subscribe([&](Quor::Combat::DamageSource) { ++deaths; });
+    Resume(MakeChapter(Rooms(3)), saved);
+    ASSERT_TRUE(RunUntilEntered(GameplayState::PreCombat));
+    Frames(180);
+    Quor::PlayerController* hero = mode->Player();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->IsDead());
+    EXPECT_EQ(hero->GetHealth()->CurrentHealth(), 0);
+    // Revivable, the hero waits on the offer; without its revive the death is final.
+    EXPECT_EQ(deaths, GetParam().revivable ? 0 : 1);
+}
+
+}  // namespace
+}  // namespace ModesTesting

@@ -102,6 +102,8 @@ TEST_F(WeaponStatsFileTest, AnUnreadableFileIsLoggedAndTheCountersStay) {
         {"a counter as text", "{\"primaryWeaponKills\":\"7\"}"},
         {"a fractional counter", "{\"primaryWeaponKills\":7.5}"},
         {"a counter beyond 32 bits", "{\"primaryWeaponKills\":4294967296}"},
+        {"a counter of 2^64 - 1", "{\"primaryWeaponKills\":18446744073709551615}"},
+        {"a counter above the 64-bit maximum", "{\"primaryWeaponKills\":9223372036854775808}"},
         {"far larger than a record", oversized},
     };
     for (const auto& c : cases) {

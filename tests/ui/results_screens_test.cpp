@@ -9,7 +9,9 @@
 #include "engine/object/transform.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/ui/button.h"
+#include "server/data/server_fixture.h"
 #include "ui_run/chapter_result_screen.h"
+#include "ui_run/i_loot_display_source.h"
 #include "ui_run/loot_icon.h"
 #include "ui_run/results_info_animator.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 using Quor::GameApi::DataObjects::CurrencyResourceModel;
 using Quor::GameApi::DataObjects::EquipmentResourceModel;
+using Quor::GameApi::DataObjects::LauncherResourceModel;
 using Quor::UI::ChapterResultScreen;
 using Quor::UI::ResultsInfoAnimator;
 
@@ -74,11 +77,37 @@ TEST_F(ResultsScreensTest, ThePanelShowsTheRunsExperienceAndOneIconPerLootItem) 
     ASSERT_EQ(icons.size(), 3u);
     EXPECT_EQ(icons[0]->Label(), "x30");
     EXPECT_EQ(icons[1]->Label(), "x5");
-    EXPECT_EQ(icons[2]->Label(), "");  // gear other than weapons keeps the template's content
-    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Unhandled loot type"));
+    EXPECT_EQ(icons[2]->Label(), "");  // without its registry the helmet keeps the template's content
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "No equipment with rid 9"));
     // Box, four captions and three icons, 0.35 s each.
     EXPECT_FLOAT_EQ(panel->GetSequence().Duration(), 0.35f * 8);
     EXPECT_EQ(panel->GetSequence().StepCount(), 8);
+}
+
+// Reads how loot looks from the small test catalogue's registries.
+class FixtureLootSource final : public Quor::UI::ILootDisplaySource {
+public:
+    explicit FixtureLootSource(QuorTest::Services& services) : services(services) {}
+    ~FixtureLootSource() override { Quor::UI::UseLootDisplaySource(nullptr); }
+    const Quor::Registries::PlayerWeaponRegistry* Weapons() override { return services.weapons.get(); }
+    const Quor::Registries::CurrencyRegistry* Currencies() override { return services.currencies.get(); }
+    const Quor::Registries::EquipmentRegistry* Equipment() override { return services.equipment.get(); }
+
+private:
+    QuorTest::Services& services;
+};
+
+TEST_F(ResultsScreensTest, EquipmentShowsItsIconAndOtherGearIsNamedByItsKind) {
+    QuorTest::Services services(QuorTest::ParseSmallCatalogue());
+    FixtureLootSource source(services);
+    Quor::UI::UseLootDisplaySource(&source);
+    mode->loot = {std::make_shared<EquipmentResourceModel>(100), std::make_shared<LauncherResourceModel>(40)};
+    Quor::GameplayEvents::PlayerDeathDelayed();
+    const auto icons = Shown("DeathScreen(Clone)")->Panel()->LootIcons();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->Icon(), "icons/helmet");
+    EXPECT_FALSE(sink.Contains("with rid 100"));
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Unhandled loot type launcher with rid 40"));
 }
 
 TEST_F(ResultsScreensTest, TheRevealPlaysOnRealTimeWithTheGameFrozen) {

@@ -68,9 +68,9 @@ protected:
         // Long clips, so that only the gun ends them.
         for (const char* key : kSounds)
             sounds.clipKvps.push_back(
-                Quor::Audio::ClipKvp{key, std::make_shared<Quor::Audio::AudioClip>(key, 100.0f), false, 5, 0.0f});
+                Quor::Audio::ClipKvp{key, std::make_shared<Engine::AudioClip>(key, 100.0f), false, 5, 0.0f});
         sounds.clipKvps.push_back(
-            Quor::Audio::ClipKvp{"gun_fire", std::make_shared<Quor::Audio::AudioClip>("fire", 100.0f), false, 5, 0.0f});
+            Quor::Audio::ClipKvp{"gun_fire", std::make_shared<Engine::AudioClip>("fire", 100.0f), false, 5, 0.0f});
         Quor::Audio::SoundManager::Instance().LoadAudioConfig(&sounds, false, false);
 
         auto& owner = Engine::GameObject::Create("Hero");

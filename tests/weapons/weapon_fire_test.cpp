@@ -312,7 +312,7 @@ TEST_F(WeaponFireTest, AnAttackSpeedGainReadiesAWeaponThatDoesNotListIt) {
 // its volley plays it once more; each multishot volley plays it once.
 TEST_F(WeaponFireTest, AHarvexTriggerStartsItsFiringSoundTwice) {
     Quor::Audio::AudioKvpsConfig table;
-    table.clipKvps = {Quor::Audio::ClipKvp{"harvex_fire", std::make_shared<Quor::Audio::AudioClip>("fire", 10.0f),
+    table.clipKvps = {Quor::Audio::ClipKvp{"harvex_fire", std::make_shared<Engine::AudioClip>("fire", 10.0f),
                                            false, 10, 0.0f}};
     auto& sounds = Quor::Audio::SoundManager::Instance();
     sounds.LoadAudioConfig(&table, false, false);
@@ -433,6 +433,26 @@ TEST_F(WeaponFireTest, TakingUpAWeaponShowsNoPowerShotEffectForASuspendedPowerSh
     EXPECT_EQ(gun.PowerShotVfx(), nullptr);
     fighter->SetCurrentWeapon(gun);
     EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+}
+
+// A power shot from a timed power-up charges the shots as a lasting one does:
+// its effect shows when it is gained and again whenever the weapon is taken up.
+TEST_F(WeaponFireTest, ATimedPowerShotShowsItsEffectOnTheGainAndWhenTheWeaponIsTakenUpAgain) {
+    using Quor::Combat::CombatAbilityType;
+    auto config = std::make_shared<Quor::AbilityConfig>();
+    config->powerShotVfxPrefab = Engine::Content::LoadTemplate("effects/auras/power_shot");
+    ASSERT_TRUE(config->powerShotVfxPrefab);
+    Quor::GameplayController::Instance()->SetAbilityConfig(config);
+    auto& gun = MakeWeapon<AssaultRifleWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    gun.SetCompatibleAbilities({CombatAbilityType::PowerShot});
+    auto& other = MakeWeapon<AssaultRifleWeapon>({Sector(ShotSectorType::Front, 90, 90)});
+    fighter->SetCurrentWeapon(gun);
+    fighter->AddCombatAbility(CombatAbilityType::PowerShot, 10.0f, true);
+    EXPECT_NE(gun.PowerShotVfx(), nullptr);
+    fighter->SetCurrentWeapon(other);
+    EXPECT_EQ(gun.PowerShotVfx(), nullptr);
+    fighter->SetCurrentWeapon(gun);
+    EXPECT_NE(gun.PowerShotVfx(), nullptr);
 }
 
 // Kept as the game has it: a shot's damage is the rounded combined Damage,

@@ -25,14 +25,18 @@ void SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Root() { return RootStorage(); }
 
-std::optional<std::filesystem::path> ResolvePath(std::string_view contentPath) {
+std::optional<std::filesystem::path> ResolveDataFile(std::string_view contentPath) {
     if (contentPath.empty() || contentPath.front() == '/' || contentPath.find('\\') != std::string_view::npos)
         return std::nullopt;
     std::filesystem::path relative(contentPath);
     for (const auto& part : relative)
         if (part == "..") return std::nullopt;
-    std::filesystem::path file = Root() / relative;
-    if (file.extension() != ".json") file += ".json";
+    return Root() / relative;
+}
+
+std::optional<std::filesystem::path> ResolvePath(std::string_view contentPath) {
+    std::optional<std::filesystem::path> file = ResolveDataFile(contentPath);
+    if (file && file->extension() != ".json") *file += ".json";
     return file;
 }
 

@@ -20,6 +20,10 @@ const std::filesystem::path& Root();
 // empty or absolute path or one that climbs out of the root with "..".
 std::optional<std::filesystem::path> ResolvePath(std::string_view contentPath);
 
+// A data file a content path names as it is (no extension added), under the
+// same rules: nothing for an empty or absolute path or one that climbs out.
+std::optional<std::filesystem::path> ResolveDataFile(std::string_view contentPath);
+
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 

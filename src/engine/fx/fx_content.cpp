@@ -4,7 +4,9 @@
 #include "engine/content/registry.h"
 #include "engine/content/template.h"
 #include "engine/content/type_builder.h"
+#include "engine/render/material.h"
 #include "engine/fx/particle_system.h"
+#include "engine/fx/particle_system_renderer.h"
 #include "engine/fx/trail_renderer.h"
 
 namespace Engine {
@@ -25,7 +27,39 @@ void ParticleSystem::Describe(Content::TypeBuilder<ParticleSystem>& type) {
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("stopAction", &ParticleSystem::stopAction)
-        .Field("emissionRateOverTime", &ParticleSystem::emissionRateOverTime);
+        .Field("emissionRateOverTime", &ParticleSystem::emissionRateOverTime)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("startLifetimeCurve", &ParticleSystem::startLifetimeCurve)
+        .Field("emissionRateCurve", &ParticleSystem::emissionRateCurve)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+}
+
+void ParticleBurst::Describe(Content::TypeBuilder<ParticleBurst>& type) {
+    type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+}
+
+void DescribeEnum(Content::EnumNames<ParticleShape::Kind>& names) {
+    names.Add("None", ParticleShape::Kind::None)
+        .Add("Cone", ParticleShape::Kind::Cone)
+        .Add("Sphere", ParticleShape::Kind::Sphere)
+        .Add("Box", ParticleShape::Kind::Box);
+}
+
+void ParticleShape::Describe(Content::TypeBuilder<ParticleShape>& type) {
+    type.Field("kind", &ParticleShape::kind)
+        .Field("angle", &ParticleShape::angle)
+        .Field("radius", &ParticleShape::radius)
+        .Field("boxSize", &ParticleShape::boxSize);
+}
+
+void ColorKey::Describe(Content::TypeBuilder<ColorKey>& type) {
+    type.Field("time", &ColorKey::time).Field("color", &ColorKey::color);
 }
 
 std::optional<float> ParticleSystem::AuthoredStartLifetime(const Template& original) {
@@ -44,12 +78,18 @@ std::optional<float> ParticleSystem::AuthoredStartLifetime(const Template& origi
 void TrailRenderer::Describe(Content::TypeBuilder<TrailRenderer>& type) {
     type.Field("time", &TrailRenderer::time)
         .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-        .Field("emitting", &TrailRenderer::emitting);
+        .Field("emitting", &TrailRenderer::emitting)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor);
+    DescribeMaterial(type);
 }
 
 void RegisterFxContent(Content::Registry& registry) {
     registry.RegisterComponent<ParticleSystem>("ParticleSystem");
     registry.RegisterComponent<TrailRenderer>("TrailRenderer");
+    registry.RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
 }
 
 }  // namespace Engine

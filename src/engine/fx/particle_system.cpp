@@ -13,6 +13,7 @@ void ParticleSystem::Play() {
     emitting = true;
     playTime = 0.0f;
     stopTime = 0.0f;
+    seeded = false;
 }
 
 void ParticleSystem::Stop() {
@@ -24,6 +25,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::StopAndClear() {
     playing = false;
     emitting = false;
+    particles.clear();
 }
 
 void ParticleSystem::OnEnable() {
@@ -45,6 +47,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::EndPlay() {
     playing = false;
+    particles.clear();
     switch (stopAction) {
         case ParticleStopAction::None:
             break;

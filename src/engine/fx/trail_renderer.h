@@ -1,9 +1,12 @@
 #pragma once
 // TrailRenderer: the points a moving object leaves behind, each fading out
-// `time` seconds after it was laid. Headless: the points are kept, not drawn.
+// `time` seconds after it was laid, drawn as a strip facing the camera from
+// the object back to the oldest point: startWidth and startColor at the
+// object, easing to endWidth and endColor where a point is about to fade.
 
+#include "engine/content/color.h"
 #include "engine/content/content_fwd.h"
-#include "engine/object/component.h"
+#include "engine/render/dynamic_renderer.h"
 
 #include <glm/vec3.hpp>
 
@@ -12,7 +15,7 @@
 
 namespace Engine {
 
-class TrailRenderer : public Component {
+class TrailRenderer : public DynamicRenderer {
 public:
     // Seconds a point stays before it has faded.
     float Time() const { return time; }
@@ -26,6 +29,18 @@ public:
         hasLaid = false;
     }
     std::size_t PointCount() const { return points.size(); }
+
+    float StartWidth() const { return startWidth; }
+    void SetStartWidth(float value) { startWidth = value; }
+    float EndWidth() const { return endWidth; }
+    void SetEndWidth(float value) { endWidth = value; }
+    const Color& StartColor() const { return startColor; }
+    void SetStartColor(Color value) { startColor = value; }
+    const Color& EndColor() const { return endColor; }
+    void SetEndColor(Color value) { endColor = value; }
+
+    bool HasGeometry() const override { return !points.empty(); }
+    void Emit(const CameraView& view, DynamicGeometry& out) const override;
 
     static void Describe(Content::TypeBuilder<TrailRenderer>& type);
 
@@ -45,6 +60,10 @@ private:
     float time = 0.2f;
     float minVertexDistance = 0.1f;
     bool emitting = true;
+    float startWidth = 0.1f;
+    float endWidth = 0.0f;
+    Color startColor;
+    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     std::vector<Point> points;
     glm::vec3 lastLaid{0.0f};
     bool hasLaid = false;

@@ -66,6 +66,7 @@ void InputSystem::Update() {
             else if (finger->phase == FingerPhase::Up) TouchService::Notify(slot, false);
         }
         ProcessActions(now);
+        eventApplied.Raise(event);
     }
     ++passDepth;
     for (std::size_t i = 0; i < enabledActions.size(); ++i)

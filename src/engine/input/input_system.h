@@ -7,6 +7,7 @@
 // the next frame's input phase. Runtime::Reset drops queued events and
 // releases every device.
 
+#include "engine/event/multicast_event.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/input_event.h"
 
@@ -26,6 +27,10 @@ public:
     std::size_t PendingEvents() const { return queue.size(); }
     const Devices& GetDevices() const { return devices; }
 
+    // Raised after each queued event has been applied to the devices and the
+    // actions have seen it, with that event (the UI's pointer clicks listen).
+    MulticastEvent<const InputEvent&>& EventApplied() { return eventApplied; }
+
     // The input phase: applies the queued events, then the timeouts.
     void Update();
     // Drops queued events and releases every device (reset hook).
@@ -40,6 +45,7 @@ private:
     void ProcessActions(double now);
 
     bool installed = false;
+    MulticastEvent<const InputEvent&> eventApplied;
     std::vector<InputEvent> queue;
     Devices devices;
     std::vector<InputAction*> enabledActions;  // entries cleared, not erased, while a pass runs

@@ -74,6 +74,8 @@ ReadScope::~ReadScope() = default;
 
 int ReadScope::Misfits() const { return misfitCount - startCount; }
 
+void ReadScope::Forgive() { misfitCount = startCount; }
+
 void ReportMisfit(std::string_view key, std::string_view expected) {
     ++misfitCount;
     // Only the key is logged: values may carry player data or secrets.

@@ -53,6 +53,10 @@ public:
     int Misfits() const;
     // True when no misfit was reported since the scope began.
     bool Fits() const { return Misfits() == 0; }
+    // Takes back the misfits reported since the scope began, for a caller that
+    // handles them itself (it drops the one record they belong to), so the
+    // scopes around it do not count them against the whole document.
+    void Forgive();
 
 private:
     int startCount;

@@ -2,7 +2,13 @@
 
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
+#include "engine/render/material.h"
 #include "engine/log/log.h"
+#include "engine/object/transform.h"
+
+#include <glm/vec4.hpp>
+
+#include <vector>
 
 namespace Engine {
 
@@ -32,10 +38,38 @@ glm::vec3 LineRenderer::GetPosition(int index) const {
     return positions[static_cast<std::size_t>(index)];
 }
 
+glm::vec3 LineRenderer::SortPosition() const {
+    if (positions.empty()) return GetTransform().Position();
+    glm::vec3 sum(0.0f);
+    for (const glm::vec3& point : positions) sum += point;
+    const glm::vec3 centre = sum / static_cast<float>(positions.size());
+    return useWorldSpace ? centre : GetTransform().TransformPoint(centre);
+}
+
+void LineRenderer::Emit(const CameraView& view, DynamicGeometry& out) const {
+    static thread_local std::vector<glm::vec3> points;
+    static thread_local std::vector<float> widths;
+    static thread_local std::vector<glm::vec4> colors;
+    const std::size_t count = positions.size();
+    points.resize(count);
+    widths.assign(count, widthMultiplier);
+    colors.resize(count);
+    const glm::vec4 start(startColor.r, startColor.g, startColor.b, startColor.a);
+    const glm::vec4 end(endColor.r, endColor.g, endColor.b, endColor.a);
+    for (std::size_t i = 0; i < count; ++i) {
+        points[i] = useWorldSpace ? positions[i] : GetTransform().TransformPoint(positions[i]);
+        colors[i] = glm::mix(start, end, count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f);
+    }
+    AddFacingStrip(view, points, widths, colors, out);
+}
+
 void LineRenderer::Describe(Content::TypeBuilder<LineRenderer>& type) {
     type.Field("positions", &LineRenderer::positions)
         .Field("widthMultiplier", &LineRenderer::widthMultiplier)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace);
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor);
+    DescribeMaterial(type);
 }
 
 void RegisterLineRendererContent(Content::Registry& registry) {

@@ -1,10 +1,12 @@
 #pragma once
-// LineRenderer: a polyline through its positions with a width. Nothing is
-// drawn yet (the engine is headless); the state is kept for the game and for
-// tests. Shown while the component is enabled on an active object.
+// LineRenderer: a polyline through its positions, drawn as a strip facing
+// the camera, widthMultiplier wide, its colour running from startColor at the
+// first point to endColor at the last. Shown while the component is enabled
+// on an active object.
 
+#include "engine/content/color.h"
 #include "engine/content/content_fwd.h"
-#include "engine/object/component.h"
+#include "engine/render/dynamic_renderer.h"
 
 #include <glm/vec3.hpp>
 
@@ -12,7 +14,7 @@
 
 namespace Engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public DynamicRenderer {
 public:
     // The number of points; a negative count logs an error and counts as 0.
     // New points start at zero; extra ones are dropped.
@@ -33,16 +35,28 @@ public:
     bool UseWorldSpace() const { return useWorldSpace; }
     void SetUseWorldSpace(bool value) { useWorldSpace = value; }
 
+    const Color& StartColor() const { return startColor; }
+    void SetStartColor(Color value) { startColor = value; }
+    const Color& EndColor() const { return endColor; }
+    void SetEndColor(Color value) { endColor = value; }
+
     // Enabled on an object active in the hierarchy.
     bool IsVisible() const { return IsActiveAndEnabled(); }
 
-    // The authored fields: positions, widthMultiplier, useWorldSpace.
+    bool HasGeometry() const override { return positions.size() >= 2; }
+    glm::vec3 SortPosition() const override;
+    void Emit(const CameraView& view, DynamicGeometry& out) const override;
+
+    // The authored fields: positions, widthMultiplier, useWorldSpace,
+    // startColor, endColor, material.
     static void Describe(Content::TypeBuilder<LineRenderer>& type);
 
 private:
     std::vector<glm::vec3> positions;
     float widthMultiplier = 1.0f;
     bool useWorldSpace = true;
+    Color startColor;
+    Color endColor;
 };
 
 // Registers LineRenderer (idempotent).

@@ -17,7 +17,10 @@ Material::Material(const Material& other)
       name(other.Name()),
       mainTexture(other.mainTexture),
       mainTextureScale(other.mainTextureScale),
-      mainTextureOffset(other.mainTextureOffset) {
+      mainTextureOffset(other.mainTextureOffset),
+      color(other.color),
+      lit(other.lit),
+      renderMode(other.renderMode) {
     ++liveMaterials;
 }
 Material::~Material() { --liveMaterials; }
@@ -46,7 +49,16 @@ void Material::Describe(Content::TypeBuilder<Material>& type) {
     type.Field("name", &Material::name)
         .Field("mainTexture", &Material::mainTexture)
         .Field("mainTextureScale", &Material::mainTextureScale)
-        .Field("mainTextureOffset", &Material::mainTextureOffset);
+        .Field("mainTextureOffset", &Material::mainTextureOffset)
+        .Field("color", &Material::color)
+        .Field("lit", &Material::lit)
+        .Field("renderMode", &Material::renderMode);
+}
+
+void DescribeEnum(Content::EnumNames<Material::RenderMode>& names) {
+    names.Add("Opaque", Material::RenderMode::Opaque)
+        .Add("Transparent", Material::RenderMode::Transparent)
+        .Add("Additive", Material::RenderMode::Additive);
 }
 
 }  // namespace Engine

@@ -1,13 +1,19 @@
 #pragma once
 // Material: how a surface is drawn: a name (merging matches materials by it),
-// a texture path and the texture's scale and offset. Authored as data assets
-// ({"asset": "materials/floor"}); Copy makes an independent one to change.
+// a texture path with the texture's scale and offset, a colour the texture is
+// multiplied by, whether the scene's light shades it, and how it blends:
+// opaque, transparent (alpha, drawn back to front) or additive. Authored as
+// data assets ({"asset": "materials/floor"}); Copy makes an independent one
+// to change.
 
+#include "engine/content/color.h"
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
+#include "engine/render/asset_serial.h"
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +21,8 @@ namespace Engine {
 
 class Material : public DataAsset {
 public:
+    enum class RenderMode : int { Opaque = 0, Transparent = 1, Additive = 2 };
+
     Material();
     Material(const Material& other);
     Material& operator=(const Material& other) = default;
@@ -36,6 +44,19 @@ public:
     glm::vec2 MainTextureOffset() const { return mainTextureOffset; }
     void SetMainTextureOffset(glm::vec2 value) { mainTextureOffset = value; }
 
+    // The colour the texture is multiplied by (white by default).
+    const Color& GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    // Shaded by the scene's directional light and ambient (true), or drawn
+    // in its own colour (sprites, effects, glowing shots).
+    bool Lit() const { return lit; }
+    void SetLit(bool value) { lit = value; }
+    RenderMode GetRenderMode() const { return renderMode; }
+    void SetRenderMode(RenderMode value) { renderMode = value; }
+
+    // Unique for the process, never reused (see asset_serial.h).
+    std::uint64_t Serial() const { return serial.Value(); }
+
     // A new material with the same values and name.
     std::shared_ptr<Material> Copy() const;
 
@@ -46,6 +67,12 @@ private:
     std::string mainTexture;
     glm::vec2 mainTextureScale{1.0f};
     glm::vec2 mainTextureOffset{0.0f};
+    Color color;
+    bool lit = true;
+    RenderMode renderMode = RenderMode::Opaque;
+    AssetSerial serial;
 };
+
+void DescribeEnum(Content::EnumNames<Material::RenderMode>& names);
 
 }  // namespace Engine

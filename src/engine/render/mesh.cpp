@@ -37,23 +37,27 @@ void Mesh::SetVertices(std::vector<glm::vec3> value) {
     if (indexFormat == IndexFormat::UInt16 && value.size() > kMax16BitVertices)
         throw std::length_error("a mesh with 16-bit indices holds at most 65535 vertices");
     vertices = std::move(value);
+    changes.Bump();
 }
 
 void Mesh::SetNormals(std::vector<glm::vec3> value) {
     if (!value.empty() && value.size() != vertices.size())
         throw std::invalid_argument("normals must be empty or one per vertex");
     normals = std::move(value);
+    changes.Bump();
 }
 
 void Mesh::SetUvs(std::vector<glm::vec2> value) {
     if (!value.empty() && value.size() != vertices.size())
         throw std::invalid_argument("uvs must be empty or one per vertex");
     uvs = std::move(value);
+    changes.Bump();
 }
 
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::out_of_range("sub-mesh count must not be negative");
     subMeshes.resize(static_cast<std::size_t>(count));
+    changes.Bump();
 }
 
 const std::vector<std::uint32_t>& Mesh::GetIndices(int subMesh) const {
@@ -67,6 +71,7 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices, int subMesh) {
     for (std::uint32_t index : indices)
         if (index >= vertices.size()) throw std::invalid_argument("index past the vertices");
     subMeshes[static_cast<std::size_t>(subMesh)] = std::move(indices);
+    changes.Bump();
 }
 
 std::size_t Mesh::IndexCount() const {
@@ -79,6 +84,7 @@ void Mesh::SetIndexFormat(IndexFormat value) {
     if (value == IndexFormat::UInt16 && vertices.size() > kMax16BitVertices)
         throw std::length_error("16-bit indices cannot address this mesh's vertices");
     indexFormat = value;
+    changes.Bump();
 }
 
 void Mesh::Clear() {
@@ -86,6 +92,7 @@ void Mesh::Clear() {
     normals.clear();
     uvs.clear();
     subMeshes.clear();
+    changes.Bump();
 }
 
 bool Mesh::OnLoaded(Content::DecodeContext& context) {

@@ -10,6 +10,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
+#include "engine/render/asset_serial.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -76,6 +77,13 @@ public:
     // Throws std::length_error when 16 bits cannot address the vertices.
     void SetIndexFormat(IndexFormat value);
 
+    // Grows by one with every change of vertices, normals, uvs, indices,
+    // sub-meshes or index format (an assignment included), so a drawing
+    // backend uploads again only when it differs from what it holds.
+    std::uint64_t ChangeCount() const { return changes.Value(); }
+    // Unique for the process, never reused (see asset_serial.h).
+    std::uint64_t Serial() const { return serial.Value(); }
+
     // Drops vertices and sub-meshes; keeps name and index format.
     void Clear();
 
@@ -101,6 +109,8 @@ private:
     std::vector<glm::vec2> uvs;
     std::vector<std::vector<std::uint32_t>> subMeshes;
     IndexFormat indexFormat = IndexFormat::UInt16;
+    ChangeCounter changes;
+    AssetSerial serial;
 };
 
 }  // namespace Engine

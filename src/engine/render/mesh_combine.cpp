@@ -56,6 +56,7 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
     normals = std::move(mergedNormals);
     uvs = std::move(mergedUvs);
     subMeshes = std::move(mergedSubMeshes);
+    changes.Bump();
 }
 
 }  // namespace Engine

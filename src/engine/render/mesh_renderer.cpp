@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/content/type_builder.h"
+#include "engine/render/drawable_set.h"
 #include "engine/render/material.h"
 
 namespace Engine {
@@ -12,6 +13,12 @@ std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> value) { sharedMaterials = {std::move(value)}; }
 
 const glm::mat4& MeshRenderer::LocalToWorldMatrix() const { return GetTransform().LocalToWorldMatrix(); }
+
+// Leaves the set even if destroyed without being disabled first.
+MeshRenderer::~MeshRenderer() { DrawableSet<MeshRenderer>::Remove(*this); }
+
+void MeshRenderer::OnEnable() { DrawableSet<MeshRenderer>::Add(*this); }
+void MeshRenderer::OnDisable() { DrawableSet<MeshRenderer>::Remove(*this); }
 
 void MeshRenderer::Describe(Content::TypeBuilder<MeshRenderer>& type) {
     type.Field("sharedMaterials", &MeshRenderer::sharedMaterials);

@@ -9,15 +9,20 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace Engine {
 
 class Material;
+template <class T>
+class DrawableSet;
 
 class MeshRenderer : public Component {
 public:
+    ~MeshRenderer() override;
+
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return sharedMaterials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> value) { sharedMaterials = std::move(value); }
     // The first material, or nullptr without any.
@@ -31,10 +36,19 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock = block; }
     bool HasPropertyBlock() const { return !propertyBlock.IsEmpty(); }
+    // The block as set, read without a copy (the draw list reads it each frame).
+    const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock; }
 
     static void Describe(Content::TypeBuilder<MeshRenderer>& type);
 
+protected:
+    // An enabled renderer on an active object is in the frame's draw list.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class DrawableSet<MeshRenderer>;
+    std::size_t drawableSlot = static_cast<std::size_t>(-1);
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     MaterialPropertyBlock propertyBlock;
 };

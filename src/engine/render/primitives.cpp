@@ -6,7 +6,10 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -74,15 +77,120 @@ std::shared_ptr<Mesh> MakeCube() {
     return mesh;
 }
 
+// One ring of a shape turned about the y axis: its radius and height, the
+// outward normal in the (radius, y) plane, the v of its uvs, and whether it
+// joins the ring before it (a new strip starts where the normal jumps).
+struct ProfileRing {
+    float radius;
+    float y;
+    glm::vec2 normal;
+    float v;
+    bool joinsPrevious;
+};
+
+// Coarse on purpose: shots and enemy parts are a few pixels to a few dozen
+// across in a top-down view, and a room draws a thousand shots.
+constexpr int kRoundSegments = 12;
+constexpr int kSphereRings = 8;
+
+std::shared_ptr<Mesh> Revolve(std::string name, const std::vector<ProfileRing>& profile) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName(std::move(name));
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> indices;
+    const std::uint32_t row = kRoundSegments + 1;
+    for (std::size_t r = 0; r < profile.size(); ++r) {
+        const ProfileRing& ring = profile[r];
+        for (int s = 0; s <= kRoundSegments; ++s) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(s) / kRoundSegments;
+            const float c = std::cos(angle), n = std::sin(angle);
+            vertices.emplace_back(ring.radius * c, ring.y, ring.radius * n);
+            normals.push_back(glm::normalize(glm::vec3(ring.normal.x * c, ring.normal.y, ring.normal.x * n)));
+            uvs.emplace_back(static_cast<float>(s) / kRoundSegments, ring.v);
+        }
+        if (r == 0 || !ring.joinsPrevious) continue;
+        const auto below = static_cast<std::uint32_t>((r - 1) * row);
+        const auto above = static_cast<std::uint32_t>(r * row);
+        for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+            const std::uint32_t a = below + s, b = below + s + 1, c = above + s, d = above + s + 1;
+            // Counter-clockwise seen from outside, as the plane.
+            indices.insert(indices.end(), {a, c, b, b, c, d});
+        }
+    }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUvs(std::move(uvs));
+    mesh->SetSubMeshCount(1);
+    mesh->SetIndices(std::move(indices), 0);
+    return mesh;
+}
+
+// Rings of a half sphere of the radius from its equator (offset up or down by
+// centreY) towards its pole in the direction sign.
+void AddHemisphere(std::vector<ProfileRing>& profile, float radius, float centreY, float sign, float vEquator,
+                   float vPole) {
+    const int rings = kSphereRings / 2;
+    for (int i = 0; i <= rings; ++i) {
+        const int step = sign < 0 ? rings - i : i;  // bottom halves run pole to equator
+        const float angle = glm::half_pi<float>() * static_cast<float>(step) / rings;
+        const glm::vec2 normal(std::cos(angle), sign * std::sin(angle));
+        const float v = vEquator + (vPole - vEquator) * static_cast<float>(step) / rings;
+        const bool first = profile.empty();
+        profile.push_back({radius * normal.x, centreY + radius * normal.y, normal, v, !first});
+    }
+}
+
+std::shared_ptr<Mesh> MakeSphere() {
+    std::vector<ProfileRing> profile;
+    AddHemisphere(profile, 0.5f, 0.0f, -1.0f, 0.5f, 0.0f);
+    profile.pop_back();  // the equator comes again as the top half's first ring
+    AddHemisphere(profile, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f);
+    return Revolve("Sphere", profile);
+}
+
+std::shared_ptr<Mesh> MakeCapsule() {
+    std::vector<ProfileRing> profile;
+    AddHemisphere(profile, 0.5f, -0.5f, -1.0f, 0.25f, 0.0f);
+    AddHemisphere(profile, 0.5f, 0.5f, 1.0f, 0.75f, 1.0f);  // its equator joins: the straight part
+    return Revolve("Capsule", profile);
+}
+
+std::shared_ptr<Mesh> MakeCylinder() {
+    const glm::vec2 down(0, -1), up(0, 1), out(1, 0);
+    return Revolve("Cylinder", {{0.0f, -1.0f, down, 0.0f, false},
+                                {0.5f, -1.0f, down, 0.25f, true},
+                                {0.5f, -1.0f, out, 0.25f, false},
+                                {0.5f, 1.0f, out, 0.75f, true},
+                                {0.5f, 1.0f, up, 0.75f, false},
+                                {0.0f, 1.0f, up, 1.0f, true}});
+}
+
+std::shared_ptr<Mesh> MakePrimitive(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Plane:
+            return MakePlane();
+        case PrimitiveType::Cube:
+            return MakeCube();
+        case PrimitiveType::Sphere:
+            return MakeSphere();
+        case PrimitiveType::Capsule:
+            return MakeCapsule();
+        case PrimitiveType::Cylinder:
+            return MakeCylinder();
+    }
+    return MakeCube();
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
-    static std::weak_ptr<Mesh> plane;
-    static std::weak_ptr<Mesh> cube;
-    std::weak_ptr<Mesh>& slot = type == PrimitiveType::Plane ? plane : cube;
+    static std::array<std::weak_ptr<Mesh>, 5> shared;
+    std::weak_ptr<Mesh>& slot = shared.at(static_cast<std::size_t>(type));
     std::shared_ptr<Mesh> mesh = slot.lock();
     if (!mesh) {
-        mesh = type == PrimitiveType::Plane ? MakePlane() : MakeCube();
+        mesh = MakePrimitive(type);
         slot = mesh;
     }
     return mesh;

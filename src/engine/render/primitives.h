@@ -1,7 +1,9 @@
 #pragma once
 // The built-in shapes: a 10 x 10 plane in x and z facing up (10 x 10 quads,
-// uvs 0..1 across it) and a unit cube centred on its object. Their meshes are
-// shared by every object made while any of them lives.
+// uvs 0..1 across it), a unit cube centred on its object, a sphere of
+// diameter 1, and a capsule and a cylinder of radius 0.5 and height 2 along
+// y, all centred on their object. Their meshes are shared by every object
+// made while any of them lives.
 
 #include <memory>
 #include <string>
@@ -12,7 +14,7 @@ class GameObject;
 class Mesh;
 class Transform;
 
-enum class PrimitiveType { Plane, Cube };
+enum class PrimitiveType { Plane, Cube, Sphere, Capsule, Cylinder };
 
 // An object with a MeshFilter holding the shape and a MeshRenderer with the
 // default material.

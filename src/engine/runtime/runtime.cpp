@@ -5,6 +5,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
+#include "engine/runtime/platform.h"
 #include "engine/runtime/time.h"
 #include "engine/runtime/time_state.h"
 
@@ -64,7 +65,11 @@ void Runtime::RunFixedSteps(double scaledDelta) {
     if (fixedAccumulator < 0) fixedAccumulator = 0;
 }
 
+void Runtime::UsePlatform(IPlatform* replacement) { platform = replacement; }
+
 void Runtime::RunFrame() {
+    // The platform's events become input events queued for this frame's input phase.
+    if (platform) platform->PumpEvents();
     Time::State& time = Time::Mutable();
     World& world = World::Get();
     RoutineScheduler& routines = RoutineScheduler::Get();
@@ -92,6 +97,7 @@ void Runtime::RunFrame() {
     routines.ResumeEndOfFrame();
     RunSystems(FramePhase::EndOfFrame);
     world.ProcessDestroyQueue();
+    if (platform) platform->Present();
 }
 
 void Runtime::StepFrames(int count, double frameSeconds) {
@@ -113,12 +119,14 @@ void Runtime::Run(const RunLimits& limits) {
         if (limits.maxSeconds >= 0 && clock->Now() - start >= limits.maxSeconds) break;
         const double frameStart = clock->Now();
         if (Application::IsPaused()) {
-            clock->SleepUntil(frameStart + 0.05);  // a backgrounded app renders nothing
+            // A backgrounded app renders nothing, but still hears the platform (a restore).
+            if (platform) platform->PumpEvents();
+            clock->SleepUntil(frameStart + 0.05);
             continue;
         }
         RunFrame();
         ++frames;
-        clock->SleepUntil(frameStart + Application::FrameInterval());
+        if (!platform || !platform->PacesFrames()) clock->SleepUntil(frameStart + Application::FrameInterval());
     }
     NotifyQuit();
 }
@@ -126,8 +134,14 @@ void Runtime::Run(const RunLimits& limits) {
 void Runtime::SetPaused(bool paused) {
     if (Application::IsPaused() == paused) return;
     Application::SetPaused(paused);
-    World::Get().BroadcastApplicationFocus(!paused);
+    SetFocused(!paused);
     World::Get().BroadcastApplicationPause(paused);
+}
+
+void Runtime::SetFocused(bool hasFocus) {
+    if (focused == hasFocus) return;
+    focused = hasFocus;
+    World::Get().BroadcastApplicationFocus(hasFocus);
 }
 
 void Runtime::NotifyQuit() {
@@ -144,6 +158,7 @@ void Runtime::Reset() {
     Application::ResetSettings();
     Application::ClearQuit();
     quitNotified = false;
+    focused = true;
     fixedAccumulator = 0.0;
     lastFrameRealTime = clock->Now();
     // A hook may register another; index so the list can grow while it runs.

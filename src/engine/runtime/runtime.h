@@ -13,6 +13,7 @@
 namespace Engine {
 
 class IClock;
+class IPlatform;
 class ManualClock;
 
 enum class FramePhase { Input, FixedUpdateAfterComponents, AfterUpdate, Animation, Render, EndOfFrame };
@@ -42,6 +43,11 @@ public:
     void UseClock(IClock& replacement);
     void UseSystemClock();
 
+    // The window platform the frames pump and present through; null (the
+    // default) for headless runs. Not owned: its owner removes it before it goes.
+    void UsePlatform(IPlatform* platform);
+    IPlatform* Platform() const { return platform; }
+
     // Runs one frame; the real time elapsed is read from the clock.
     void RunFrame();
     // Advances a manual clock by frameSeconds before each of count frames;
@@ -51,9 +57,13 @@ public:
     void Run(const RunLimits& limits);
 
     // The application going to the background (true) or coming back: the
-    // focus, then the pause notice, to every component; the same state again
-    // does nothing.
+    // focus (unless it already is so), then the pause notice, to every
+    // component; the same state again does nothing.
     void SetPaused(bool paused);
+    // The application losing (false) or regaining its focus without going to
+    // the background: the focus notice to every component; the same state
+    // again does nothing.
+    void SetFocused(bool focused);
     // Asks the application to quit and sends the quit notice to every
     // component, once until the next Reset.
     void NotifyQuit();
@@ -89,6 +99,8 @@ private:
     double lastFrameRealTime = 0.0;
     double fixedAccumulator = 0.0;
     bool quitNotified = false;
+    bool focused = true;
+    IPlatform* platform = nullptr;
 };
 
 }  // namespace Engine

@@ -81,7 +81,7 @@ struct PathCurve {
 
 // What a transform tween drives: one world axis (or a body's), a path, or a
 // local vector of an interface tween.
-enum class TweenKind { Axis, Path, LocalScale, LocalPosition, LocalJump, RotateZ, PunchZ };
+enum class TweenKind { Axis, Path, LocalScale, LocalPosition, LocalJump, RotateZ, PunchZ, FloatValue, VectorValue };
 
 struct TweenSlot {
     std::uint32_t generation = 0;
@@ -109,6 +109,8 @@ struct TweenSlot {
     float duration = 0.0f;
     double elapsed = 0.0;
     TweenOptions options;
+    std::function<void(float)> applyFloat;
+    std::function<void(glm::vec3)> applyVector;
 };
 
 float& AxisOf(glm::vec3& v, TweenAxis axis) { return v[static_cast<int>(axis)]; }
@@ -158,6 +160,17 @@ public:
         slot.object.Reset();
         slot.body.Reset();
         slot.options.onComplete = nullptr;
+        slot.options.onKill = nullptr;
+        slot.applyFloat = nullptr;
+        slot.applyVector = nullptr;
+    }
+
+    // Ends a live tween as killed and gives its kill callback, for the caller
+    // to run once nothing refers into the slots any more.
+    std::function<void()> KillSlot(std::uint32_t index) {
+        std::function<void()> onKill = std::move(slots[index].options.onKill);
+        End(index);
+        return onKill;
     }
 
     // Drops ended tweens from the order and frees their slots; only here, so a
@@ -216,7 +229,12 @@ private:
             p = 1.0f;
         }
         const bool back = slot.options.loopType == LoopType::Yoyo && leg % 2 == 1;
-        return Evaluate(slot.options.ease, back ? 1.0f - p : p);
+        return Shape(slot.options, back ? 1.0f - p : p);
+    }
+
+    static float Shape(const TweenOptions& options, float p) {
+        if (options.curve && options.curve->Length() > 0) return options.curve->Evaluate(p);
+        return Evaluate(options.ease, p);
     }
 
     // A delayed tween's start: where its target stands once the delay is over.
@@ -234,7 +252,9 @@ private:
             }
             case TweenKind::RotateZ:
             case TweenKind::PunchZ: slot.fromRotation = transform.LocalRotation(); break;
-            case TweenKind::Path: break;  // a path starts where the object stood when it was made
+            case TweenKind::Path:  // a path starts where the object stood when it was made
+            case TweenKind::FloatValue:
+            case TweenKind::VectorValue: break;  // values start where they were asked to
         }
     }
 
@@ -306,6 +326,9 @@ private:
         std::vector<BodyMove> moves;
         std::vector<std::uint32_t> finished;
         std::vector<std::uint32_t> updated;
+        std::vector<std::function<void()>> killed;
+        // Value tweens apply after the pass, as their functions may make tweens.
+        std::vector<std::function<void()>> applied;
         // Tweens made by a callback during this pass wait for the next one.
         const std::size_t count = order.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -314,9 +337,9 @@ private:
             if (!slot.live || slot.inPhysicsStep != physicsStep) continue;
             GameObject* object = slot.object.Get();
             Rigidbody* body = slot.body.Get();
-            // The target is gone or switched off: end without a word.
+            // The target is gone or switched off: killed.
             if (!object || !object->ActiveInHierarchy() || (slot.onBody && !body)) {
-                End(index);
+                if (std::function<void()> onKill = KillSlot(index)) killed.push_back(std::move(onKill));
                 continue;
             }
             slot.elapsed += slot.options.unscaledTime && !physicsStep ? Time::UnscaledDeltaTime() : delta;
@@ -325,7 +348,12 @@ private:
             bool ended = false;
             const float share = ShareAt(slot, slot.elapsed, ended);
             const float value = slot.from + (slot.to - slot.from) * share;
-            if (slot.kind == TweenKind::LocalScale || slot.kind == TweenKind::LocalPosition ||
+            if (slot.kind == TweenKind::FloatValue) {
+                applied.push_back([apply = slot.applyFloat, value] { apply(value); });
+            } else if (slot.kind == TweenKind::VectorValue) {
+                const glm::vec3 vector = slot.fromVector + (slot.toVector - slot.fromVector) * share;
+                applied.push_back([apply = slot.applyVector, vector] { apply(vector); });
+            } else if (slot.kind == TweenKind::LocalScale || slot.kind == TweenKind::LocalPosition ||
                 slot.kind == TweenKind::LocalJump) {
                 ApplyLocal(slot, *object, share);
             } else if (slot.kind == TweenKind::RotateZ || slot.kind == TweenKind::PunchZ) {
@@ -344,6 +372,8 @@ private:
             if (ended) finished.push_back(index);
             if (slot.options.onUpdate) updated.push_back(index);
         }
+        for (const auto& apply : applied) apply();
+        for (const auto& onKill : killed) onKill();
         // Update callbacks before the end callbacks, after the pass has moved everything.
         for (std::uint32_t index : updated) {
             if (!slots[index].live || !slots[index].options.onUpdate) continue;
@@ -481,12 +511,38 @@ TweenHandle Tweens::Path(GameObject& target, std::vector<glm::vec3> waypoints, f
     return TweenRunner::Get().Add(std::move(slot));
 }
 
+TweenHandle Tweens::Value(GameObject& link, float from, float to, float duration, std::function<void(float)> apply,
+                          TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = TweenKind::FloatValue;
+    slot.object = link.GetRef();
+    slot.from = from;
+    slot.to = to;
+    slot.duration = duration;
+    slot.options = std::move(options);
+    slot.applyFloat = apply ? std::move(apply) : [](float) {};
+    return TweenRunner::Get().Add(std::move(slot));
+}
+
+TweenHandle Tweens::Value(GameObject& link, glm::vec3 from, glm::vec3 to, float duration,
+                          std::function<void(glm::vec3)> apply, TweenOptions options) {
+    TweenSlot slot;
+    slot.kind = TweenKind::VectorValue;
+    slot.object = link.GetRef();
+    slot.fromVector = from;
+    slot.toVector = to;
+    slot.duration = duration;
+    slot.options = std::move(options);
+    slot.applyVector = apply ? std::move(apply) : [](glm::vec3) {};
+    return TweenRunner::Get().Add(std::move(slot));
+}
+
 bool Tweens::IsActive(TweenHandle handle) { return TweenRunner::Get().Find(handle) != nullptr; }
 
 bool Tweens::Kill(TweenHandle handle) {
     TweenRunner& runner = TweenRunner::Get();
     if (!runner.Find(handle)) return false;
-    runner.End(handle.index);
+    if (std::function<void()> onKill = runner.KillSlot(handle.index)) onKill();
     return true;
 }
 

@@ -10,10 +10,10 @@
 // A tween's start is read when it is created. It ends when its last loop is
 // done (landing exactly on the end value: the target, or the start after an
 // even number of yoyo legs), and then calls onComplete once. A tween whose
-// target is destroyed ends silently, without its callback; Kill ends one by
-// handle, also without its callback. Either way its handle reads as gone.
-// A tween whose target is disabled (inactive in the hierarchy) when it
-// would advance is killed the same way.
+// target is destroyed is killed, without onComplete; Kill kills one by
+// handle. A killed tween calls its onKill once, and its handle reads as
+// gone. A tween whose target is disabled (inactive in the hierarchy) when
+// it would advance is killed the same way.
 //
 //   Engine::Tweens::MoveAxis(body, Engine::TweenAxis::Y, height, time * 0.5f,
 //                            {.ease = Engine::Ease::OutQuint, .loops = 2, .loopType = Engine::LoopType::Yoyo});
@@ -30,17 +30,28 @@
 // Rotation tweens turn the local rotation about z (a wheel, a pointer), as
 // interface tweens, each frame and on either time base.
 //
+// Value tweens drive a float or a vector from one value to another through
+// a function (a camera's size, a rig's position), each frame after Update,
+// bound to an object: killed when it is destroyed or switched off. Any
+// tween may shape its progress by an AnimationCurve instead of an ease, and
+// hear of its being killed through onKill:
+//
+//   Engine::Tweens::Value(cameraObject, size, size * 0.65f, 1.75f, [camera](float v) { ... },
+//                         {.curve = zoomCurve, .onComplete = end, .onKill = end});
+//
 // A path tween moves an object from where it stands through waypoints along
 // a Catmull-Rom curve (one run, no loops), advanced in the physics step:
 //
 //   Engine::Tweens::Path(object, {bend, aim}, distance / speed, {.lookAhead = step, .onComplete = land});
 
+#include "engine/anim/animation_curve.h"
 #include "engine/object/handle.h"
 #include "engine/tween/ease.h"
 
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -70,6 +81,12 @@ struct TweenOptions {
     float delay = 0.0f;
     // Called after every advance that moved the target (the last one too).
     std::function<void()> onUpdate = {};
+    // Shapes the progress in place of the ease when it has keys: the share
+    // covered at progress p is the curve's value at p.
+    std::optional<AnimationCurve> curve = std::nullopt;
+    // Called once when the tween is killed: by Kill, or when its object is
+    // gone or switched off. Not when it ends by itself, nor at a runtime reset.
+    std::function<void()> onKill = {};
 };
 
 struct PathOptions {
@@ -112,6 +129,13 @@ public:
     static TweenHandle LocalJump(GameObject& target, glm::vec3 to, float power, int jumps, float duration,
                                  TweenOptions options = {});
 
+    // Drives a value from `from` to `to` over `duration` seconds through
+    // apply (0 or less: the end value at the first update), bound to `link`.
+    static TweenHandle Value(GameObject& link, float from, float to, float duration,
+                             std::function<void(float)> apply, TweenOptions options = {});
+    static TweenHandle Value(GameObject& link, glm::vec3 from, glm::vec3 to, float duration,
+                             std::function<void(glm::vec3)> apply, TweenOptions options = {});
+
     // Moves the object's transform from its position through the waypoints
     // along a Catmull-Rom curve over `duration` seconds, in the physics step by
     // its length; an enabled Rigidbody on the object is moved with it. Ends
@@ -122,8 +146,8 @@ public:
 
     // True until the tween has ended, been killed or lost its target.
     static bool IsActive(TweenHandle handle);
-    // Ends the tween where it is, without its callback; false when it was
-    // already gone (a stale or empty handle is fine).
+    // Ends the tween where it is, without its end callback (its onKill runs);
+    // false when it was already gone (a stale or empty handle is fine).
     static bool Kill(TweenHandle handle);
     // The number of live tweens (tests).
     static int ActiveCount();

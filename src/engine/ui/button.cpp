@@ -4,6 +4,10 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Engine::UI {
 
@@ -31,6 +35,14 @@ bool Button::ClickPath(std::string_view path) {
 
 void Button::Describe(Content::TypeBuilder<Button>& type) { type.Field("interactable", &Button::interactable); }
 
-void RegisterUiContent(Content::Registry& registry) { registry.RegisterComponent<Button>("Button"); }
+void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) { type.Field("alpha", &CanvasGroup::alpha); }
+
+void RegisterUiContent(Content::Registry& registry) {
+    registry.RegisterComponent<Button>("Button");
+    registry.RegisterComponent<Canvas>("Canvas");
+    registry.RegisterComponent<CanvasScaler>("CanvasScaler");
+    registry.RegisterComponent<CanvasGroup>("CanvasGroup");
+    registry.RegisterComponent<RectTransform>("RectTransform");
+}
 
 }  // namespace Engine::UI

@@ -38,7 +38,7 @@ private:
     bool interactable = true;
 };
 
-// Registers Button (idempotent).
+// Registers Button, Canvas, CanvasScaler, CanvasGroup and RectTransform (idempotent).
 void RegisterUiContent(Content::Registry& registry);
 
 }  // namespace Engine::UI

@@ -14,11 +14,20 @@ void Image::SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0.0f
 void Image::Awake() { SetFillAmount(fillAmount); }
 
 void DescribeEnum(Content::EnumNames<Image::FillMethod>& names) {
-    names.Add("None", Image::FillMethod::None).Add("Radial360", Image::FillMethod::Radial360);
+    names.Add("None", Image::FillMethod::None)
+        .Add("Radial360", Image::FillMethod::Radial360)
+        .Add("Horizontal", Image::FillMethod::Horizontal)
+        .Add("Vertical", Image::FillMethod::Vertical);
 }
 
 void Image::Describe(Content::TypeBuilder<Image>& type) {
-    type.Field("color", &Image::color).Field("fillMethod", &Image::fillMethod).Field("fillAmount", &Image::fillAmount);
+    type.Field("color", &Image::color)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("sprite", &Image::sprite)
+        .Field("raycastTarget", &Image::raycastTarget);
 }
 
 void RegisterImageContent(Content::Registry& registry) { registry.RegisterComponent<Image>("Image"); }

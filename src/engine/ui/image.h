@@ -1,19 +1,26 @@
 #pragma once
-// Image: a picture drawn on a canvas, here in world space as well as on the
-// screen. Headless it is state only: its tint colour (whose alpha is its
-// opacity) and, for a filled image, the share of it that is drawn. A radial
-// fill sweeps a full turn from the top, clockwise, as the amount grows.
+// Image: a picture (its sprite, a texture path; none is plain white) drawn
+// over its rectangle on a canvas, tinted by its colour (whose alpha is its
+// opacity). A filled image draws a share of itself: horizontally from the
+// left (origin 0) or right (1), vertically from the bottom (0) or top (1), or
+// radially a full turn from the top (origin 0), right (1), bottom (2) or
+// left (3), clockwise unless told otherwise, as the amount grows.
 
 #include "engine/content/color.h"
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
+
+#include <string>
 
 namespace Engine::UI {
 
 class Image : public Component {
 public:
     // How a filled image shows part of itself; None draws it whole.
-    enum class FillMethod : int { None = 0, Radial360 = 1 };
+    enum class FillMethod : int { None = 0, Radial360 = 1, Horizontal = 2, Vertical = 3 };
+
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string path) { sprite = std::move(path); }
 
     const Color& GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
@@ -26,6 +33,15 @@ public:
     // reads as 0, so a bad gauge value shows an empty ring, not garbage.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
+    int FillOrigin() const { return fillOrigin; }
+    void SetFillOrigin(int origin) { fillOrigin = origin; }
+    bool FillClockwise() const { return fillClockwise; }
+    void SetFillClockwise(bool value) { fillClockwise = value; }
+
+    // Whether a pointer over it is over this element (it hides what lies
+    // below from pointer clicks); on by default.
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     static void Describe(Content::TypeBuilder<Image>& type);
 
@@ -33,9 +49,13 @@ protected:
     void Awake() override;
 
 private:
+    bool raycastTarget = true;
     Color color;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    std::string sprite;
 };
 
 void DescribeEnum(Content::EnumNames<Image::FillMethod>& names);

@@ -5,7 +5,20 @@
 
 namespace Engine::UI {
 
-void TextLabel::Describe(Content::TypeBuilder<TextLabel>& type) { type.Field("text", &TextLabel::text); }
+void DescribeEnum(Content::EnumNames<TextLabel::Alignment>& names) {
+    using A = TextLabel::Alignment;
+    names.Add("UpperLeft", A::UpperLeft).Add("UpperCenter", A::UpperCenter).Add("UpperRight", A::UpperRight);
+    names.Add("MiddleLeft", A::MiddleLeft).Add("MiddleCenter", A::MiddleCenter).Add("MiddleRight", A::MiddleRight);
+    names.Add("LowerLeft", A::LowerLeft).Add("LowerCenter", A::LowerCenter).Add("LowerRight", A::LowerRight);
+}
+
+void TextLabel::Describe(Content::TypeBuilder<TextLabel>& type) {
+    type.Field("text", &TextLabel::text)
+        .Field("color", &TextLabel::color)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("alignment", &TextLabel::alignment)
+        .Field("raycastTarget", &TextLabel::raycastTarget);
+}
 
 void RegisterTextLabelContent(Content::Registry& registry) { registry.RegisterComponent<TextLabel>("TextLabel"); }
 

@@ -130,6 +130,16 @@ void PlayerController::ShowChainsawVisuals() {
 
 void PlayerController::HideChainsawVisuals() {
     const AbilityConfig& tuning = ChainsawTuning();
+    // Put away while holding (the exit's outro): the enemy is let go here, so
+    // neither the hold nor the watch on its death follows the hero into the
+    // next room, where the chainsaw comes back idle.
+    if (hasChainsawTarget) {
+        chainsawTargetDying.Reset();
+        Release(chainsawTarget.Get());
+        hasChainsawTarget = false;
+        chainsawTarget = nullptr;
+        chainsawState = ChainsawState::Idle;
+    }
     Weapons::Weapon* weapon = ActiveInstance();
     if (weapon) {
         weapon->Activate();

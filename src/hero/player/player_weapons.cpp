@@ -18,6 +18,8 @@
 #include "server/equipment/gear_types.h"
 #include "server/inventory/inventory.h"
 #include "server/gear/player_weapon_item.h"
+#include "ui/framework/i_hud.h"
+#include "ui/framework/ui_controller.h"
 #include "weapons/weapon/weapon.h"
 
 namespace Quor {
@@ -168,7 +170,9 @@ void PlayerController::UpdateReloadAnimation() {
 
 void PlayerController::SwapWeapon() {
     if (IsPaused() || weaponState != WeaponState::Ready || !CanSwapWeapons()) return;
-    // The HUD's weapon buttons are told once the HUD has them.
+    UI::UiController* ui = UI::UiController::Instance();
+    UI::IHud* hud = ui ? ui->Hud() : nullptr;
+    if (UI::IWeaponButtons* buttons = hud ? hud->WeaponButtons() : nullptr) buttons->OnSwap();
     if (SameItem(activeWeapon, primaryWeapon)) {
         SwappedToSecondaryWeapon.Raise();
         StartRoutine(SwapRoutine(secondaryWeapon, secondaryWeaponInstance, primaryWeaponInstance));

@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/runtime/time.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "presentation/audio/sound_manager.h"
 
 #include <algorithm>
@@ -20,8 +20,8 @@ void CallCopy(const MusicTrackComponent::Callback& stored) {
 }  // namespace
 
 void MusicTrackComponent::Awake() {
-    source = GetComponent<AudioSource>();
-    if (!source) source = &GetGameObject().AddComponent<AudioSource>();
+    source = GetComponent<Engine::AudioSource>();
+    if (!source) source = &GetGameObject().AddComponent<Engine::AudioSource>();
 }
 
 MusicTrackComponent& MusicTrackComponent::Init(MusicPriorityType trackPriority, SoundManager& manager) {
@@ -30,8 +30,8 @@ MusicTrackComponent& MusicTrackComponent::Init(MusicPriorityType trackPriority, 
     return *this;
 }
 
-AudioSource& MusicTrackComponent::Source() {
-    if (!source) source = &GetGameObject().AddComponent<AudioSource>();
+Engine::AudioSource& MusicTrackComponent::Source() {
+    if (!source) source = &GetGameObject().AddComponent<Engine::AudioSource>();
     return *source.Get();
 }
 
@@ -40,14 +40,14 @@ bool MusicTrackComponent::IsPlaying() const {
 }
 
 float MusicTrackComponent::ClipLength() const {
-    const AudioSource* audio = source.Get();
+    const Engine::AudioSource* audio = source.Get();
     return audio && audio->Clip() ? audio->Clip()->Length() : 0.0f;
 }
 
-void MusicTrackComponent::SetData(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol,
+void MusicTrackComponent::SetData(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol,
                                   bool loop) {
     trackName = clipName;
-    AudioSource& audio = Source();
+    Engine::AudioSource& audio = Source();
     audio.SetClip(std::move(clip));
     targetVolume = vol;
     audio.SetVolume(vol);
@@ -56,7 +56,7 @@ void MusicTrackComponent::SetData(const std::string& group, AudioClipRef clip, c
     audio.SetOutputGroup(group);
 }
 
-void MusicTrackComponent::PlayTrack(const std::string& group, AudioClipRef clip, const std::string& clipName,
+void MusicTrackComponent::PlayTrack(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName,
                                     float fadeInLength, float vol, bool loop, Callback cb, bool resumeNext) {
     const std::string clipTitle = clip ? clip->Name() : std::string();
     SetData(group, std::move(clip), clipName, vol, loop);
@@ -71,7 +71,7 @@ void MusicTrackComponent::PlayTrack(const std::string& group, AudioClipRef clip,
     if (sm && sm->ShowMusicDebug()) Engine::Log::Info("Playing Track name: {0} clip: {1}", clipName, clipTitle);
 }
 
-void MusicTrackComponent::SetTrackData(const std::string& group, AudioClipRef clip, const std::string& clipName,
+void MusicTrackComponent::SetTrackData(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName,
                                        float vol, bool loop) {
     if (sm && sm->ShowMusicDebug())
         Engine::Log::Info("Setting Track Data name: {0} clip: {1}", clipName, clip ? clip->Name() : std::string());

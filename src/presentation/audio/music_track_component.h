@@ -6,15 +6,18 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "presentation/audio_data/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "presentation/audio_data/music_config.h"
 
 #include <functional>
 #include <string>
 
+namespace Engine {
+class AudioSource;
+}
+
 namespace Quor::Audio {
 
-class AudioSource;
 class SoundManager;
 
 class MusicTrackComponent : public Engine::Component {
@@ -25,10 +28,10 @@ public:
 
     MusicTrackComponent& Init(MusicPriorityType trackPriority, SoundManager& manager);
 
-    void PlayTrack(const std::string& group, AudioClipRef clip, const std::string& clipName, float fadeInLength,
+    void PlayTrack(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float fadeInLength,
                    float vol, bool loop, Callback cb, bool resumeNext);
     // Queues a track behind a sounding one of higher priority.
-    void SetTrackData(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol, bool loop);
+    void SetTrackData(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol, bool loop);
     // Fades out over at most the time left; without a playing source the
     // callback runs at once.
     void FadeOut(float fadeTime, Callback fadeCallback);
@@ -39,7 +42,7 @@ public:
     void SuspendTrack();
     void StopTrack();
 
-    AudioSource& Source();
+    Engine::AudioSource& Source();
     MusicPriorityType Priority() const { return priority; }
     const std::string& TrackName() const { return trackName; }
     bool IsBusy() const { return isBusy; }
@@ -60,9 +63,9 @@ protected:
 private:
     void EndOfClip();
     float ClipLength() const;
-    void SetData(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol, bool loop);
+    void SetData(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol, bool loop);
 
-    Engine::Ref<AudioSource> source;
+    Engine::Ref<Engine::AudioSource> source;
     MusicPriorityType priority = MusicPriorityType::BaseTrack;
     std::string trackName;
     bool isBusy = false;

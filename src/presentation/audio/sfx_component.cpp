@@ -3,26 +3,26 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "presentation/audio/sound_manager.h"
 
 namespace Quor::Audio {
 
 void SfxComponent::Awake() {
-    source = GetComponent<AudioSource>();
-    if (!source) source = &GetGameObject().AddComponent<AudioSource>();
+    source = GetComponent<Engine::AudioSource>();
+    if (!source) source = &GetGameObject().AddComponent<Engine::AudioSource>();
     sm = SoundManager::Existing();
 }
 
-AudioSource& SfxComponent::Source() {
-    if (!source) source = &GetGameObject().AddComponent<AudioSource>();
+Engine::AudioSource& SfxComponent::Source() {
+    if (!source) source = &GetGameObject().AddComponent<Engine::AudioSource>();
     return *source.Get();
 }
 
-void SfxComponent::Prepare(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol,
+void SfxComponent::Prepare(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol,
                            bool looping, float delay, EndCallback cb, SfxCategory playCategory, float pitch) {
     sfxName = clipName;
-    AudioSource& audio = Source();
+    Engine::AudioSource& audio = Source();
     audio.SetClip(std::move(clip));
     category = playCategory;
     targetVolume = vol;
@@ -38,7 +38,7 @@ void SfxComponent::Prepare(const std::string& group, AudioClipRef clip, const st
     else state = SfxState::WaitingOnDelay;
 }
 
-void SfxComponent::PlaySfx(const std::string& group, AudioClipRef clip, const std::string& clipName,
+void SfxComponent::PlaySfx(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName,
                            Engine::GameObject& requestingObj, float vol, bool looping, float delay, EndCallback cb,
                            SfxCategory playCategory, float pitch) {
     requestingObjHash = SoundManager::SourceId(requestingObj);
@@ -49,7 +49,7 @@ void SfxComponent::PlaySfx(const std::string& group, AudioClipRef clip, const st
     if (sm) sm->IncrementClip(*this);
 }
 
-void SfxComponent::ForcePlaySfx(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol,
+void SfxComponent::ForcePlaySfx(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol,
                                 float delay, bool skipLimits, EndCallback cb, SfxCategory playCategory, float pitch) {
     requestingObjHash = 0;
     ignoreLimits = skipLimits;
@@ -64,7 +64,7 @@ void SfxComponent::StartPlaying() {
 }
 
 float SfxComponent::ClipLength() const {
-    const AudioSource* audio = source.Get();
+    const Engine::AudioSource* audio = source.Get();
     return audio && audio->Clip() ? audio->Clip()->Length() : 0.0f;
 }
 
@@ -119,13 +119,13 @@ void SfxComponent::Unpause() {
 void SfxComponent::SetVolumeScalar(float newScalar) { Source().SetVolume(targetVolume * newScalar); }
 
 void SfxComponent::OnDisable() {
-    if (AudioSource* audio = source.Get()) audio->Stop();
+    if (Engine::AudioSource* audio = source.Get()) audio->Stop();
     if (SoundManager* manager = sm.Get()) manager->DelayedReturn(*this);
     state = SfxState::Idle;
 }
 
 void SfxComponent::OnDestroy() {
-    if (AudioSource* audio = source.Get()) audio->Stop();
+    if (Engine::AudioSource* audio = source.Get()) audio->Stop();
     state = SfxState::Destroyed;
     if (SoundManager* manager = sm.Get()) {
         manager->RemoveSfxCompOnDestroy(*this);

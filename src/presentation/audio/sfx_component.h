@@ -8,19 +8,19 @@
 #include "core/sfx_category.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "presentation/audio_data/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Engine {
+class AudioSource;
 class GameObject;
 }
 
 namespace Quor::Audio {
 
-class AudioSource;
 class SoundManager;
 
 class SfxComponent : public Engine::Component {
@@ -30,11 +30,11 @@ public:
     enum class SfxState : int { Idle = 1, WaitingOnDelay = 2, Playing = 4, Paused = 8, Destroyed = 16 };
 
     // The limited play: attached to requestingObj, counted by the manager.
-    void PlaySfx(const std::string& group, AudioClipRef clip, const std::string& clipName,
+    void PlaySfx(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName,
                  Engine::GameObject& requestingObj, float vol, bool looping, float delay, EndCallback cb,
                  SfxCategory category, float pitch);
     // The forced play: source id 0, never looping, counted unless ignoreLimits.
-    void ForcePlaySfx(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol, float delay,
+    void ForcePlaySfx(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol, float delay,
                       bool ignoreLimits, EndCallback cb, SfxCategory category, float pitch);
     // Ends the play at once without its callback.
     void StopSfx();
@@ -42,7 +42,7 @@ public:
     void Unpause();
     void SetVolumeScalar(float newScalar);
 
-    AudioSource& Source();
+    Engine::AudioSource& Source();
     const std::string& SfxName() const { return sfxName; }
     std::int32_t RequestingObjHash() const { return requestingObjHash; }
     bool IsBusy() const { return isBusy; }
@@ -58,13 +58,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Prepare(const std::string& group, AudioClipRef clip, const std::string& clipName, float vol, bool looping,
+    void Prepare(const std::string& group, Engine::AudioClipRef clip, const std::string& clipName, float vol, bool looping,
                  float delay, EndCallback cb, SfxCategory category, float pitch);
     void StartPlaying();
     void Finish();
     float ClipLength() const;
 
-    Engine::Ref<AudioSource> source;
+    Engine::Ref<Engine::AudioSource> source;
     std::string sfxName;
     std::int32_t requestingObjHash = 0;
     bool isBusy = false;

@@ -1,13 +1,17 @@
 #include "presentation/audio/sound_manager.h"
 
 #include "core/level_lifecycle.h"
+#include "engine/audio/audio_content.h"
+#include "engine/content/content_root.h"
+#include "engine/content/registry.h"
+#include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/routine/routine.h"
 #include "engine/runtime/time.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "presentation/audio/music_track_component.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sfx_config.h"
@@ -15,10 +19,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Quor::Audio {
 
 namespace {
+
+constexpr const char* MixerResource = "MasterMixer";
 
 template <class T>
 void EraseFirst(std::vector<Engine::Ref<T>>& list, const T& item) {
@@ -29,7 +36,7 @@ void EraseFirst(std::vector<Engine::Ref<T>>& list, const T& item) {
 
 }  // namespace
 
-SoundManager::SoundManager() = default;
+SoundManager::SoundManager() : masterMixer(std::make_shared<Engine::AudioMixer>(Engine::AudioMixer::BuiltIn())) {}
 SoundManager::~SoundManager() = default;
 
 std::int32_t SoundManager::SourceId(const Engine::GameObject& object) {
@@ -41,12 +48,28 @@ std::int32_t SoundManager::SourceId(const Engine::GameObject& object) {
 // --- Set-up and life cycle ------------------------------------------------------------
 
 void SoundManager::Init() {
+    // The mixer asset is live state once playing (levels, snapshot), so the
+    // manager plays through its own copy of it.
+    // Content without a mixer (a test scene's) plays through the built-in
+    // groups; a mixer file that is there but broken is a content error.
+    Engine::RegisterAudioContent(Engine::Content::Registry::Get());
+    const auto mixerFile = Engine::Content::ResolvePath(Engine::Resources::ResourcePath(MixerResource));
+    std::error_code missing;
+    if (!mixerFile || !std::filesystem::exists(*mixerFile, missing))
+        Engine::Log::Warning("SoundManager: no mixer resource \"{0}\"; playing through the built-in groups", MixerResource);
+    else if (auto authored = Engine::Resources::Load<Engine::AudioMixer>(MixerResource))
+        masterMixer = std::make_shared<Engine::AudioMixer>(*authored);
+    for (const char* group : {Engine::AudioMixer::SoundGroup, Engine::AudioMixer::MusicGroup})
+        if (!masterMixer->HasGroup(group))
+            Engine::Log::Error("SoundManager: the mixer has no group \"{0}\"; its sounds play through the master", group);
     sfxPoolObject = &Engine::GameObject::Create("SfxPool", &GetTransform());
     musicPoolObject = &Engine::GameObject::Create("MusicPool", &GetTransform());
     StartRoutine(ApplySavedSettingsNextFrame());
     for (MusicPriorityType priority : kAllMusicPriorities) {
         Engine::GameObject& holder = Engine::GameObject::Create("musicTemplate", &musicPoolObject->GetTransform());
-        holder.AddComponent<AudioSource>().SetOutputGroup(AudioMixer::MusicGroup);
+        Engine::AudioSource& source = holder.AddComponent<Engine::AudioSource>();
+        source.SetOutputGroup(Engine::AudioMixer::MusicGroup);
+        source.SetMixer(masterMixer);
         MusicTrackComponent& track = holder.AddComponent<MusicTrackComponent>();
         musicDictionary[priority] = &track.Init(priority, *this);
     }
@@ -96,7 +119,7 @@ void SoundManager::PlaySfx(const SfxConfig* config, Engine::GameObject& sourceOb
 
 void SoundManager::PlaySfx(const std::string& clipName, Engine::GameObject& sourceObj, SfxCategory category, float vol,
                            float delay, bool loop, SfxEndCallback onEndCallback, float pitch) {
-    AudioClipRef clip = ClearForPlay(clipName, true);
+    Engine::AudioClipRef clip = ClearForPlay(clipName, true);
     if (!clip) return;
     SfxComponent& comp = LeaseSfxComponent();
     lastPlayedDictionary[clipName] = static_cast<float>(Engine::Time::RealtimeSinceStartup());
@@ -106,7 +129,7 @@ void SoundManager::PlaySfx(const std::string& clipName, Engine::GameObject& sour
 
 void SoundManager::ForcePlaySfx(const std::string& clipName, SfxCategory category, float vol, float delay,
                                 bool ignoreLimits, SfxEndCallback onEndCallback, float pitch) {
-    AudioClipRef clip = ClearForPlay(clipName, !ignoreLimits);
+    Engine::AudioClipRef clip = ClearForPlay(clipName, !ignoreLimits);
     if (!clip) return;
     SfxComponent& comp = LeaseSfxComponent();
     lastPlayedDictionary[clipName] = static_cast<float>(Engine::Time::RealtimeSinceStartup());
@@ -115,17 +138,17 @@ void SoundManager::ForcePlaySfx(const std::string& clipName, SfxCategory categor
 }
 
 const char* SoundManager::GroupFor(SfxCategory category) {
-    return category == SfxCategory::MusicStinger ? AudioMixer::MusicGroup : AudioMixer::SoundGroup;
+    return category == SfxCategory::MusicStinger ? Engine::AudioMixer::MusicGroup : Engine::AudioMixer::SoundGroup;
 }
 
 // The checks in order; the first that fails refuses the play. Nothing is cut
 // off to make room.
-AudioClipRef SoundManager::ClearForPlay(const std::string& clipName, bool applyCaps) {
+Engine::AudioClipRef SoundManager::ClearForPlay(const std::string& clipName, bool applyCaps) {
     if (applyCaps && globalConcurrentSfx >= GlobalMaxConcurrentSfx) {
         Log(fmt::format("Global max concurrent sfx of {0} reached.", GlobalMaxConcurrentSfx));
         return nullptr;
     }
-    AudioClipRef clip = DrawClip(clipName);
+    Engine::AudioClipRef clip = DrawClip(clipName);
     if (!clip) {
         LogWarning("No clips found for key " + clipName);
         return nullptr;
@@ -149,10 +172,10 @@ AudioClipRef SoundManager::ClearForPlay(const std::string& clipName, bool applyC
     return clip;
 }
 
-AudioClipRef SoundManager::DrawClip(const std::string& key) {
+Engine::AudioClipRef SoundManager::DrawClip(const std::string& key) {
     auto found = clipsListDictionary.find(key);
     if (found == clipsListDictionary.end() || found->second.empty()) return nullptr;
-    const std::vector<AudioClipRef>& clips = found->second;
+    const std::vector<Engine::AudioClipRef>& clips = found->second;
     // One clip needs no draw; which of several plays is cosmetic and draws
     // from the presentation stream, never the gameplay one.
     if (clips.size() == 1) return clips.front();
@@ -263,8 +286,9 @@ SfxComponent& SoundManager::LeaseSfxComponent() {
     }
     Engine::Transform* parent = sfxPoolObject ? &sfxPoolObject->GetTransform() : &GetTransform();
     Engine::GameObject& holder = Engine::GameObject::Create("sfxTemplate(Clone)", parent);
-    AudioSource& source = holder.AddComponent<AudioSource>();
+    Engine::AudioSource& source = holder.AddComponent<Engine::AudioSource>();
     source.SetVolume(1.0f);
+    source.SetMixer(masterMixer);
     SfxComponent& comp = holder.AddComponent<SfxComponent>();
     comp.SetBusy(true);
     sfxPool.emplace_back(comp);
@@ -303,6 +327,25 @@ void SoundManager::ClearSfxPool() {
     sfxPool.clear();
     for (std::size_t i = pooled.size(); i-- > 0;)
         if (SfxComponent* comp = pooled[i].Get()) Engine::Destroy(comp->GetGameObject());
+}
+
+// --- Snapshots ---------------------------------------------------------------------------------
+
+void SoundManager::ApplySnapshot(const SnapshotConfig& config) {
+    if (!config.IsSet()) {
+        LogWarning("Snapshot config is not set");
+        return;
+    }
+    ApplySnapshot(config.snapshot, config.transitionTime);
+}
+
+void SoundManager::ApplySnapshot(const std::string& snapshotName, float transitionTime) {
+    if (!masterMixer->TransitionTo(snapshotName, transitionTime))
+        Engine::Log::Warning("No snapshot with name {0} found", snapshotName);
+}
+
+void SoundManager::ApplyDefaultSnapshot(float transitionTime) {
+    ApplySnapshot(Engine::AudioMixer::DefaultSnapshot, transitionTime);
 }
 
 // --- Logging ------------------------------------------------------------------------------------

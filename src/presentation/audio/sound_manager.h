@@ -15,13 +15,15 @@
 #include "core/sfx_category.h"
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
-#include "presentation/audio_data/audio_clip.h"
-#include "presentation/audio/audio_mixer.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "presentation/audio_data/music_config.h"
+#include "presentation/audio/snapshot_config.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,7 +124,17 @@ public:
     bool IsMuted() const { return isMuted; }
     bool IsSfxMuted() const { return isSfxMuted; }
     bool IsMusicMuted() const { return isMusicMuted; }
-    const AudioMixer& Mixer() const { return masterMixer; }
+    // The mixer every source plays through: the resource "MasterMixer", or
+    // the built-in groups when it cannot be loaded.
+    const Engine::AudioMixer& Mixer() const { return *masterMixer; }
+
+    // --- Snapshots --------------------------------------------------------------
+
+    // Warns "Snapshot config is not set" for an unset config.
+    void ApplySnapshot(const SnapshotConfig& config);
+    // Warns, whatever the debug flag says, when the mixer has no such snapshot.
+    void ApplySnapshot(const std::string& snapshotName, float transitionTime);
+    void ApplyDefaultSnapshot(float transitionTime);
 
     // --- Music ----------------------------------------------------------------
 
@@ -179,8 +191,8 @@ private:
     Engine::Routine ApplySavedSettingsNextFrame();
     Engine::Routine ReturnNextFrame(Engine::Ref<SfxComponent> comp);
     void Teardown();
-    AudioClipRef DrawClip(const std::string& key);
-    AudioClipRef ClearForPlay(const std::string& clipName, bool applyCaps);
+    Engine::AudioClipRef DrawClip(const std::string& key);
+    Engine::AudioClipRef ClearForPlay(const std::string& clipName, bool applyCaps);
     static const char* GroupFor(SfxCategory category);
     SfxComponent& LeaseSfxComponent();
     void ForAddressed(const std::string& clipName, std::int32_t sourceHash, void (SfxComponent::*action)());
@@ -198,12 +210,12 @@ private:
     bool isMuted = false;
     bool isSfxMuted = false;
     bool isMusicMuted = false;
-    std::map<std::string, std::vector<AudioClipRef>> clipsListDictionary;
+    std::map<std::string, std::vector<Engine::AudioClipRef>> clipsListDictionary;
     std::map<std::string, std::uint32_t> concurrentCountDictionary;
     std::map<std::string, std::uint32_t> concurrentMaxesDictionary;
     std::map<std::string, float> minimumTimeSinceLastPlayDictionary;
     std::map<std::string, float> lastPlayedDictionary;
-    AudioMixer masterMixer;
+    std::shared_ptr<Engine::AudioMixer> masterMixer;
     Engine::Ref<Engine::GameObject> sfxPoolObject;
     Engine::Ref<Engine::GameObject> musicPoolObject;
     std::vector<Engine::Ref<SfxComponent>> sfxPool;

@@ -29,7 +29,7 @@ void SoundManager::PlayTrack(const MusicConfig* config, SfxEndCallback onEndCall
 
 void SoundManager::PlayTrack(const std::string& clipName, MusicPriorityType priority, float vol, bool loop,
                              float crossFadeTime, SfxEndCallback onEndCallback) {
-    AudioClipRef clip = DrawClip(clipName);
+    Engine::AudioClipRef clip = DrawClip(clipName);
     if (!clip) {
         LogWarning("No clips found for key " + clipName);
         return;
@@ -41,7 +41,7 @@ void SoundManager::PlayTrack(const std::string& clipName, MusicPriorityType prio
     const float half = crossFadeTime * 0.5f;
     MusicTrackComponent* current = playingTrack.Get();
     if (current && current->IsBusy()) {
-        track->SetTrackData(AudioMixer::MusicGroup, std::move(clip), clipName, vol, loop);
+        track->SetTrackData(Engine::AudioMixer::MusicGroup, std::move(clip), clipName, vol, loop);
         if (MusicPriority::GetSortValue(priority) < MusicPriority::GetSortValue(current->Priority())) return;
         current->FadeOut(half, [self = Engine::Ref<SoundManager>(this)] {
             SoundManager* manager = self.Get();
@@ -51,7 +51,7 @@ void SoundManager::PlayTrack(const std::string& clipName, MusicPriorityType prio
         });
         return;
     }
-    track->PlayTrack(AudioMixer::MusicGroup, std::move(clip), clipName, half, vol, loop, std::move(onEndCallback), true);
+    track->PlayTrack(Engine::AudioMixer::MusicGroup, std::move(clip), clipName, half, vol, loop, std::move(onEndCallback), true);
     playingTrack = track;
 }
 

@@ -47,7 +47,7 @@ Engine::Routine SoundManager::ApplySavedSettingsNextFrame() {
 void SoundManager::ApplyMixerLevel(const char* parameter, bool muted, float value, float max) {
     const float floor = VolumeZeroEquivalent;
     const float level = VolumeLogScalar * std::log(muted ? floor : std::clamp(value, floor, max));
-    masterMixer.SetFloat(parameter, level);
+    masterMixer->SetFloat(parameter, level);
 }
 
 void SoundManager::SetVolume(float value) {
@@ -180,7 +180,7 @@ void SoundManager::UnloadAudioConfig(const AudioKvpsConfig* config) {
     for (const ClipKvp& entry : config->clipKvps) {
         auto list = clipsListDictionary.find(entry.key);
         if (list == clipsListDictionary.end()) continue;
-        std::vector<AudioClipRef>& clips = list->second;
+        std::vector<Engine::AudioClipRef>& clips = list->second;
         if (auto found = std::find(clips.begin(), clips.end(), entry.clip); found != clips.end()) clips.erase(found);
         if (entry.clip) entry.clip->UnloadAudioData();
         if (clips.empty()) clipsListDictionary.erase(list);

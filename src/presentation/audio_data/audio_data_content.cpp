@@ -1,38 +1,16 @@
 #include "presentation/audio_data/audio_data_content.h"
 
-#include "engine/content/decode_context.h"
+#include "engine/audio/audio_content.h"
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
 #include "presentation/audio_data/audio_kvps_config.h"
 #include "presentation/audio_data/music_track_marker.h"
 
-#include <filesystem>
-
 namespace Quor::Audio {
 
 void RegisterAudioDataContent(Engine::Content::Registry& registry) {
-    registry.RegisterAsset<AudioClip>("AudioClip");
+    Engine::RegisterAudioContent(registry);
     registry.RegisterAsset<AudioKvpsConfig>("AudioKvpsConfig");
-}
-
-void AudioClip::Describe(Engine::Content::TypeBuilder<AudioClip>& type) {
-    type.Field("name", &AudioClip::name).Field("file", &AudioClip::file).Field("length", &AudioClip::length);
-}
-
-bool AudioClip::OnLoaded(Engine::Content::DecodeContext& context) {
-    bool usable = true;
-    if (file.empty()) {
-        Engine::Content::FieldScope scope(context, "file");
-        context.Error("names no sound file; the clip is left out");
-        usable = false;
-    }
-    if (!(length >= 0.0f)) {
-        Engine::Content::FieldScope scope(context, "length");
-        context.Error("must not be negative; the clip is left out");
-        usable = false;
-    }
-    if (usable && name.empty()) name = std::filesystem::path(context.File()).stem().string();
-    return usable;
 }
 
 void ClipKvp::Describe(Engine::Content::TypeBuilder<ClipKvp>& type) {

@@ -6,7 +6,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
-#include "presentation/audio_data/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ namespace Quor::Audio {
 
 struct ClipKvp {
     std::string key;
-    AudioClipRef clip;  // {"asset": PATH}; may be empty in authored data
+    Engine::AudioClipRef clip;  // {"asset": PATH}; may be empty in authored data
     bool preloadAudio = false;
     std::uint32_t maxSimultaneous = 0;  // 0 means the default cap
     float minTimeBetweenPlay = 0.0f;    // seconds; 0 means none

@@ -78,11 +78,14 @@ Engine::Routine BossSpawnPoint::PlayIntro() {
     } else if (Traits().hasBoss) {
         GameplayEvents::StartBossIntro();
         AI::EnemyController* boss = InstantiateEnemy(*enemy);
-        if (boss && boss->GetComponent<Boss>()) {
-            // The boss presentation has no intro sequence yet: once faded in,
-            // the intro ends as the sequence would end it.
+        if (Boss* marker = boss ? boss->GetComponent<Boss>() : nullptr) {
+            // Once faded in, the boss runs its intro; its end raises the
+            // completion.
             GameplayServices::ScreenTransitionIn(
-                [bossRef = Engine::InterfaceRef<AI::EnemyController>(boss)] { FinishIntro(bossRef); });
+                [bossRef = Engine::Ref<Boss>(marker), focal = spawnPointData->cameraFocalPosition] {
+                    if (Boss* live = bossRef.Get()) live->StartIntro(focal);
+                    else GameplayEvents::CompleteBossIntro();
+                });
             co_return;
         }
         Engine::Log::Error("Spawned instance of {0} does not have Boss Component.", bossPrefab->Name());
@@ -92,13 +95,6 @@ Engine::Routine BossSpawnPoint::PlayIntro() {
         if (auto* machine = boss ? boss->GetComponent<AI::States::StateMachine<AI::States::EnemyStateValue>>() : nullptr)
             machine->StartStateMachine();
     }
-    GameplayEvents::CompleteBossIntro();
-}
-
-void BossSpawnPoint::FinishIntro(Engine::InterfaceRef<AI::EnemyController> boss) {
-    if (AI::EnemyController* live = boss.Get())
-        if (auto* machine = live->GetComponent<AI::States::StateMachine<AI::States::EnemyStateValue>>())
-            machine->StartStateMachine();
     GameplayEvents::CompleteBossIntro();
 }
 

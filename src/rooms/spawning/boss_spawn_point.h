@@ -70,9 +70,6 @@ protected:
 private:
     void OnEnteredState(GameplayState state);
     const EnemyTemplateTraits& Traits() const;
-    // What the boss's intro does when it ends: starts its behaviour, then
-    // raises the intro's completion.
-    static void FinishIntro(Engine::InterfaceRef<AI::EnemyController> boss);
 
     std::shared_ptr<BossSpawnPointData> spawnPointData;
     bool hasSpawned = false;

@@ -2,8 +2,6 @@
 
 #include "gameplay/gameplay_controller.h"
 #include "enemies/enemy_controller.h"
-#include "enemies/state_machine/enemy_state_value.h"
-#include "enemies/state_machine/state_machine.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/object/game_object.h"
@@ -149,12 +147,9 @@ AI::EnemyController* SpawnPoint::InstantiateEnemy() {
     if (!copy) return nullptr;
     Spawning::FaceBackward(*copy);
     HandPendingLoot(*copy);
-    if (copy->GetComponent<Boss>()) {
-        // A boss from an ordinary point acts as a mini boss: no intro, so its
-        // behaviour starts at once.
-        if (auto* machine = copy->GetComponent<AI::States::StateMachine<AI::States::EnemyStateValue>>())
-            machine->StartStateMachine();
-    }
+    // A boss from an ordinary point acts as a mini boss: announced and
+    // released at once, without an intro.
+    if (Boss* boss = copy->GetComponent<Boss>()) boss->PlayMiniBoss();
     spawned = copy;
     return copy;
 }

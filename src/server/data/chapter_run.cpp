@@ -2,6 +2,11 @@
 
 #include "server/data/json_fields.h"
 
+#include "engine/log/log.h"
+
+#include <algorithm>
+#include <iterator>
+
 using Quor::GameApi::DataObjects::JsonFields::Field;
 using Json = nlohmann::ordered_json;
 
@@ -15,10 +20,26 @@ void to_json(Json& j, const AbilityState& value) { j = Json{{"id", value.id}, {"
 
 namespace Quor::GameApi::DataObjects::Chapters {
 
+namespace {
+
+// Saved loot that reads as no model (a resource the catalogue no longer
+// defines, or a value its kind cannot hold) would be written back as null by
+// every later save, which the server refuses; it leaves the save here, once.
+void DropUnreadableLoot(std::vector<ResourceModelPtr>& loot) {
+    const auto unreadable = std::remove(loot.begin(), loot.end(), nullptr);
+    const auto dropped = std::distance(unreadable, loot.end());
+    if (dropped == 0) return;
+    loot.erase(unreadable, loot.end());
+    Engine::Log::Warning("Dropped {0} saved loot entries that name no known resource from the run's save", dropped);
+}
+
+}  // namespace
+
 void from_json(const Json& j, ChapterProgress& value) {
     Field(j, "state", value.State);
     Field(j, "stage", value.StageCompleted);
     Field(j, "loot", value.Loot);
+    DropUnreadableLoot(value.Loot);
     Field(j, "brakk_level", value.BrakkLevel);
     Field(j, "brakk_xp", value.BrakkExperience);
     Field(j, "abilities", value.Abilities);

@@ -3,6 +3,8 @@
 #include "server/data/game_data.h"
 #include "server/data/json_fields.h"
 
+#include "engine/log/log.h"
+
 namespace Quor::GameApi::DataObjects {
 
 using JsonFields::Json;
@@ -44,7 +46,17 @@ std::shared_ptr<ResourceModel> ResourceModelConverter::Read(const Json& j, bool&
     auto conversion = conversions.find(category);
     if (conversion == conversions.end() || !conversion->second) return nullptr;
     auto model = conversion->second();
+    // A value beyond what its kind holds (a stored energy amount past 32 bits)
+    // is a data error of this one model: it reads as none, like an unknown id,
+    // rather than failing the whole reply it sits in (the player record would
+    // fail at every launch).
+    JsonFields::ReadScope scope;
     model->ReadFields(j);
+    if (!scope.Fits()) {
+        scope.Forgive();
+        Engine::Log::Error("The resource model of rid {0} holds a value its kind cannot hold; it is left out", rid);
+        return nullptr;
+    }
     return model;
 }
 

@@ -156,6 +156,10 @@ std::optional<GameplayAnalytics::WeaponStats> GameplayAnalytics::ParseWeaponStat
         const auto it = json.find(key);
         if (it == json.end()) continue;
         if (!it->is_number_integer()) return std::nullopt;
+        // An unsigned value above the signed range would wrap to a negative one when read as signed.
+        if (it->is_number_unsigned() &&
+            it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
         const auto value = it->get<std::int64_t>();
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
             return std::nullopt;

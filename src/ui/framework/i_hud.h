@@ -12,6 +12,8 @@ public:
     // Shows the weapon-swap button group exactly when the hero can swap
     // weapons, and hides it otherwise.
     virtual void TryEnableWeaponSwapButton() = 0;
+    // The hero started a swap.
+    virtual void OnSwap() = 0;
 };
 
 class IHud {

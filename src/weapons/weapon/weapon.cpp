@@ -401,9 +401,9 @@ void Weapon::Trigger(glm::vec3 spawnPoint, glm::vec3 forwardDirection) {
 void Weapon::Activate() {
     if (isActive) return;
     isActive = true;
-    if (Combat::Combatant* owner = combatant.Get())
-        for (const Combat::BaseCombatAbility* ability : owner->GetCurrentAbilities())
-            if (ability->Type() == CombatAbilityType::PowerShot && !ability->AbilitySuspended()) SpawnPowerShotVfx();
+    // The same test as a gain's: a power shot from a timed power-up charges
+    // the shots as a lasting one does, so it shows in hand as well.
+    if (HoldsActivePowerShot()) SpawnPowerShotVfx();
 }
 
 bool Weapon::HoldsActivePowerShot() const {

@@ -193,7 +193,8 @@ private:
     void SubscribeToOwner();
     void OnAbilityGained(const Combat::Combatant::AbilityGainedData& data);
     void OnAbilityLost(Combat::CombatAbilityType type);
-    // The owner holds the power shot and it is not suspended.
+    // The owner holds the power shot, lasting or timed, and it is not
+    // suspended: what both a gain and taking the weapon up show the effect for.
     bool HoldsActivePowerShot() const;
     void AddAbility(Combat::CombatAbilityType type);
     void RemoveAbility(Combat::CombatAbilityType type);

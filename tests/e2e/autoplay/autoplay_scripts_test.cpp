@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,20 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     E2eTesting::QuorRun Play(const std::string& script, const std::string& dataFolder = "data",
-                             const std::string& seed = "1") {
+                             const std::string& seed = "1", const std::vector<std::string>& more = {}) {
         fs::create_directories(root / dataFolder);
-        const std::vector<std::string> args = {"--autoplay", "--script", script, "--seed", seed,
-                                               "--data-dir", (root / dataFolder).string()};
+        std::vector<std::string> args = {"--autoplay", "--script", script, "--seed", seed,
+                                         "--data-dir", (root / dataFolder).string()};
+        args.insert(args.end(), more.begin(), more.end());
         return E2eTesting::RunQuorProcess(QUOR_BINARY, args, root / "config",
                                           root / (dataFolder + "_" + script + ".log"));
     }
 
     // Plays the script on a fresh data folder: it exits 0 with the lines in its
     // trace, the server agreeing with the client, figures logged and no error.
-    void PlayToResult(const std::string& script, const std::vector<std::string>& lines);
+    // The characters are met in the first play's room 3 and the menu run's room 2.
+    // Gives the trace.
+    std::string PlayToResult(const std::string& script, bool devilAccepted, const std::vector<std::string>& lines);
 
     fs::path root;
 };
@@ -73,15 +77,30 @@ void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
 }
 // --- end of finishers and the chainsaw ------------------------------------------
 
+// --- The loadout: a new account wears both weapons, the launcher and the
+// ultimate, so every script swaps to the secondary weapon through the HUD's
+// swap button, its launcher fires and the charged ultimate is set off through
+// the HUD's ultimate button.
+void ExpectTheWholeLoadoutUsed(const std::string& trace) {
+    for (const char* line : {": swapped to the secondary weapon", ": launcher fired", ": ultimate started"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+}
+// --- end of the loadout ---
+
 // --- Characters: the earth chapter's first room holds the angel, the devil and
-// the Gizmet, met nearest first from where the fight ends (the grunt's spot,
-// where the bot finishes it): the devil, the Gizmet, then the angel; the bot
-// answers the devil as its script says, spins the wheel, whose prize the menu
-// announces, and takes the angel's ability card.
-std::vector<std::string> CharacterLines(int room, bool devilAccepted) {
-    const std::string at = "room " + std::to_string(room) + ": ";
-    return {at + (devilAccepted ? "devil accepted: " : "devil refused"), at + "wheel spun", at + "wheel prize: ",
-            at + "angel card taken: ", "room " + std::to_string(room) + " cleared"};
+// the Gizmet, met nearest first from where the fight ends (so in an order that
+// depends on the fight); the bot answers the devil as its script says, spins
+// the wheel, whose prize the menu announces, and takes the angel's ability
+// card. In the trace: each of those in that room, after the marker.
+void ExpectTheCharactersMet(const std::string& trace, const std::string& after, int room, bool devilAccepted) {
+    const std::string at = "room " + std::to_string(room);
+    const std::size_t begin = trace.find(at + " (", trace.find(after));
+    const std::size_t end = begin == std::string::npos ? std::string::npos : trace.find(at + " cleared", begin);
+    ASSERT_NE(end, std::string::npos) << after << " / " << at << "\n" << trace;
+    const std::string segment = trace.substr(begin, end - begin);
+    for (const char* met : {devilAccepted ? "devil accepted: " : "devil refused", "wheel spun", "wheel prize: ",
+                            "angel card taken: "})
+        EXPECT_NE(segment.find(at + ": " + met), std::string::npos) << met << "\n" << segment;
 }
 
 // The parts one after the other.
@@ -92,54 +111,79 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 }
 // --- end of characters ---
 
-void AutoplayScriptsTest::PlayToResult(const std::string& script, const std::vector<std::string>& lines) {
+std::string AutoplayScriptsTest::PlayToResult(const std::string& script, bool devilAccepted,
+                                              const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     ExpectInOrder(TraceOf(run.log), lines);
+    ExpectTheCharactersMet(TraceOf(run.log), "run 1 starts (from the launch)", 3, devilAccepted);
+    ExpectTheCharactersMet(TraceOf(run.log), "play pressed (1 of 1)", 2, devilAccepted);
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(run.log));
+    ExpectTheWholeLoadoutUsed(TraceOf(run.log));
     EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("physics steps: median"), std::string::npos) << run.log;
     if (lines.back().find("won") != std::string::npos) {
         EXPECT_NE(run.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << run.log;
     }
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+    return TraceOf(run.log);
 }
+
+// A run through all its rooms meets the bucket rooms' shielded gunners,
+// pulsers and strikers, and breaks a gunner's shield.
+void ExpectTheBucketFoes(const std::string& trace) {
+    for (const char* line : {": met the shielded_gunner", ": met the pulser", ": met the striker",
+                             ": the shielded_gunner's shield broke"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+}
+
+// The first play ends with both weapons equipped, so the run from the menu
+// begins with the weapon-switch room (its swap trigger in the way) before the
+// chapter's own first room.
+const std::vector<std::string> kWeaponSwitchRoom = {"play pressed (1 of 1)", "room 1 (stage 0)", "room 1 cleared",
+                                                    "room 2 (stage 1)"};
 
 TEST_F(AutoplayScriptsTest, AWin) {
-    // The win script accepts the devil's offer, in the first play (room 3) and in its run (room 1).
-    PlayToResult("win", Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, true),
-                                {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, true),
-                                {"chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}}));
+    // The win script accepts the devil's offer, in the first play and in its run.
+    ExpectTheBucketFoes(PlayToResult(
+        "win", true,
+        Joined({{"run 1 starts (from the launch)", "room 3 cleared", "run 1 "}, kWeaponSwitchRoom,
+                {"room 2 cleared", "chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}})));
 }
 
+// From room 3 on the hero lets itself fall; its launcher fires all the same,
+// so the room it falls in depends on how long the enemies stand the flames.
 TEST_F(AutoplayScriptsTest, ADeathAGemReviveAndAWin) {
-    PlayToResult("gem-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
-                                       {"room 4: the hero fell", "revive offer answered gems",
-                                        "results exit pressed (won)", "run 2 won"}}));
+    PlayToResult("gem-revive", false,
+                 Joined({kWeaponSwitchRoom, {"room 2 cleared", "room 3 (stage 2)", "the hero fell",
+                                             "revive offer answered gems", "results exit pressed (won)", "run 2 won"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ADeathARefusalAndALoss) {
-    PlayToResult("refuse-revive", Joined({CharacterLines(3, false), {"play pressed (1 of 1)"}, CharacterLines(1, false),
-                                          {"room 2: the hero fell", "revive offer answered refuse",
-                                           "results exit pressed (lost)", "run 2 lost"}}));
+    PlayToResult("refuse-revive", false,
+                 Joined({kWeaponSwitchRoom, {"room 2 cleared", "room 3 (stage 2)", "the hero fell",
+                                             "revive offer answered refuse", "results exit pressed (lost)", "run 2 lost"}}));
 }
 
 TEST_F(AutoplayScriptsTest, ARunCutOffInRoomTwoIsResumedByTheNextLaunchAndWon) {
     const E2eTesting::QuorRun stopped = Play("stop-in-room-2");
     EXPECT_EQ(stopped.exitCode, 0) << stopped.log;
     ExpectInOrder(TraceOf(stopped.log),
-                  Joined({{"run 1 starts (from the launch)"}, CharacterLines(3, false),
-                          {"run 1 ", "play pressed (1 of 1)"}, CharacterLines(1, false),
-                          {"room 2 (stage 2)", "process stopped in room 2"}}));
+                  Joined({{"run 1 starts (from the launch)", "room 3 cleared", "run 1 "}, kWeaponSwitchRoom,
+                          {"process stopped in room 2"}}));
+    ExpectTheCharactersMet(TraceOf(stopped.log), "run 1 starts (from the launch)", 3, false);
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(stopped.log));
+    ExpectTheWholeLoadoutUsed(TraceOf(stopped.log));
     // Stopped as if killed: the run was never ended.
     EXPECT_EQ(stopped.log.find("Autoplay: the server's records"), std::string::npos) << stopped.log;
 
     const E2eTesting::QuorRun resumed = Play("resume");
     EXPECT_EQ(resumed.exitCode, 0) << resumed.log;
-    ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 2)",
+    // The weapon-switch room was played before the cut, so the resumed run starts in the chapter's first room.
+    ExpectInOrder(TraceOf(resumed.log), {"resume prompt answered ui_popup_resume", "room 1 (stage 1)",
                                          "results exit pressed (won)", "run 1 won"});
     ExpectAFinisherKillAndAChainsawCatch(TraceOf(resumed.log));
+    ExpectTheWholeLoadoutUsed(TraceOf(resumed.log));
     EXPECT_NE(resumed.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << resumed.log;
     EXPECT_NE(resumed.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << resumed.log;
 }
@@ -156,5 +200,41 @@ TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
     EXPECT_EQ(unknown.exitCode, 2) << unknown.log;
     EXPECT_NE(unknown.log.find("unknown autoplay script no-such-script"), std::string::npos) << unknown.log;
 }
+
+// --- Every other gear kind of the catalogue: the first play alone (the short
+// run) with it worn from the start, each on a seed the bot wins. The chainsaw
+// is the catalogue's only ultimate and is worn in every run above.
+struct LoadoutRun {
+    const char* name;
+    const char* loadout;
+    const char* seed;
+    const char* worn;  // what the trace's loadout line names
+};
+
+void PrintTo(const LoadoutRun& run, std::ostream* out) { *out << run.loadout << " at seed " << run.seed; }
+
+class AutoplayLoadoutTest : public AutoplayScriptsTest, public ::testing::WithParamInterface<LoadoutRun> {};
+
+TEST_P(AutoplayLoadoutTest, TheFirstPlayIsWonWithTheGearWornAndUsed) {
+    const LoadoutRun& run = GetParam();
+    const E2eTesting::QuorRun played = Play("first-play", "data", run.seed, {"--loadout", run.loadout});
+    EXPECT_EQ(played.exitCode, 0) << played.log;
+    const std::string trace = TraceOf(played.log);
+    EXPECT_NE(trace.find(run.worn), std::string::npos) << trace;
+    ExpectInOrder(trace, {"run 1 starts (from the launch)", "results exit pressed (won)", "run 1 won"});
+    ExpectTheWholeLoadoutUsed(trace);
+    EXPECT_NE(played.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << played.log;
+    EXPECT_EQ(played.log.find("[error]"), std::string::npos) << played.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOtherGearKind, AutoplayLoadoutTest,
+    ::testing::Values(LoadoutRun{"RocketLauncher", "primary=6", "2", "primary RocketLauncher,"},
+                      LoadoutRun{"ChainGun", "primary=8", "3", "primary ChainGun,"},
+                      LoadoutRun{"Harvex", "primary=9", "4", "primary Harvex,"},
+                      LoadoutRun{"PlasmaRifle", "secondary=7", "1", "secondary PlasmaRifle,"},
+                      LoadoutRun{"GrenadeLauncher", "launcher=41", "2", "launcher GrenadeLauncher,"}),
+    [](const ::testing::TestParamInfo<LoadoutRun>& info) { return std::string(info.param.name); });
+// --- end of every other gear kind ---
 
 }  // namespace

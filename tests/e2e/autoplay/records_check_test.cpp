@@ -4,11 +4,13 @@
 #include "records_check.h"
 
 #include "server/data/resource_models.h"
+#include "server/data/user_data.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,38 @@ TEST(CompareGrantedLootTest, AGrantAgreesOnlyWhenItIsTheClaimCappedByTheMost) {
         std::string joined;
         for (const std::string& line : differences) joined += line + "; ";
         EXPECT_EQ(differences.size(), c.differences) << c.name << ": " << joined;
+    }
+}
+
+template <class Model>
+std::shared_ptr<Model> Owned(int rid, std::int64_t uid) {
+    auto gear = std::make_shared<Model>(rid);
+    gear->uid = uid;
+    return gear;
+}
+
+TEST(EmptyLoadoutSlotsTest, NamesEachWeaponSlotThatHoldsNoGearOfItsKind) {
+    using Slot = DataObjects::Inventories::InventorySlotModel;
+    struct Case {
+        const char* name;
+        std::vector<Slot> slots;
+        std::vector<std::string> empty;
+    };
+    const Case cases[] = {
+        {"all four worn", {{1, 11}, {2, 12}, {7, 13}, {8, 14}}, {}},
+        {"nothing worn", {}, {"primary weapon", "secondary weapon", "launcher", "ultimate"}},
+        {"a uid nobody owns", {{1, 11}, {2, 99}, {7, 13}, {8, 14}}, {"secondary weapon"}},
+        {"a weapon in the launcher slot", {{1, 11}, {2, 12}, {7, 12}, {8, 14}}, {"launcher"}},
+        {"an empty slot entry", {{1, 11}, {2, 12}, {7, 13}, {8, 0}}, {"ultimate"}},
+    };
+    for (const Case& c : cases) {
+        DataObjects::UserData record;
+        record.Inventory.weapons = {Owned<DataObjects::WeaponResourceModel>(4, 11),
+                                    Owned<DataObjects::WeaponResourceModel>(5, 12)};
+        record.Inventory.launchers = {Owned<DataObjects::LauncherResourceModel>(40, 13)};
+        record.Inventory.ultimates = {Owned<DataObjects::UltimateResourceModel>(50, 14)};
+        record.Inventory.slots = c.slots;
+        EXPECT_EQ(QuorApp::Autoplay::EmptyLoadoutSlots(record), c.empty) << c.name;
     }
 }
 

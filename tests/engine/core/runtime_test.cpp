@@ -1,6 +1,7 @@
 #include "engine/object/ref.h"
 #include "engine/object/component.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "engine/engine_fixture.h"
@@ -126,6 +127,93 @@ TEST(RuntimeResetHooks, RunInOrderAfterObjectsAreGoneAndReplaceByName) {
     // Leave hooks that touch nothing of this test behind.
     Runtime::Get().AddResetHook("test.first", [] {});
     Runtime::Get().AddResetHook("test.second", [] {});
+}
+
+}  // namespace
+
+namespace {
+
+class FocusCounter : public Component {
+public:
+    std::vector<bool> focus;
+    std::vector<bool> pause;
+
+protected:
+    void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
+    void OnApplicationPause(bool paused) override { pause.push_back(paused); }
+};
+
+// A window platform as the loop sees it: counts its calls, pauses the
+// application on its second pump and resumes it on its fourth.
+class FakePlatform final : public IPlatform {
+public:
+    void PumpEvents() override {
+        ++pumps;
+        if (pausing && pumps == 2) Runtime::Get().SetPaused(true);
+        if (pausing && pumps == 4) Runtime::Get().SetPaused(false);
+    }
+    void Present() override { ++presents; }
+    bool PacesFrames() const override { return paces; }
+
+    int pumps = 0, presents = 0;
+    bool paces = false, pausing = false;
+};
+
+TEST_F(RuntimeTest, APlatformIsPumpedBeforeAndPresentedAfterEveryFrame) {
+    FakePlatform platform;
+    Runtime::Get().UsePlatform(&platform);
+    std::vector<int> seenPumps;
+    auto id = Runtime::Get().AddSystem(FramePhase::Input, [&] { seenPumps.push_back(platform.pumps); });
+    Frames(3);
+    Runtime::Get().RemoveSystem(id);
+    Runtime::Get().UsePlatform(nullptr);
+    EXPECT_EQ(seenPumps, (std::vector<int>{1, 2, 3}));  // the frame's events are in before its input phase
+    EXPECT_EQ(platform.presents, 3);
+    Frames(1);
+    EXPECT_EQ(platform.pumps, 3);  // removed: no longer called
+}
+
+TEST_F(RuntimeTest, APausedLoopStillPumpsSoItHearsTheRestore) {
+    FakePlatform platform;
+    platform.pausing = true;
+    Runtime::Get().UsePlatform(&platform);
+    // The time limit ends a loop that never hears the restore.
+    Runtime::Get().Run(RunLimits{.maxFrames = 3, .maxSeconds = 10});
+    Runtime::Get().UsePlatform(nullptr);
+    EXPECT_EQ(Time::FrameCount(), 3u);
+    EXPECT_EQ(platform.pumps, 5);     // frames 1 and 2 (which pauses), two idle turns (the second resumes), frame 3
+    EXPECT_EQ(platform.presents, 3);  // nothing shown while paused
+    EXPECT_FALSE(Application::IsPaused());
+}
+
+TEST_F(RuntimeTest, APlatformOnVerticalSyncPacesTheLoopItself) {
+    Application::SetTargetFrameRate(30);
+    for (bool paces : {false, true}) {
+        SCOPED_TRACE(paces);
+        FakePlatform platform;
+        platform.paces = paces;
+        Runtime::Get().UsePlatform(&platform);
+        const double start = Time::RealtimeSinceStartup();
+        Runtime::Get().Run(RunLimits{.maxFrames = 30});
+        Runtime::Get().UsePlatform(nullptr);
+        Application::ResetSettings();
+        Application::SetTargetFrameRate(30);
+        // The manual clock moves only when the loop sleeps.
+        EXPECT_NEAR(Time::RealtimeSinceStartup() - start, paces ? 0.0 : 1.0, 1e-6);
+    }
+}
+
+TEST_F(RuntimeTest, FocusIsToldOnceWhetherItIsLostAloneOrByGoingToTheBackground) {
+    FocusCounter& counter = GameObject::Create("Counter").AddComponent<FocusCounter>();
+    Runtime::Get().SetFocused(false);
+    Runtime::Get().SetFocused(false);
+    Runtime::Get().SetPaused(true);   // already unfocused: only the pause
+    Runtime::Get().SetPaused(false);  // back: focus and resume
+    Runtime::Get().SetFocused(true);
+    EXPECT_EQ(counter.focus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(counter.pause, (std::vector<bool>{true, false}));
+    Runtime::Get().SetPaused(true);
+    EXPECT_EQ(counter.focus, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ protected:
     std::vector<Engine::Subscription> events;
 };
 
-TEST_F(ChainsawArenaTest, AHundredKillsFillTheChainsawWhichRunsItsDurationAndEnds) {
+TEST_F(ChainsawArenaTest, TheCataloguesKillsFillTheChainsawWhichRunsItsDurationAndEnds) {
     auto* chainsaw = dynamic_cast<Quor::Weapons::Ultimates::ChainsawUltimate*>(hero->GetUltimate());
     ASSERT_NE(chainsaw, nullptr);
-    ASSERT_EQ(chainsaw->MaxCharge(), 100);  // the catalogue's point target
+    const int target = chainsaw->MaxCharge();
+    ASSERT_EQ(target, 12);  // the catalogue's point target: a chapter's kills reach it
     const float duration = chainsaw->Duration();
     ASSERT_GT(duration, 1.0f);
     std::vector<float> fractions;
@@ -97,11 +98,11 @@ TEST_F(ChainsawArenaTest, AHundredKillsFillTheChainsawWhichRunsItsDurationAndEnd
     hero->EndChainsaw();  // not sawing: nothing to end
     EXPECT_TRUE(log.empty());
 
-    for (int kill = 0; kill < 99; ++kill) KillOneEnemy();
-    EXPECT_EQ(hero->UltimateCharge(), 99);
+    for (int kill = 0; kill < target - 1; ++kill) KillOneEnemy();
+    EXPECT_EQ(hero->UltimateCharge(), target - 1);
     EXPECT_FALSE(hero->ActivateUltimate());  // not yet full
     KillOneEnemy();
-    ASSERT_EQ(fractions.size(), 100u);
+    ASSERT_EQ(fractions.size(), static_cast<std::size_t>(target));
     EXPECT_FLOAT_EQ(fractions.back(), 1.0f);
     EXPECT_TRUE(log.empty());
 
@@ -111,7 +112,7 @@ TEST_F(ChainsawArenaTest, AHundredKillsFillTheChainsawWhichRunsItsDurationAndEnd
     EXPECT_TRUE(hero->IsInvulnerable());
     EXPECT_FALSE(hero->ShouldAttack());
     KillOneEnemy();  // a kill while sawing adds nothing
-    EXPECT_EQ(hero->UltimateCharge(), 100);
+    EXPECT_EQ(hero->UltimateCharge(), target);
 
     RunFor(duration - 0.1);
     EXPECT_TRUE(hero->IsChainsaw());
@@ -122,7 +123,7 @@ TEST_F(ChainsawArenaTest, AHundredKillsFillTheChainsawWhichRunsItsDurationAndEnd
     EXPECT_EQ(hero->UltimateCharge(), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"chainsaw ultimate started", "chainsaw started", "ultimate ended",
                                              "chainsaw ended"}));
-    EXPECT_EQ(fractions.size(), 100u);  // the reset raised no update
+    EXPECT_EQ(fractions.size(), static_cast<std::size_t>(target));  // the reset raised no update
 
     KillOneEnemy();  // charging again from 0
     EXPECT_EQ(hero->UltimateCharge(), 1);

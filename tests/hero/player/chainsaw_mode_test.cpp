@@ -286,5 +286,31 @@ TEST_F(ChainsawModeTest, TheOutroPutsTheChainsawAwayAndTheNextRoomGivesItBack) {
     EXPECT_NE(hero->ChainsawObject(), nullptr);
 }
 
+TEST_F(ChainsawModeTest, LeavingTheRoomWhileHoldingLetsTheEnemyGoAndTheNextRoomStartsIdle) {
+    Enter(false);
+    hero->StartChainsaw();
+    EnemyController* enemy = Spawn({1.0f, 0.0f, 0.0f});
+    ASSERT_NE(enemy, nullptr);
+    Step();
+    ASSERT_EQ(hero->ChainsawTarget(), enemy);
+
+    hero->StartOutro(PlayerController::LevelExitStyle::Portal);
+    hero->AnimateOutro(PlayerController::LevelExitStyle::Portal, 0);
+    EXPECT_FALSE(hero->HasChainsawTarget());
+    EXPECT_EQ(hero->ChainsawTarget(), nullptr);
+    EXPECT_FALSE(enemy->IsStunned());  // let go
+    // Its death after the hide is no longer the hero's business: no kill shake.
+    enemy->InstantKill(Quor::Combat::DamageModifier::None, Quor::Combat::DamageType::None,
+                       Quor::Combat::DamageSource::Player, 0);
+    EXPECT_TRUE(shaken.empty());
+
+    GameplayController::EnteredState.Raise(GameplayState::LevelDestruction);
+    EXPECT_TRUE(hero->IsChainsaw());
+    EXPECT_EQ(hero->GetChainsawState(), ChainsawState::Idle);
+    EXPECT_FALSE(hero->HasChainsawTarget());
+    EXPECT_EQ(hero->ChainsawTarget(), nullptr);
+    EXPECT_FALSE(hero->Animation().GetBool("ChainsawAttack"));
+}
+
 }  // namespace
 }  // namespace HeroTesting

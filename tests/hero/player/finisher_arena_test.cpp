@@ -132,6 +132,28 @@ TEST_F(FinisherArenaTest, ABerserkHeroFinishesAnUnstaggeredEnemyButNotABoss) {
     EXPECT_TRUE(enemy->IsFenwoKill());  // staggered at once, then finished
 }
 
+// The authored brute boss is a boss by its Boss component: a berserk hero
+// cannot finish it until it is staggered.
+TEST_F(FinisherArenaTest, ABerserkHeroCannotFinishTheAuthoredBossUntilItIsStaggered) {
+    for (EnemyController* old : Enemies()) Engine::Destroy(old->GetGameObject());
+    Engine::GameObject& copy = Engine::Instantiate(*Engine::Content::LoadTemplate("enemies/brute_boss"),
+                                                   glm::vec3(4.0f, 0.0f, 9.0f), glm::quat(1, 0, 0, 0));
+    auto* boss = copy.GetComponent<EnemyController>();
+    ASSERT_NE(boss, nullptr);
+    Quor::GameplayEvents::EnemySpawn(boss);
+    EXPECT_TRUE(boss->IsBoss());
+    hero->GetCombatant()->SetBerserk(true);
+    Beside(*boss, Move("Slash"));
+    Drag({1, 0});
+    Frames(5, kStep);
+    EXPECT_FALSE(hero->IsFenwoKill());
+    EXPECT_FALSE(boss->IsStaggered());
+
+    boss->InstantStagger();
+    Frames(1, kStep);
+    EXPECT_TRUE(hero->IsFenwoKill());
+}
+
 TEST_F(FinisherArenaTest, ABerserkStaggeredEnemyWithoutAMoveStaysStaggered) {
     hero->GetCombatant()->SetBerserk(true);
     EnemyController* enemy = Enemies().front();

@@ -1,4 +1,4 @@
-// The authored audio records: clips as sound file references, keyed clip
+// The authored audio records: clips as decoded sound files, keyed clip
 // sets as shared data assets that the sound manager loads by identity.
 
 #include "engine/content/content.h"
@@ -6,7 +6,8 @@
 #include "engine/content/test_content.h"
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/wav_bytes.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/audio_data/audio_data_content.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using Quor::Audio::AudioClip;
+using Engine::AudioClip;
 using Quor::Audio::AudioKvpsConfig;
 
 class AudioDataContent : public ContentTesting::ScratchContentFixture {
@@ -25,8 +26,10 @@ protected:
     void SetUp() override {
         ScratchContentFixture::SetUp();
         Quor::Audio::RegisterAudioDataContent(Engine::Content::Registry::Get());
-        Write("clips/roar.json", R"({"type": "AudioClip", "name": "roar", "file": "sounds/roar.ogg", "length": 2})");
-        Write("clips/step.json", R"({"type": "AudioClip", "file": "sounds/step.ogg", "length": 0.25})");
+        Write("sounds/roar.wav", AudioTesting::Wav16(std::vector<std::int16_t>(16000, 1), 8000));
+        Write("sounds/step.wav", AudioTesting::Wav16(std::vector<std::int16_t>(2000, 1), 8000));
+        Write("clips/roar.json", R"({"type": "AudioClip", "name": "roar", "file": "sounds/roar.wav"})");
+        Write("clips/step.json", R"({"type": "AudioClip", "file": "sounds/step.wav"})");
         Write("sets/boss.json", R"({"type": "AudioKvpsConfig", "clipKvps": [
             {"key": "boss_roar", "clip": {"asset": "clips/roar"}, "preloadAudio": true, "maxSimultaneous": 1},
             {"key": "boss_roar", "clip": {"asset": "clips/step"}, "minTimeBetweenPlay": 0.5}]})");
@@ -41,8 +44,8 @@ protected:
 };
 
 TEST_F(AudioDataContent, ClipsLoadAsNamedFileReferencesAndRefuseUnusableOnes) {
-    Write("clips/nofile.json", R"({"type": "AudioClip", "name": "x", "length": 1})");
-    Write("clips/negative.json", R"({"type": "AudioClip", "name": "y", "file": "sounds/y.ogg", "length": -1})");
+    Write("clips/nofile.json", R"({"type": "AudioClip", "name": "x"})");
+    Write("clips/missing.json", R"({"type": "AudioClip", "name": "y", "file": "sounds/y.wav"})");
     struct Case {
         const char* path;
         const char* name;      // nullptr: refused
@@ -52,7 +55,7 @@ TEST_F(AudioDataContent, ClipsLoadAsNamedFileReferencesAndRefuseUnusableOnes) {
         {"clips/roar", "roar", nullptr},
         {"clips/step", "step", nullptr},  // no name: the file's own
         {"clips/nofile", nullptr, "Content error in clips/nofile: field file:"},
-        {"clips/negative", nullptr, "Content error in clips/negative: field length:"},
+        {"clips/missing", nullptr, "Content error in clips/missing: field file:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

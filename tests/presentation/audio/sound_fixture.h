@@ -7,7 +7,7 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "presentation/audio_data/audio_kvps_config.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "presentation/audio/music_track_component.h"
 #include "presentation/audio/sfx_component.h"
 #include "presentation/audio/sfx_config.h"
@@ -34,7 +34,7 @@ protected:
     }
 
     static Quor::Audio::ClipKvp Entry(std::string key, float length, unsigned cap, float interval) {
-        auto clip = std::make_shared<Quor::Audio::AudioClip>(key + "_clip", length);
+        auto clip = std::make_shared<Engine::AudioClip>(key + "_clip", length);
         return Quor::Audio::ClipKvp{std::move(key), std::move(clip), false, cap, interval};
     }
     static Quor::Audio::SfxConfig Sfx(std::string key, Quor::Audio::SfxCategory category = Quor::Audio::SfxCategory::Generic) {

@@ -2,7 +2,7 @@
 // over, lower ones wait, and stopping resumes the highest waiting track.
 
 #include "presentation/audio/sound_fixture.h"
-#include "presentation/audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 
 #include <gtest/gtest.h>
 

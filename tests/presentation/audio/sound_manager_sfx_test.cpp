@@ -50,7 +50,7 @@ TEST_F(SoundManagerSfxTest, APlayOverTheKeysCapIsRefusedUntilOneEnds) {
 TEST_F(SoundManagerSfxTest, PickingAClipNeverDrawsFromTheGameplayStream) {
     Quor::Audio::AudioKvpsConfig pair;
     pair.clipKvps = {Entry("coin", 1.0f, 0, 0.0f), Entry("coin", 1.0f, 0, 0.0f)};
-    pair.clipKvps[1].clip = std::make_shared<Quor::Audio::AudioClip>("coin_other", 1.0f);
+    pair.clipKvps[1].clip = std::make_shared<Engine::AudioClip>("coin_other", 1.0f);
     sm->LoadAudioConfig(&pair, false, false);
     Engine::Random::InitState(5);
     const int expected = Engine::Random::Range(0, 1'000'000);

@@ -48,5 +48,28 @@ TEST_F(SoundManagerVolumeTest, SettersStoreClampedValuesAndSetDecibels) {
     }
 }
 
+TEST_F(SoundManagerVolumeTest, SnapshotsMoveTheAuthoredMixerAndUnknownOnesAreWarnedOf) {
+    // The authored mixer: its "Muffled" snapshot lowers the effects.
+    ASSERT_TRUE(sm->Mixer().HasSnapshot("Muffled"));
+    Quor::Audio::SnapshotConfig muffled{"Muffled", 1.0f};
+    sm->ApplySnapshot(muffled);
+    Seconds(0.5f);
+    const float halfway = sm->Mixer().SnapshotDecibels("Sound");
+    Seconds(0.5f);
+    const float there = sm->Mixer().SnapshotDecibels("Sound");
+    EXPECT_LT(there, -1.0f);
+    EXPECT_NEAR(halfway, there / 2.0f, 0.05f);
+    sm->ApplyDefaultSnapshot(0.0f);
+    EXPECT_EQ(sm->Mixer().CurrentSnapshot(), "Default");
+    EXPECT_FLOAT_EQ(sm->Mixer().SnapshotDecibels("Sound"), 0.0f);
+
+    sm->ApplySnapshot(Quor::Audio::SnapshotConfig{});
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Snapshot config is not set"));
+    sm->SetUseDebugLogs(false);  // the unknown-name warning is written regardless
+    sm->ApplySnapshot("Underwater", 1.0f);
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "No snapshot with name Underwater found"));
+    EXPECT_EQ(sm->Mixer().CurrentSnapshot(), "Default");
+}
+
 }  // namespace
 }  // namespace QuorTesting

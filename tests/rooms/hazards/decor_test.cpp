@@ -183,6 +183,10 @@ TEST_F(TwoWeaponSwapTriggerTest, TheHeroWithTwoWeaponsReachingItShowsTheSwapGrou
     ASSERT_NE(SwapGroup(), nullptr);
     EXPECT_FALSE(SwapGroup()->ActiveSelf());
     Quor::Levels::Level& room = Build({{"weapon_swap_trigger", {5, 5}}});
+    // The buttons show the group once they find the hero with its two weapons;
+    // hidden again, it is the trigger that shows it.
+    EXPECT_TRUE(SwapGroup()->ActiveSelf());
+    SwapGroup()->SetActive(false);
     auto& trigger = At<Quor::LevelPieces::WeaponSwapButtonTrigger>(room, {5, 5});
     auto& stranger = Engine::GameObject::Create("Stranger");
     stranger.SetTag("Enemy");

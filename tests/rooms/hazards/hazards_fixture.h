@@ -136,7 +136,7 @@ private:
     void LoadSounds() {
         for (const char* key : {"hazard_hit", "hazard_clear", "hazard_clear_own", "saw_hit", "crate_break"})
             sounds.clipKvps.push_back(
-                Quor::Audio::ClipKvp{key, std::make_shared<Quor::Audio::AudioClip>(key, 10.0f), false, 100, 0.0f});
+                Quor::Audio::ClipKvp{key, std::make_shared<Engine::AudioClip>(key, 10.0f), false, 100, 0.0f});
         Quor::Audio::SoundManager::Instance().LoadAudioConfig(&sounds, false, false);
     }
 

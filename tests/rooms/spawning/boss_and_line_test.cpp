@@ -10,6 +10,8 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "levels/piece_configs.h"
+#include "presentation/boss/boss.h"
+#include "combat/health.h"
 #include "rooms/spawning/boss_spawn_point.h"
 #include "rooms/spawning/combat_start_line.h"
 #include "rooms/spawning/gameplay_state_spawner.h"
@@ -71,7 +73,7 @@ TEST_F(BossSpawns, EveryPathEndsInTheIntrosCompletionAndCombatFollows) {
          "Invalid boss, missing data hookup (boss_marker(Clone))", Level::Warning},
         {"no Boss component", Boss("enemies/imp"), 1, true, 0,
          "Boss imp has no boss component. Skipping intro sequence.", Level::Info},
-        {"with its intro", Boss("enemies/boss_imp"), 1, true, 1, nullptr, Level::Info},
+        // (a boss with its intro: the next test)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,6 +101,44 @@ TEST_F(BossSpawns, EveryPathEndsInTheIntrosCompletionAndCombatFollows) {
         builder->DestroyLevel();
         Frames(1);
     }
+}
+
+// A boss with its Boss component: spawned one frame into PreCombat, held
+// through its intro (the name header early on) and released when the intro
+// has run its length; combat follows, and the boss's death is announced once.
+TEST_F(BossSpawns, ABossWaitsThroughItsIntroAndThenCombatStarts) {
+    int headers = 0;
+    int deaths = 0;
+    intros.push_back(Quor::GameplayEvents::BossName.Subscribe([&](const std::string&) { ++headers; }));
+    intros.push_back(Quor::GameplayEvents::OnBossDeath.Subscribe([&] { ++deaths; }));
+    BossSpawnPoint& point = EnterPreCombat(Boss("enemies/boss_imp"));
+    Frames(1);
+    EXPECT_EQ(introStarts, 1);
+    EnemyController* boss = point.SpawnedBoss();
+    ASSERT_NE(boss, nullptr);
+    auto* marker = boss->GetComponent<Quor::Boss>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->IsIntro());
+    EXPECT_EQ(headers, 0);
+    Frames(30);  // 0.5 s: past the header's time
+    EXPECT_EQ(headers, 1);
+    Frames(170);  // 3.35 s in: still short of the 3.5 s intro
+    EXPECT_TRUE(marker->IsIntro());
+    EXPECT_EQ(introCompletions, 0);
+    EXPECT_EQ(controller->CurrentState(), State::PreCombat);
+    Frames(12);
+    EXPECT_FALSE(marker->IsIntro());
+    EXPECT_EQ(introCompletions, 1);
+    Frames(2);
+    EXPECT_EQ(controller->CurrentState(), State::InCombat);
+    Frames(240);  // the intro runs once
+    EXPECT_EQ(introCompletions, 1);
+    EXPECT_EQ(headers, 1);
+
+    boss->GetHealth()->ReduceHealthToZero(false);
+    Frames(600);  // through a finisher window, should the boss stagger
+    EXPECT_EQ(point.SpawnedBoss(), nullptr);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(BossSpawns, TheBossTemplateAndItsLootArePublishedForTheRoom) {

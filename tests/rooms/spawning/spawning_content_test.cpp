@@ -136,8 +136,8 @@ TEST_F(AuthoredSpawners, TheEarthRoomsShowEachSpawnerAndTheFirstPlayRoomsHaveEne
             if (auto boss = std::dynamic_pointer_cast<BossSpawnPointData>(piece.config)) {
                 ++bosses;
                 ASSERT_EQ(boss->bossPrefab, Engine::Content::LoadTemplate("enemies/brute_boss"));
-                // No intro yet: the boss is started at once.
-                EXPECT_FALSE(EnemyTemplateTraits::Read(boss->bossPrefab).hasBoss);
+                // A boss with its intro.
+                EXPECT_TRUE(EnemyTemplateTraits::Read(boss->bossPrefab).hasBoss);
             }
             auto spawn = std::dynamic_pointer_cast<SpawnPointData>(piece.config);
             if (!spawn || !spawn->trigger) continue;

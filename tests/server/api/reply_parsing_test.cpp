@@ -12,6 +12,7 @@
 #include "server/api/methods/talents_api.h"
 #include "server/api/reply_reader.h"
 
+#include "engine/json/json.h"
 #include "engine/log/capture_sink.h"
 #include "server/data/game_data.h"
 
@@ -234,6 +235,42 @@ TEST_F(ReplyParsing, ChapterReplies) {
     auto claim = Read<ChapterModeApi::ClaimStageRewardResponse>(R"({"code":1000,"stage":5,"resources":[]})");
     EXPECT_EQ(claim.stage, 5);
     EXPECT_EQ(Read<ChapterModeApi::ReviveResponse>(R"({"code":2311,"message":"m"})").message, "m");
+}
+
+// A stored amount its kind cannot hold spoils only its own model: the player record still reads, so
+// the launch goes on, and the saved run's loot loses that entry (with a warning) instead of
+// writing it back as null at every later save.
+TEST_F(ReplyParsing, AMisfitAmountLeavesOutItsOwnModelNotThePlayerRecord) {
+    Engine::Log::CaptureSink sink;
+    auto user = Read<AuthApi::GetUserDataResponse>(R"({"code":1000,"user_data":{
+        "inventory":{"currencies":[{"rid":1,"amount":18446744073709551616},{"rid":3,"amount":7}],
+                     "energies":[{"rid":20,"amount":2147483648,"regen_epoch":5}]},
+        "chapter_progression":{"current_run":{"chapter":1,"max_loot":[{"rid":1,"amount":100}],
+            "progress":{"stage":2,"loot":[{"rid":1,"amount":40},{"rid":20,"amount":2147483648},{"rid":999,"amount":1},
+                                         {"rid":100,"uid":9,"tier":1,"level":1}]}}},
+        "tutorial_progression":3}})");
+    const auto& currencies = user.userData.Currencies();
+    ASSERT_EQ(currencies.size(), 2u);
+    EXPECT_FALSE(currencies[0]) << "beyond 64 bits";
+    ASSERT_TRUE(currencies[1]);
+    EXPECT_EQ(currencies[1]->amount, 7);
+    ASSERT_EQ(user.userData.Energies().size(), 1u);
+    EXPECT_FALSE(user.userData.Energies()[0]) << "beyond 32 bits";
+    EXPECT_EQ(user.userData.TutorialProgression, 3) << "the rest of the record reads";
+
+    ASSERT_TRUE(user.userData.ChapterProgression.CurrentRun);
+    const auto& progress = user.userData.ChapterProgression.CurrentRun->Progress;
+    EXPECT_EQ(progress.StageCompleted, 2);
+    ASSERT_EQ(progress.Loot.size(), 2u) << "the misfit and the unknown id leave the save";
+    EXPECT_EQ(progress.Loot[0]->rid, 1);
+    EXPECT_EQ(progress.Loot[1]->rid, 100);
+    EXPECT_EQ(Engine::Json::Value(progress)["loot"].size(), 2u) << "the next save writes no null";
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "rid 20"));
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "Dropped 2 saved loot entries"));
+
+    // A rid that is not a number is still a misfit of the reply itself.
+    Read<AuthApi::GetUserDataResponse>(R"({"code":1000,"user_data":{"inventory":{"currencies":[{"rid":"1"}]}}})",
+                                       false);
 }
 
 TEST_F(ReplyParsing, InboxMessagesKeepAbsentResourcesAbsentAndCloneDeeply) {
