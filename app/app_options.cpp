@@ -71,6 +71,8 @@ std::string UsageText() {
            "  --seed N              seeds the game's and the local server's random draws\n"
            "  --script NAME         the bot's script: win, gem-revive, refuse-revive, stop-in-room-2, resume, first-play\n"
            "  --loadout SLOT=ID,... gear the bot's fresh account wears (slots: primary, secondary, launcher, ultimate)\n"
+           "  --screenshot FILE     (with --window) save a frame as PNG, its points as FILE.json, then quit\n"
+           "  --screenshot-at WHEN  combat (10 frames after the first enemy comes; the default) or menu\n"
            "  --help                show this text\n";
 }
 
@@ -118,6 +120,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text)) break;
             if (!ParseLoadout(text, o.loadout))
                 result.error = "--loadout needs slot=id pairs, each of primary, secondary, launcher and ultimate at most once";
+        } else if (flag == "--screenshot") {
+            if (!value(text)) break;
+            o.screenshot = text;
+        } else if (flag == "--screenshot-at") {
+            if (!value(text)) break;
+            o.screenshotAt = text;
+            if (text != "combat" && text != "menu") result.error = "--screenshot-at needs combat or menu";
         } else if (flag == "--data-dir") {
             if (!value(text)) break;
             o.dataDir = text;
@@ -153,6 +162,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!result.error.empty()) break;
     }
     if (result.error.empty() && windowSizeGiven && o.headless) result.error = "--window-size needs --window";
+    if (result.error.empty() && o.screenshot && o.headless) result.error = "--screenshot needs --window";
+    if (result.error.empty() && o.screenshot && o.autoplay) result.error = "--screenshot plays without the bot";
     if (result.error.empty() && !o.loadout.empty() && !o.autoplay)
         result.error = "--loadout sets up the bot's fresh account: it needs --autoplay";
     return result;

@@ -18,6 +18,7 @@
 #include "launch/core_content.h"
 #include "launch/startup_options.h"
 #include "modes/chapter/loot_random.h"
+#include "screenshot.h"
 #include "window_renderer.h"
 
 #include <cstdio>
@@ -116,6 +117,13 @@ int main(int argc, char** argv) {
     // Drawing starts once the content root is known (the font is content); headless runs draw nothing.
     std::unique_ptr<QuorApp::WindowRenderer> renderer;
     if (platform) renderer = std::make_unique<QuorApp::WindowRenderer>();
+    std::unique_ptr<QuorApp::ScreenshotTaker> screenshot;
+    if (renderer && options.screenshot) {
+        screenshot = std::make_unique<QuorApp::ScreenshotTaker>(QuorApp::ScreenshotRequest{
+            .file = *options.screenshot,
+            .moment = options.screenshotAt == "menu" ? QuorApp::ScreenshotMoment::Menu : QuorApp::ScreenshotMoment::Combat});
+        renderer->SetAfterDraw([taker = screenshot.get()] { taker->AfterFrameDrawn(); });
+    }
 
     Engine::Log::Info(options.headless ? "quor starting (headless)" : "quor starting (window)");
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
@@ -154,5 +162,10 @@ int main(int argc, char** argv) {
     runtime.Run(Engine::RunLimits{.maxFrames = options.frames, .maxSeconds = options.seconds});
     runtime.Reset();
     Engine::Log::Info("quor stopped");
+    if (screenshot && !screenshot->Succeeded()) {
+        std::fprintf(stderr, "quor: %s\n", screenshot->Done() ? "the screenshot could not be saved; see the log above"
+                                                               : "the run ended before the screenshot's moment came");
+        return 1;
+    }
     return 0;
 }

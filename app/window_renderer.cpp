@@ -21,6 +21,7 @@ WindowRenderer::~WindowRenderer() {
 void WindowRenderer::Draw(const Engine::DrawList& list) {
     gl.SetViewport(Engine::Screen::Width(), Engine::Screen::Height());
     gl.Draw(list);
+    if (afterDraw) afterDraw();
 }
 
 }  // namespace QuorApp

@@ -9,6 +9,8 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ttf/ttf_glyph_atlas.h"
 
+#include <functional>
+
 namespace QuorApp {
 
 class WindowRenderer final : public Engine::IRenderBackend {
@@ -19,10 +21,13 @@ public:
     WindowRenderer& operator=(const WindowRenderer&) = delete;
 
     void Draw(const Engine::DrawList& list) override;
+    // Runs after each frame is drawn, before it is shown (a screenshot reads it then).
+    void SetAfterDraw(std::function<void()> callback) { afterDraw = std::move(callback); }
 
 private:
     Engine::Gl::GlRenderBackend gl;
     Engine::UI::TtfGlyphAtlas glyphs;
+    std::function<void()> afterDraw;
 };
 
 }  // namespace QuorApp

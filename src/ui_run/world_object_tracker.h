@@ -1,8 +1,10 @@
 #pragma once
 // WorldObjectTracker: keeps an interface element over a world object: after
 // every frame the element's position is the main camera's screen point of
-// the target (plus worldOffset), moved by screenOffset, at z 0. Without a
-// target or a main camera the element stays where it is.
+// the target (plus worldOffset), moved by screenOffset, at z 0. An element
+// laid out under a canvas (with a RectTransform) gets that point as its
+// anchored position, in the canvas's units. Without a target or a main
+// camera the element stays where it is.
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"

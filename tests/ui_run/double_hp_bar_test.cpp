@@ -1,7 +1,8 @@
 // The health bar: the top bar jumps to the health's share and the trailing
 // bar runs down behind it, never lagging a rise; the number shows the points;
 // a hidden hit changes nothing; several healths average and sum; a lone
-// health's death takes its bar; the bar floats over its health's object.
+// health's death takes its bar; the bar floats over its health's object, laid
+// out in its canvas's units under a canvas.
 
 #include "ui_run/double_hp_bar.h"
 
@@ -10,7 +11,10 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "ui_run/ui_run_content.h"
 #include "ui_run/world_object_tracker.h"
@@ -28,6 +32,7 @@ protected:
     void SetUp() override {
         CombatFixture::SetUp();
         Engine::Content::Registry& registry = Engine::Content::Registry::Get();
+        Engine::UI::RegisterUiContent(registry);
         Engine::UI::RegisterImageContent(registry);
         Engine::UI::RegisterTextLabelContent(registry);
         Quor::UI::RegisterRunUiContent(registry);
@@ -146,6 +151,30 @@ TEST_F(DoubleHpBarTest, TheBarFloatsOverItsHealthsObjectAndFadesWithItsAlpha) {
     bar->SetAlpha(0.5f);
     EXPECT_FLOAT_EQ(top->GetColor().a, 0.5f);
     EXPECT_FLOAT_EQ(top->GetColor().r, 0xE0 / 255.0f) << "the authored colour stays";
+}
+
+TEST_F(DoubleHpBarTest, UnderACanvasTheBarIsLaidOutOverItsHealthsObjectInTheCanvasUnits) {
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag(Engine::Camera::kMainCameraTag);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    cameraObject.GetTransform().SetPosition({0, 20, 0});
+    cameraObject.GetTransform().SetEulerAngles({90, 0, 0});
+    Engine::GameObject& canvasObject = Engine::GameObject::Create("HudLayer");
+    canvasObject.AddComponent<Engine::UI::Canvas>().SetScaleFactor(0.5f);
+    Engine::GameObject& tracked =
+        Engine::Instantiate(*Engine::Content::LoadTemplate("ui_run/enemy_hp_bar"), &canvasObject.GetTransform());
+    Health& health = MakeHealth(100);
+    health.GetTransform().SetPosition({3, 0, -2});
+    tracked.GetComponent<DoubleHpBar>()->Initialize(health);
+    Frames(1);
+    const glm::vec3 screen = camera.WorldToScreenPoint(health.GetTransform().Position() + glm::vec3(0, 1.5f, 0));
+    const glm::vec2 placed = tracked.GetComponent<Engine::UI::RectTransform>()->AnchoredPosition();
+    // Anchored at the canvas's lower-left corner: the pixel (moved up 20) at half scale is twice as far.
+    EXPECT_NEAR(placed.x, screen.x * 2.0f, 1e-2f);
+    EXPECT_NEAR(placed.y, (screen.y + 20.0f) * 2.0f, 1e-2f);
+    const Engine::UI::UiRect rect = Engine::UI::RectTransform::CanvasRectOf(tracked);
+    EXPECT_NEAR(rect.Center().x * 0.5f, screen.x, 1e-2f) << "its middle over the object on the screen";
 }
 
 }  // namespace

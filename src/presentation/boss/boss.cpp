@@ -3,9 +3,13 @@
 #include "core/gameplay_events.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
+#include "presentation/boss/boss_intro_camera_properties.h"
 #include "presentation/boss/i_boss_host.h"
+#include "presentation/boss/i_boss_intro_camera.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 
@@ -15,12 +19,14 @@ void Boss::Describe(Engine::Content::TypeBuilder<Boss>& type) {
     type.Field("introLength", &Boss::introLength)
         .Field("bossAnimationTime", &Boss::bossAnimationTime)
         .Field("bossHeaderTime", &Boss::bossHeaderTime)
-        .Field("bossIntroAnim", &Boss::bossIntroAnim);
+        .Field("bossIntroAnim", &Boss::bossIntroAnim)
+        .Field("bossIntroCameraProperties", &Boss::bossIntroCameraProperties);
 }
 
 void Boss::Awake() {
     host = Engine::InterfaceRef<IBossHost>::Of(GetComponent<IBossHost>());
     visualController = GetComponent<VisualController>();
+    if (!bossIntroCameraProperties) Engine::Log::Error("Boss Intro Camera Properties not set on {0}", GetGameObject().Name());
 }
 
 void Boss::Start() {
@@ -32,6 +38,9 @@ void Boss::Start() {
 void Boss::StartIntro(glm::vec2 focal) {
     focalPosition = focal;
     isIntro = true;
+    Engine::Camera* main = Engine::Camera::Main();
+    IBossIntroCamera* camera = main ? main->GetGameObject().GetComponent<IBossIntroCamera>() : nullptr;
+    if (camera && bossIntroCameraProperties) camera->StartBossIntro({focal.x, 0.0f, focal.y}, bossIntroCameraProperties);
 }
 
 void Boss::PlayMiniBoss() {

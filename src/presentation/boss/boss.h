@@ -19,17 +19,22 @@
 #include "engine/object/ref.h"
 
 #include <glm/vec2.hpp>
+
+#include <memory>
 #include <string>
 
 namespace Quor {
 
+class BossIntroCameraProperties;
 class IBossHost;
 class VisualController;
 
 class Boss : public Engine::Component {
 public:
     // Begins the intro; focalPosition is the floor point (x, z) the intro
-    // camera looks at.
+    // camera looks at: the main camera's IBossIntroCamera moves there as
+    // bossIntroCameraProperties say (without a main camera, or one that
+    // cannot, the intro runs without the move).
     void StartIntro(glm::vec2 focalPosition);
     // Announces the boss and releases it at once (no intro).
     void PlayMiniBoss();
@@ -62,6 +67,7 @@ private:
     float timer = 0.0f;
     glm::vec2 focalPosition{0.0f};
     std::string bossIntroAnim = "Intro";
+    std::shared_ptr<BossIntroCameraProperties> bossIntroCameraProperties;
 };
 
 }  // namespace Quor

@@ -6,6 +6,10 @@
 
 #include "levels/camera/camera_fixture.h"
 
+#include "engine/content/content.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
+#include "presentation/boss/boss.h"
 #include "presentation/boss/boss_intro_camera_properties.h"
 #include "presentation/boss/i_boss_intro_camera.h"
 
@@ -26,6 +30,15 @@ protected:
         properties->zoomEndMod = 0.5f;
         properties->resetTime = 0.5f;
         return properties;
+    }
+    // A boss authored with its camera properties, or without (fields empty).
+    Quor::Boss& MakeBoss(const std::string& bossFields) {
+        Engine::Content::Registry::Get().RegisterComponent<Quor::Boss>("Boss");
+        Write("camera/intro.json",
+              R"({"type": "BossIntroCameraProperties", "zoomTime": 1, "zoomEndMod": 0.5, "resetTime": 0.5})");
+        Write("templates/boss.json", R"({"name": "Brute", "components": [{"type": "Boss")" + bossFields + "}]}");
+        Engine::GameObject& boss = Engine::Instantiate(*Engine::Content::LoadTemplate("templates/boss"));
+        return *boss.GetComponent<Quor::Boss>();
     }
     // What a boss does at its intro start: the main camera's intro.
     static Quor::IBossIntroCamera* MainIntroCamera() {
@@ -98,6 +111,28 @@ TEST_F(BossIntroCameraTest, AnIntroWithoutPropertiesIsRefusedWithAnError) {
     EXPECT_FALSE(gameplayCamera->IsIntro());
     EXPECT_EQ(RigPosition(), glm::vec3(0, 20, 0));
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "boss intro without camera properties"));
+}
+
+TEST_F(BossIntroCameraTest, ABossStartingItsIntroTakesTheMainCameraOverItsFocalPointAndZooms) {
+    MakeRig(true, {0, 20, 0});
+    Quor::Boss& boss = MakeBoss(R"(, "bossIntroCameraProperties": {"asset": "camera/intro"})");
+    boss.StartIntro({4, 12});
+    EXPECT_TRUE(boss.IsIntro());
+    EXPECT_TRUE(gameplayCamera->IsIntro());
+    EXPECT_EQ(RigPosition(), glm::vec3(4, 20, 12)) << "the focal point's x and z, the rig's own height";
+    Run(8);
+    EXPECT_NEAR(camera->OrthographicSize(), 7.5f, 1e-4f) << "the authored zoom, half way";
+    EXPECT_EQ(sink.Count(Engine::Log::Level::Error), 0u);
+}
+
+TEST_F(BossIntroCameraTest, ABossWithoutCameraPropertiesSaysSoAndItsIntroLeavesTheCameraWhereItIs) {
+    MakeRig(true, {0, 20, 0});
+    Quor::Boss& boss = MakeBoss("");
+    EXPECT_TRUE(sink.Contains(Engine::Log::Level::Error, "Boss Intro Camera Properties not set on Brute"));
+    boss.StartIntro({4, 12});
+    EXPECT_TRUE(boss.IsIntro()) << "the intro itself still runs";
+    EXPECT_FALSE(gameplayCamera->IsIntro());
+    EXPECT_EQ(RigPosition(), glm::vec3(0, 20, 0));
 }
 
 }  // namespace

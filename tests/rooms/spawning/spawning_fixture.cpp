@@ -10,6 +10,7 @@
 #include "launch/core_content.h"
 #include "levels/piece_configs.h"
 #include "presentation/boss/boss.h"
+#include "presentation/boss/boss_intro_camera_properties.h"
 #include "server/data/game_data.h"
 #include "server/registries/entity_list_assets.h"
 
@@ -99,6 +100,8 @@ void SpawningFixture::SetUp() {
     auto& registry = Engine::Content::Registry::Get();
     Quor::RegisterCoreContent(registry);
     registry.RegisterComponent<Quor::Boss>("Boss");
+    registry.RegisterAsset<Quor::BossIntroCameraProperties>("BossIntroCameraProperties");
+    Write("camera/boss_intro.json", R"({"type": "BossIntroCameraProperties"})");
     const std::string piece = R"({"type": "LevelPiece", "blocksNavigation": false})";
     Write("templates/marker.json", R"({"name": "marker", "components": [)" + piece + R"(, {"type": "SpawnPoint"}]})");
     Write("templates/boss_marker.json",
@@ -124,7 +127,7 @@ void SpawningFixture::SetUp() {
     };
     enemy("imp", "", "");
     enemy("imp_fx", R"(, "spawnFx": {"template": "fx/puff"}, "spawnDelayForFx": 0.5)", "");
-    enemy("boss_imp", "", R"(, {"type": "Boss"})");
+    enemy("boss_imp", "", R"(, {"type": "Boss", "bossIntroCameraProperties": {"asset": "camera/boss_intro"}})");
     Write("enemies/hollow.json", R"({"name": "hollow", "components": [{"type": "EnemyFx"}]})");
     Write("fx/puff.json", R"({"name": "puff"})");
     StartRun();
