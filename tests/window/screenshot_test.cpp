@@ -114,6 +114,13 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             GTEST_SKIP() << "no display: run under xvfb-run";
+        // The child's llvmpipe registers the unwind tables of the shaders it
+        // compiles while holding the unwinder's lock; the slow unwinder this
+        // suite's leak check asks for then deadlocks it in malloc. The child
+        // (leak-checked headless by the end-to-end suites) runs without it.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+        ::unsetenv("LSAN_OPTIONS");
         root = QuorTest::ScratchPath("quor_screenshot");
         fs::remove_all(root);
         fs::create_directories(root / "data");
