@@ -77,6 +77,12 @@ void World::RunPendingStarts() {
             component->started = true;
             component->Start();
         }
+        // Hand the memory back when no Start queued more, so the next frame's
+        // starts queue without allocating.
+        if (pendingStarts.empty()) {
+            batch.clear();
+            pendingStarts.swap(batch);
+        }
     }
 }
 
