@@ -84,16 +84,20 @@ TEST_F(TypeLookup, WorldSearchesSkipNonMatchingAndInactiveComponents) {
 template <int N>
 class Numbered : public Component {};
 
+// The i-th component is a Numbered<N>; its neighbour is not.
+template <int N>
+void ExpectFoundOnlyAsItself(const std::vector<Component*>& made, std::size_t i) {
+    EXPECT_EQ(Detail::CastRemembered<Numbered<N>>(made[i]), made[i]) << N;
+    EXPECT_EQ(Detail::CastRemembered<Numbered<N>>(made[(i + 1) % made.size()]), nullptr) << N;
+}
+
 template <int... N>
 void ExpectEachFoundOnlyAsItself(std::integer_sequence<int, N...>) {
     std::vector<Component*> made{&GameObject::Create("N").AddComponent<Numbered<N>>()...};
     for (int round = 0; round < 2; ++round) {
-        int i = 0;
-        ((EXPECT_EQ(Detail::CastRemembered<Numbered<N>>(made[static_cast<std::size_t>(i)]), made[static_cast<std::size_t>(i)]),
-          EXPECT_EQ(Detail::CastRemembered<Numbered<N>>(made[static_cast<std::size_t>((i + 1) % sizeof...(N))]), nullptr),
-          ++i),
-         ...);
-        for (Component* component : made) EXPECT_EQ(Detail::CastRemembered<Numbered<0>>(component) != nullptr, component == made[0]);
+        (ExpectFoundOnlyAsItself<N>(made, static_cast<std::size_t>(N)), ...);
+        for (Component* component : made)
+            EXPECT_EQ(Detail::CastRemembered<Numbered<0>>(component) != nullptr, component == made[0]);
     }
 }
 
