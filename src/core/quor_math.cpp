@@ -18,7 +18,20 @@ int SaturatingRound(Real value) {
 
 }  // namespace
 
-int QuorMath::RoundToInt(float value) { return SaturatingRound(static_cast<double>(value)); }
+// Hits and heals round on every step, so the common case stays off the
+// library call: below 2^23 in magnitude a float's whole part converts exactly
+// and the fraction left is exact, so the halves round away from zero as
+// std::round does. Larger values, and NaN, take the general path.
+int QuorMath::RoundToInt(float value) {
+    if (std::fabs(value) < 8388608.0f) {
+        const int whole = static_cast<int>(value);
+        const float fraction = value - static_cast<float>(whole);
+        if (fraction >= 0.5f) return whole + 1;
+        if (fraction <= -0.5f) return whole - 1;
+        return whole;
+    }
+    return SaturatingRound(static_cast<double>(value));
+}
 
 int QuorMath::RoundToInt(double value) { return SaturatingRound(value); }
 

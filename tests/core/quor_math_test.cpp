@@ -19,6 +19,23 @@ TEST(QuorMathTest, FloatRoundsHalvesAwayFromZero) {
     for (const Case& c : cases) EXPECT_EQ(QuorMath::RoundToInt(c.value), c.expected) << c.value;
 }
 
+// Small floats take a path of their own; it must agree with std::round on
+// every half and near-half, and where the two paths meet at 2^23.
+TEST(QuorMathTest, FloatAgreesWithStdRoundOnBothSidesOfItsFastPath) {
+    auto expect = [](float value) {
+        EXPECT_EQ(QuorMath::RoundToInt(value), static_cast<int>(std::round(value))) << value;
+    };
+    for (int whole = -3000; whole <= 3000; ++whole) {
+        const float half = static_cast<float>(whole) + 0.5f;
+        expect(half);
+        expect(std::nextafter(half, 0.0f));
+        expect(std::nextafter(half, half * 2.0f));
+        expect(static_cast<float>(whole) + 0.25f);
+    }
+    for (float edge : {8388607.5f, 8388607.0f, 8388608.0f, 8388609.0f, 16777216.0f, 1e9f, 1.4e-45f, 0.9999999f})
+        for (float value : {edge, -edge, std::nextafter(edge, 0.0f), -std::nextafter(edge, 0.0f)}) expect(value);
+}
+
 TEST(QuorMathTest, DoubleRoundsHalvesAwayFromZeroNotToEven) {
     struct Case { double value; int expected; };
     const Case cases[] = {{-0.5, -1}, {0.5, 1}, {2.5, 3}, {3.5, 4}, {-3.5, -4}, {1e9 + 0.5, 1000000001}};

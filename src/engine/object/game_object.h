@@ -8,6 +8,7 @@
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
+#include "engine/object/type_match_cache.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,7 +82,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = Detail::CastRemembered<T>(component.get())) return typed;
         return nullptr;
     }
 
@@ -89,7 +90,7 @@ public:
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+            if (auto* typed = Detail::CastRemembered<T>(component.get())) out.push_back(typed);
     }
 
     // The first T on this object or below, depth first; nullptr when none,

@@ -77,6 +77,12 @@ void World::RunPendingStarts() {
             component->started = true;
             component->Start();
         }
+        // Hand the memory back when no Start queued more, so the next frame's
+        // starts queue without allocating.
+        if (pendingStarts.empty()) {
+            batch.clear();
+            pendingStarts.swap(batch);
+        }
     }
 }
 
@@ -151,6 +157,16 @@ void World::ProcessDestroyQueue() {
         objectBatch.swap(objectDestroyQueue);
         for (const Ref<GameObject>& ref : objectBatch)
             if (GameObject* object = ref.Get()) DestroyImmediate(*object);
+        // The queues get their memory back when nothing queued more, so the
+        // next frame's destroys queue without allocating.
+        if (componentDestroyQueue.empty()) {
+            componentBatch.clear();
+            componentDestroyQueue.swap(componentBatch);
+        }
+        if (objectDestroyQueue.empty()) {
+            objectBatch.clear();
+            objectDestroyQueue.swap(objectBatch);
+        }
     }
     CompactComponents();
 }
@@ -176,9 +192,20 @@ void World::DestroyImmediate(Component& component) {
     if (it != owned.end()) owned.erase(it);  // frees the component
 }
 
+namespace {
+// The memory of the last destroyed subtree's list, kept for the next destroy;
+// a destroy nested in an OnDestroy finds none and takes its own. Never
+// destroyed: objects held by other statics may be destroyed after it would be.
+std::vector<GameObject*>& SpareSubtree() {
+    static auto* spare = new std::vector<GameObject*>;
+    return *spare;
+}
+}  // namespace
+
 void World::DestroyImmediate(GameObject& object) {
     if (object.destroying) return;
     std::vector<GameObject*> subtree;
+    subtree.swap(SpareSubtree());
     CollectSubtree(object, subtree);
     for (GameObject* node : subtree) node->destroying = true;
     for (GameObject* node : subtree) node->NotifyDoomed();
@@ -201,6 +228,8 @@ void World::DestroyImmediate(GameObject& object) {
     object.transform.Detach();
     // Free children before parents so no transform outlives its parent.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) RemoveObject(**it);
+    subtree.clear();
+    if (subtree.capacity() > SpareSubtree().capacity()) subtree.swap(SpareSubtree());
 }
 
 void World::RemoveComponentSlot(Component& component) {

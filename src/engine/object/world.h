@@ -4,6 +4,7 @@
 
 #include "engine/object/frame_hooks.h"
 #include "engine/object/ref.h"
+#include "engine/object/type_match_cache.h"
 
 #include <memory>
 #include <string>
@@ -67,8 +68,8 @@ public:
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* component : components)
-            if (auto* typed = dynamic_cast<T*>(component); typed && Eligible(*component, includeInactive))
-                return typed;
+            if (component && Eligible(*component, includeInactive))
+                if (auto* typed = Detail::CastRemembered<T>(component)) return typed;
         return nullptr;
     }
 
@@ -76,8 +77,8 @@ public:
     template <typename T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* component : components)
-            if (auto* typed = dynamic_cast<T*>(component); typed && Eligible(*component, includeInactive))
-                out.push_back(typed);
+            if (component && Eligible(*component, includeInactive))
+                if (auto* typed = Detail::CastRemembered<T>(component)) out.push_back(typed);
     }
 
     // Lifecycle bookkeeping called by GameObject and Component: a new

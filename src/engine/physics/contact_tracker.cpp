@@ -14,13 +14,13 @@ std::uint64_t ContactTracker::Key(ColliderId a, ColliderId b) {
 
 void ContactTracker::Touch(const ContactEvent& contact) {
     std::uint64_t key = Key(contact.a, contact.b);
-    auto found = currentIndex.find(key);
-    if (found == currentIndex.end()) {
-        currentIndex.emplace(key, current.size());
+    const std::size_t* found = currentIndex.Find(key);
+    if (!found) {
+        currentIndex.Insert(key, current.size());
         current.push_back(contact);
         return;
     }
-    ContactEvent& existing = current[found->second];
+    ContactEvent& existing = current[*found];
     bool flipped = existing.a != contact.a;
     for (int i = 0; i < contact.contactCount && existing.contactCount < static_cast<int>(existing.contacts.size()); ++i) {
         ContactPoint point = contact.contacts[static_cast<std::size_t>(i)];
@@ -32,19 +32,19 @@ void ContactTracker::Touch(const ContactEvent& contact) {
 
 void ContactTracker::FinishStep(std::vector<ContactEvent>& out) {
     for (ContactEvent& event : current) {
-        event.phase = previousIndex.count(Key(event.a, event.b)) ? ContactPhase::Stay : ContactPhase::Enter;
+        event.phase = previousIndex.Contains(Key(event.a, event.b)) ? ContactPhase::Stay : ContactPhase::Enter;
         out.push_back(event);
     }
     for (const ContactEvent& event : previous) {
-        if (currentIndex.count(Key(event.a, event.b))) continue;
+        if (currentIndex.Contains(Key(event.a, event.b))) continue;
         ContactEvent exit = event;
         exit.phase = ContactPhase::Exit;
         out.push_back(exit);
     }
-    previous = std::move(current);
-    previousIndex = std::move(currentIndex);
+    previous.swap(current);
+    std::swap(previousIndex, currentIndex);
     current.clear();
-    currentIndex.clear();
+    currentIndex.Clear();
 }
 
 void ContactTracker::Forget(ColliderId id, std::vector<ContactEvent>& out) {
@@ -59,22 +59,21 @@ void ContactTracker::Forget(ColliderId id, std::vector<ContactEvent>& out) {
     }
     if (any) {
         previous.erase(std::remove_if(previous.begin(), previous.end(), involves), previous.end());
-        previousIndex.clear();
-        for (std::size_t i = 0; i < previous.size(); ++i)
-            previousIndex.emplace(Key(previous[i].a, previous[i].b), i);
+        previousIndex.Clear();
+        for (std::size_t i = 0; i < previous.size(); ++i) previousIndex.Insert(Key(previous[i].a, previous[i].b), i);
     }
     if (std::any_of(current.begin(), current.end(), involves)) {
         current.erase(std::remove_if(current.begin(), current.end(), involves), current.end());
-        currentIndex.clear();
-        for (std::size_t i = 0; i < current.size(); ++i) currentIndex.emplace(Key(current[i].a, current[i].b), i);
+        currentIndex.Clear();
+        for (std::size_t i = 0; i < current.size(); ++i) currentIndex.Insert(Key(current[i].a, current[i].b), i);
     }
 }
 
 void ContactTracker::Clear() {
     current.clear();
-    currentIndex.clear();
+    currentIndex.Clear();
     previous.clear();
-    previousIndex.clear();
+    previousIndex.Clear();
 }
 
 }  // namespace Engine

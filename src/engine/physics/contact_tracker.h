@@ -1,10 +1,10 @@
 #pragma once
 // Turns the touching pairs seen in each step into enter, stay and exit events.
 
+#include "engine/physics/pair_index.h"
 #include "engine/physics/physics_types.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -27,10 +27,12 @@ public:
 private:
     static std::uint64_t Key(ColliderId a, ColliderId b);
 
+    // Swapped at the end of each step, so the lists and indexes keep their
+    // memory and a warm world tracks its contacts without allocating.
     std::vector<ContactEvent> current;
-    std::unordered_map<std::uint64_t, std::size_t> currentIndex;
+    PairIndex currentIndex;
     std::vector<ContactEvent> previous;
-    std::unordered_map<std::uint64_t, std::size_t> previousIndex;
+    PairIndex previousIndex;
 };
 
 }  // namespace Engine

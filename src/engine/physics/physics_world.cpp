@@ -293,11 +293,16 @@ QueryRule PhysicsWorld::Impl::RuleFor(const QueryFilter& filter, int usualLayers
 }
 
 void PhysicsWorld::Impl::EndContactsOf(ColliderId id) {
+    // A listener may end more contacts; such a nested call finds no spare
+    // memory and takes its own.
     std::vector<ContactEvent> exits;
+    exits.swap(spareExits);
     contacts.Forget(id, exits);
     // Delivered at once: the collider going away is still alive now.
     for (const ContactEvent& event : exits)
         if (listener) listener(event);
+    exits.clear();
+    if (exits.capacity() > spareExits.capacity()) exits.swap(spareExits);
 }
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {}

@@ -119,6 +119,9 @@ struct PhysicsWorld::Impl {
 
     LayerMatrix layers;
     ContactTracker contacts;
+    // The memory of the last exits delivered by EndContactsOf, kept for the
+    // next: shots and effects end every step in a busy room.
+    std::vector<ContactEvent> spareExits;
     std::vector<ContactEvent> pendingEvents;
     std::function<void(const ContactEvent&)> listener;
     std::function<void()> beforeHook;

@@ -27,7 +27,8 @@ struct RandomState {
     }
 };
 
-RandomState& State() {
+// Inlined into every draw: only the first call takes the out-of-line set-up.
+[[gnu::always_inline]] inline RandomState& State() {
     static RandomState state;
     return state;
 }

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <initializer_list>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,9 @@ public:
     glm::vec3 GetPosition(int index) const;
     // Replaces every point.
     void SetPositions(const std::vector<glm::vec3>& points) { positions = points; }
+    // A braced list of points goes straight in, without a temporary vector:
+    // lines set every step keep their memory.
+    void SetPositions(std::initializer_list<glm::vec3> points) { positions.assign(points); }
     const std::vector<glm::vec3>& Positions() const { return positions; }
 
     // The factor applied to the line's width.

@@ -145,19 +145,20 @@ const char* SoundManager::GroupFor(SfxCategory category) {
 // off to make room.
 Engine::AudioClipRef SoundManager::ClearForPlay(const std::string& clipName, bool applyCaps) {
     if (applyCaps && globalConcurrentSfx >= GlobalMaxConcurrentSfx) {
-        Log(fmt::format("Global max concurrent sfx of {0} reached.", GlobalMaxConcurrentSfx));
+        // The texts are built only when they are logged: this runs for every hit sound.
+        if (useDebugLogs) Log(fmt::format("Global max concurrent sfx of {0} reached.", GlobalMaxConcurrentSfx));
         return nullptr;
     }
     Engine::AudioClipRef clip = DrawClip(clipName);
     if (!clip) {
-        LogWarning("No clips found for key " + clipName);
+        if (useDebugLogs) LogWarning("No clips found for key " + clipName);
         return nullptr;
     }
     if (auto count = concurrentCountDictionary.find(clipName); applyCaps && count != concurrentCountDictionary.end()) {
         auto cap = concurrentMaxesDictionary.find(clipName);
         const std::uint32_t max = cap == concurrentMaxesDictionary.end() ? DefaultMaxConcurrentSfx : cap->second;
         if (count->second >= max) {
-            Log(fmt::format("Max concurrent plays for {0} of {1} reached.", clipName, max));
+            if (useDebugLogs) Log(fmt::format("Max concurrent plays for {0} of {1} reached.", clipName, max));
             return nullptr;
         }
     }
@@ -166,7 +167,7 @@ Engine::AudioClipRef SoundManager::ClearForPlay(const std::string& clipName, boo
     auto last = lastPlayedDictionary.find(clipName);
     if (interval != minimumTimeSinceLastPlayDictionary.end() && last != lastPlayedDictionary.end() &&
         now - last->second < interval->second) {
-        Log(clipName + " was played too recently to play again");
+        if (useDebugLogs) Log(clipName + " was played too recently to play again");
         return nullptr;
     }
     return clip;
