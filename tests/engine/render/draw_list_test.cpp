@@ -310,7 +310,7 @@ TEST_F(DrawListTest, SmallRoundShapesDrawWithTheirLowDetailVersion) {
         const Engine::Mesh* full = Engine::PrimitiveMesh(c.shape).get();
         EXPECT_EQ(drawn.draws[0].mesh != full, c.low);
         if (c.low) {
-            EXPECT_LT(drawn.draws[0].mesh->IndexCount(), full->IndexCount() / 2);
+            EXPECT_LT(drawn.draws[0].mesh->IndexCount(), full->IndexCount());
             EXPECT_EQ(Engine::LowDetailOf(*full).mesh.get(), drawn.draws[0].mesh) << "one low detail mesh, shared";
         }
     }

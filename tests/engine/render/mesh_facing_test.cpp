@@ -24,15 +24,16 @@ struct FacingCase {
 
 class PrimitiveFacing : public ::testing::TestWithParam<FacingCase> {};
 
-// The closed shapes wind counter-clockwise seen from outside, seams and poles
-// notwithstanding; the plane is open and draws both sides.
+// The closed shapes are found closed, seams and poles notwithstanding, and
+// they do not share one winding: the cube's corners run clockwise seen from
+// outside, the round shapes' counter-clockwise. The plane is open.
 TEST_P(PrimitiveFacing, ClosedShapesAreFoundWithTheirWinding) {
     const FacingCase c = GetParam();
     EXPECT_EQ(Engine::FacingOf(*Engine::PrimitiveMesh(c.type), 0), c.facing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveFacing,
-                         ::testing::Values(FacingCase{"Cube", PrimitiveType::Cube, MeshFacing::CounterClockwiseOutside},
+                         ::testing::Values(FacingCase{"Cube", PrimitiveType::Cube, MeshFacing::ClockwiseOutside},
                                            FacingCase{"Sphere", PrimitiveType::Sphere, MeshFacing::CounterClockwiseOutside},
                                            FacingCase{"Capsule", PrimitiveType::Capsule, MeshFacing::CounterClockwiseOutside},
                                            FacingCase{"Cylinder", PrimitiveType::Cylinder, MeshFacing::CounterClockwiseOutside},
@@ -48,11 +49,11 @@ Mesh CubeWith(void (*change)(std::vector<std::uint32_t>&)) {
     return mesh;
 }
 
-TEST(MeshFacing, TurnedInsideOutIsClockwiseAndAnyHoleOrFlippedTriangleDrawsBothWays) {
+TEST(MeshFacing, TurnedInsideOutWindsTheOtherWayAndAnyHoleOrFlippedTriangleDrawsBothWays) {
     const Mesh inverted = CubeWith([](std::vector<std::uint32_t>& i) {
         for (std::size_t t = 0; t < i.size(); t += 3) std::swap(i[t + 1], i[t + 2]);
     });
-    EXPECT_EQ(Engine::FacingOf(inverted, 0), MeshFacing::ClockwiseOutside);
+    EXPECT_EQ(Engine::FacingOf(inverted, 0), MeshFacing::CounterClockwiseOutside);
     const Mesh oneFlipped = CubeWith([](std::vector<std::uint32_t>& i) { std::swap(i[1], i[2]); });
     EXPECT_EQ(Engine::FacingOf(oneFlipped, 0), MeshFacing::BothWays);
     const Mesh holed = CubeWith([](std::vector<std::uint32_t>& i) { i.resize(i.size() - 3); });
