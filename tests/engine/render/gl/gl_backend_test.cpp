@@ -145,14 +145,15 @@ TEST_F(GlBackendTest, ClosedShapesShowTheirOutsideMirroredOrNot) {
                           {PrimitiveType::Sphere, {1, 1, 1}},   {PrimitiveType::Sphere, {1, 1, -1}},
                           {PrimitiveType::Cylinder, {1, -1, 1}}};
     auto red = Paint({1, 0, 0, 1});
-    float x = -3.0f;
-    for (const Case& c : cases) Place(c.shape, red, {x++, 0.5f, 0}, c.scale * 0.8f);
+    // Side by side across the 5.6 units the view is wide.
+    const auto xOf = [](int i) { return -2.4f + 0.8f * static_cast<float>(i); };
+    for (int i = 0; const Case& c : cases) Place(c.shape, red, {xOf(i++), 0.5f, 0}, c.scale * 0.6f);
     Frames(1);
-    x = -3.0f;
+    int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(c.shape) << " scale " << c.scale.x << ","
                                           << c.scale.y << "," << c.scale.z);
-        const glm::vec3 top(x++, 0.9f, 0);
+        const glm::vec3 top(xOf(i++), 0.8f, 0);
         EXPECT_PRED3(GlTesting::Near, At(top), (Rgba{255, 0, 0, 255}), kTolerance) << At(top);
     }
     // Plain and mirrored instances batch apart: two draws of cubes, two of
