@@ -4,12 +4,13 @@
 // ability's type and tells a long press (which only shows the tooltip) from
 // a click; presses are timed on unscaled time, so the card works while the
 // game is paused. Clicks come through the toolkit's Button on the same
-// object (the click path); pointer presses, enters and exits through the
-// Pointer* calls.
+// object (the click path); pointer presses, enters and exits come from the
+// pointer (or the Pointer* calls).
 
 #include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
+#include "engine/ui/pointer_handlers.h"
 #include "gameplay/ability_card_type.h"
 #include "gameplay/combat_ability_type.h"
 
@@ -21,7 +22,10 @@ namespace Quor::UI {
 // The card category the ability data assigns; picks the frame.
 using AbilityCardType = Combat::AbilityCardType;
 
-class AbilitySelectCard : public Engine::Component {
+class AbilitySelectCard : public Engine::Component,
+                          public Engine::UI::IPointerDownHandler,
+                          public Engine::UI::IPointerEnterHandler,
+                          public Engine::UI::IPointerExitHandler {
 public:
     enum class Frame : int { Brakk, Healing, Weapon };
     using ClickCallback = std::function<void(Combat::CombatAbilityType)>;
@@ -52,6 +56,9 @@ public:
     void PointerClick();
     void PointerEnter();
     void PointerExit();
+    void OnPointerDown() override { PointerDown(); }
+    void OnPointerEnter() override { PointerEnter(); }
+    void OnPointerExit() override { PointerExit(); }
 
     Combat::CombatAbilityType Type() const { return type; }
     const std::string& AbilityName() const { return abilityName; }

@@ -10,6 +10,7 @@
 // block changes travels in its instance's data, so a block breaks no batch.
 // Geometry made per camera (trails, lines, particles) sorts with the meshes
 // of its queue, and runs of one material share one draw of their vertices.
+// Mirrored instances (see MeshDraw::mirrored) batch apart from the others.
 
 #include "engine/render/camera_view.h"
 
@@ -71,6 +72,9 @@ struct MeshDraw {
     int subMesh = 0;
     const Material* material = nullptr;
     RenderQueue queue = RenderQueue::Opaque;
+    // Its instances' matrices turn the mesh inside out (an odd number of
+    // negative scales), which swaps which side of each triangle is its front.
+    bool mirrored = false;
     std::uint32_t firstInstance = 0;  // into DrawList::instances
     std::uint32_t instanceCount = 0;
     std::uint32_t firstIndex = 0;  // into DrawList::geometry.indices (no mesh)

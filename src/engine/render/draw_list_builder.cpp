@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <tuple>
@@ -53,12 +54,17 @@ RenderQueue QueueOf(const Material& material, const InstanceEffects& effects) {
     return effects.opacity < 1.0f ? RenderQueue::Transparent : RenderQueue::Opaque;
 }
 
+// A built-in round shape whose holding sphere is less than this many pixels
+// in radius draws with its low detail version.
+constexpr float kLowDetailBelowPixels = 12.0f;
+
 // Opaque and additive draws group by material, then mesh; transparent ones
 // go back to front, and only equal depths group.
 bool DrawsBefore(const auto& a, const auto& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue == RenderQueue::Transparent && a.depth != b.depth) return a.depth > b.depth;
-    return std::tie(a.material, a.mesh, a.subMesh, a.candidate) < std::tie(b.material, b.mesh, b.subMesh, b.candidate);
+    return std::tie(a.material, a.mesh, a.subMesh, a.mirrored, a.candidate) <
+           std::tie(b.material, b.mesh, b.subMesh, b.mirrored, b.candidate);
 }
 
 }  // namespace
@@ -84,25 +90,43 @@ DrawStats DrawList::Stats() const {
 
 void DynamicGeometry::AddQuad(const glm::vec3 (&corners)[4], glm::vec4 color) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.push_back({corners[0], {0, 0}, color});
-    vertices.push_back({corners[1], {1, 0}, color});
-    vertices.push_back({corners[2], {1, 1}, color});
-    vertices.push_back({corners[3], {0, 1}, color});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const std::size_t firstIndex = indices.size();
+    // Sized once and written in place: a frame adds tens of thousands.
+    vertices.resize(base + 4);
+    indices.resize(firstIndex + 6);
+    DynamicVertex* vertex = vertices.data() + base;
+    vertex[0] = {corners[0], {0, 0}, color};
+    vertex[1] = {corners[1], {1, 0}, color};
+    vertex[2] = {corners[2], {1, 1}, color};
+    vertex[3] = {corners[3], {0, 1}, color};
+    std::uint32_t* index = indices.data() + firstIndex;
+    const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    std::copy(std::begin(quad), std::end(quad), index);
 }
 
 void DynamicGeometry::AddStrip(const glm::vec3* lefts, const glm::vec3* rights, const glm::vec4* colors,
                                std::size_t count) {
     if (count < 2) return;
     const auto base = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t firstIndex = indices.size();
+    vertices.resize(base + 2 * count);
+    indices.resize(firstIndex + 6 * (count - 1));
+    DynamicVertex* vertex = vertices.data() + base;
+    const float step = 1.0f / static_cast<float>(count - 1);
     for (std::size_t i = 0; i < count; ++i) {
-        const float v = static_cast<float>(i) / static_cast<float>(count - 1);
-        vertices.push_back({lefts[i], {0, v}, colors[i]});
-        vertices.push_back({rights[i], {1, v}, colors[i]});
+        const float v = static_cast<float>(i) * step;
+        vertex[2 * i] = {lefts[i], {0, v}, colors[i]};
+        vertex[2 * i + 1] = {rights[i], {1, v}, colors[i]};
     }
-    for (std::uint32_t i = 0; i + 1 < count; ++i) {
+    std::uint32_t* index = indices.data() + firstIndex;
+    for (std::uint32_t i = 0; i + 1 < count; ++i, index += 6) {
         const std::uint32_t a = base + 2 * i, b = a + 1, c = a + 2, d = a + 3;
-        indices.insert(indices.end(), {a, b, d, a, d, c});
+        index[0] = a;
+        index[1] = b;
+        index[2] = d;
+        index[3] = a;
+        index[4] = d;
+        index[5] = c;
     }
 }
 
@@ -145,7 +169,12 @@ void DrawListBuilder::GatherMeshes() {
         const auto instance = static_cast<std::uint32_t>(frameInstances.size());
         const InstanceEffects effects = ReadEffects(*renderer);
         const Transform& transform = renderer->GetTransform();
-        frameInstances.push_back({transform.LocalToWorldMatrix(), effects});
+        const glm::mat4 model = transform.LocalToWorldMatrix();
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        const LowDetailMesh& low = LowDetailFor(*mesh);
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        frameInstances.push_back({model, effects});
         const glm::vec3 position = transform.Position();
         const int layer = renderer->GetGameObject().Layer();
         for (int subMesh = 0; subMesh < drawn; ++subMesh) {
@@ -153,7 +182,8 @@ void DrawListBuilder::GatherMeshes() {
             const Material* material = materials[static_cast<std::size_t>(subMesh)].get();
             if (!material) material = fallbackMaterial.get();
             candidates.push_back(
-                {mesh, nullptr, material, subMesh, layer, QueueOf(*material, effects), instance, position});
+                {mesh, low.mesh.get(), low.radius * scale, nullptr, material, subMesh, layer, QueueOf(*material, effects),
+                 mirrored, instance, position});
         }
     }
 }
@@ -163,20 +193,36 @@ void DrawListBuilder::GatherDynamic(float deltaSeconds) {
         renderer->Simulate(deltaSeconds);
         if (!renderer->HasGeometry()) continue;
         const Material& material = renderer->DrawnMaterial();
-        candidates.push_back({nullptr, renderer, &material, 0, renderer->GetGameObject().Layer(),
-                              QueueOf(material, InstanceEffects{}), 0, renderer->SortPosition()});
+        candidates.push_back({nullptr, nullptr, 0.0f, renderer, &material, 0, renderer->GetGameObject().Layer(),
+                              QueueOf(material, InstanceEffects{}), false, 0, renderer->SortPosition()});
     }
+}
+
+const LowDetailMesh& DrawListBuilder::LowDetailFor(const Mesh& mesh) {
+    // Serials are never reused: an entry of a mesh gone only takes room.
+    if (lowDetails.size() > 4096) lowDetails.clear();
+    auto [at, added] = lowDetails.try_emplace(mesh.Serial());
+    if (added) at->second = LowDetailOf(mesh);
+    return at->second;
 }
 
 void DrawListBuilder::BuildPass(const CameraView& view, DrawList& out) {
     order.clear();
+    const glm::mat4 viewProjection = view.projection * view.view;
+    // Pixels per unit of a sphere's radius at clip w 1.
+    const float pixelsPerUnit = view.projection[1][1] * Camera::ScreenSize().y * 0.5f;
     for (std::uint32_t i = 0; i < candidates.size(); ++i) {
         const Candidate& candidate = candidates[i];
         if (!view.Sees(candidate.layer)) continue;
         const float depth = candidate.queue == RenderQueue::Transparent ? view.DepthOf(candidate.position) : 0.0f;
+        const Mesh* drawn = candidate.mesh;
+        if (candidate.lowDetail) {
+            const float w = std::abs((viewProjection * glm::vec4(candidate.position, 1.0f)).w);
+            if (candidate.radius * pixelsPerUnit < kLowDetailBelowPixels * std::max(w, 1e-6f)) drawn = candidate.lowDetail;
+        }
         // Dynamic geometry sorts as mesh 0: all of one material batch.
-        order.push_back({candidate.queue, depth, candidate.material->Serial(),
-                         candidate.mesh ? candidate.mesh->Serial() : 0, candidate.subMesh, i});
+        order.push_back({candidate.queue, depth, candidate.material->Serial(), drawn ? drawn->Serial() : 0, drawn,
+                         candidate.subMesh, candidate.mirrored, i});
     }
     std::sort(order.begin(), order.end(), [](const SortItem& a, const SortItem& b) { return DrawsBefore(a, b); });
 
@@ -185,13 +231,15 @@ void DrawListBuilder::BuildPass(const CameraView& view, DrawList& out) {
     for (const SortItem& item : order) {
         const Candidate& candidate = candidates[item.candidate];
         const bool joins = previous && previous->queue == item.queue && previous->material == item.material &&
-                           previous->mesh == item.mesh && previous->subMesh == item.subMesh;
+                           previous->mesh == item.mesh && previous->subMesh == item.subMesh &&
+                           previous->mirrored == item.mirrored;
         if (!joins) {
             MeshDraw draw;
-            draw.mesh = candidate.mesh;
+            draw.mesh = item.drawn;
             draw.subMesh = candidate.subMesh;
             draw.material = candidate.material;
             draw.queue = candidate.queue;
+            draw.mirrored = candidate.mirrored;
             draw.firstInstance = static_cast<std::uint32_t>(out.instances.size());
             draw.instanceCount = candidate.mesh ? 0 : 1;
             draw.firstIndex = static_cast<std::uint32_t>(out.geometry.indices.size());

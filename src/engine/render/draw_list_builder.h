@@ -4,12 +4,14 @@
 // frame of the same scene allocates nothing.
 
 #include "engine/render/draw_list.h"
+#include "engine/render/primitives.h"
 
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -31,11 +33,14 @@ private:
     // gathered once a frame and filtered per view by layer.
     struct Candidate {
         const Mesh* mesh;  // null for a dynamic renderer
+        const Mesh* lowDetail;  // its version for drawing small, or null
+        float radius;           // in the world, of the sphere that holds it (with a low detail)
         const DynamicRenderer* dynamic;
         const Material* material;
         int subMesh;
         int layer;
         RenderQueue queue;
+        bool mirrored;
         std::uint32_t instance;  // into frameInstances
         glm::vec3 position;
     };
@@ -44,7 +49,9 @@ private:
         float depth;
         std::uint64_t material;
         std::uint64_t mesh;
+        const Mesh* drawn;  // the candidate's mesh or its low detail one
         int subMesh;
+        bool mirrored;
         std::uint32_t candidate;
     };
 
@@ -53,7 +60,11 @@ private:
     void GatherDynamic(float deltaSeconds);
     void BuildPass(const CameraView& view, DrawList& out);
 
+    // A mesh's low detail version, looked up once per mesh.
+    const LowDetailMesh& LowDetailFor(const Mesh& mesh);
+
     std::shared_ptr<Material> fallbackMaterial;
+    std::unordered_map<std::uint64_t, LowDetailMesh> lowDetails;  // by mesh serial
     std::vector<Candidate> candidates;
     std::vector<InstanceData> frameInstances;
     std::vector<SortItem> order;

@@ -89,34 +89,44 @@ struct ProfileRing {
 };
 
 // Coarse on purpose: shots and enemy parts are a few pixels to a few dozen
-// across in a top-down view, and a room draws a thousand shots.
-constexpr int kRoundSegments = 12;
-constexpr int kSphereRings = 8;
+// across in a top-down view, and a room draws a thousand shots. Drawn only a
+// few pixels across, a round shape loses nothing by two thirds of its facets.
+struct Detail {
+    int segments;  // around the axis
+    int sphereRings;  // pole to pole
+};
+constexpr Detail kFullDetail{12, 8};
+constexpr Detail kLowDetail{8, 4};
 
-std::shared_ptr<Mesh> Revolve(std::string name, const std::vector<ProfileRing>& profile) {
+std::shared_ptr<Mesh> Revolve(std::string name, const std::vector<ProfileRing>& profile, Detail detail) {
+    const int segments = detail.segments;
     auto mesh = std::make_shared<Mesh>();
     mesh->SetName(std::move(name));
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uvs;
     std::vector<std::uint32_t> indices;
-    const std::uint32_t row = kRoundSegments + 1;
+    const std::uint32_t row = segments + 1;
     for (std::size_t r = 0; r < profile.size(); ++r) {
         const ProfileRing& ring = profile[r];
-        for (int s = 0; s <= kRoundSegments; ++s) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(s) / kRoundSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(s) / segments;
             const float c = std::cos(angle), n = std::sin(angle);
             vertices.emplace_back(ring.radius * c, ring.y, ring.radius * n);
             normals.push_back(glm::normalize(glm::vec3(ring.normal.x * c, ring.normal.y, ring.normal.x * n)));
-            uvs.emplace_back(static_cast<float>(s) / kRoundSegments, ring.v);
+            uvs.emplace_back(static_cast<float>(s) / segments, ring.v);
         }
         if (r == 0 || !ring.joinsPrevious) continue;
         const auto below = static_cast<std::uint32_t>((r - 1) * row);
         const auto above = static_cast<std::uint32_t>(r * row);
-        for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+        // At a pole one ring is a single point: of each quad only the
+        // triangle with a side on the other ring has any area.
+        const bool poleBelow = std::abs(profile[r - 1].radius) < 1e-6f, poleAbove = std::abs(ring.radius) < 1e-6f;
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = below + s, b = below + s + 1, c = above + s, d = above + s + 1;
             // Counter-clockwise seen from outside, as the plane.
-            indices.insert(indices.end(), {a, c, b, b, c, d});
+            if (!poleBelow) indices.insert(indices.end(), {a, c, b});
+            if (!poleAbove) indices.insert(indices.end(), {b, c, d});
         }
     }
     mesh->SetVertices(std::move(vertices));
@@ -130,8 +140,8 @@ std::shared_ptr<Mesh> Revolve(std::string name, const std::vector<ProfileRing>& 
 // Rings of a half sphere of the radius from its equator (offset up or down by
 // centreY) towards its pole in the direction sign.
 void AddHemisphere(std::vector<ProfileRing>& profile, float radius, float centreY, float sign, float vEquator,
-                   float vPole) {
-    const int rings = kSphereRings / 2;
+                   float vPole, Detail detail) {
+    const int rings = detail.sphereRings / 2;
     for (int i = 0; i <= rings; ++i) {
         const int step = sign < 0 ? rings - i : i;  // bottom halves run pole to equator
         const float angle = glm::half_pi<float>() * static_cast<float>(step) / rings;
@@ -142,58 +152,85 @@ void AddHemisphere(std::vector<ProfileRing>& profile, float radius, float centre
     }
 }
 
-std::shared_ptr<Mesh> MakeSphere() {
+std::shared_ptr<Mesh> MakeSphere(Detail detail) {
     std::vector<ProfileRing> profile;
-    AddHemisphere(profile, 0.5f, 0.0f, -1.0f, 0.5f, 0.0f);
+    AddHemisphere(profile, 0.5f, 0.0f, -1.0f, 0.5f, 0.0f, detail);
     profile.pop_back();  // the equator comes again as the top half's first ring
-    AddHemisphere(profile, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f);
-    return Revolve("Sphere", profile);
+    AddHemisphere(profile, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f, detail);
+    return Revolve("Sphere", profile, detail);
 }
 
-std::shared_ptr<Mesh> MakeCapsule() {
+std::shared_ptr<Mesh> MakeCapsule(Detail detail) {
     std::vector<ProfileRing> profile;
-    AddHemisphere(profile, 0.5f, -0.5f, -1.0f, 0.25f, 0.0f);
-    AddHemisphere(profile, 0.5f, 0.5f, 1.0f, 0.75f, 1.0f);  // its equator joins: the straight part
-    return Revolve("Capsule", profile);
+    AddHemisphere(profile, 0.5f, -0.5f, -1.0f, 0.25f, 0.0f, detail);
+    AddHemisphere(profile, 0.5f, 0.5f, 1.0f, 0.75f, 1.0f, detail);  // its equator joins: the straight part
+    return Revolve("Capsule", profile, detail);
 }
 
-std::shared_ptr<Mesh> MakeCylinder() {
+std::shared_ptr<Mesh> MakeCylinder(Detail detail) {
     const glm::vec2 down(0, -1), up(0, 1), out(1, 0);
     return Revolve("Cylinder", {{0.0f, -1.0f, down, 0.0f, false},
                                 {0.5f, -1.0f, down, 0.25f, true},
                                 {0.5f, -1.0f, out, 0.25f, false},
                                 {0.5f, 1.0f, out, 0.75f, true},
                                 {0.5f, 1.0f, up, 0.75f, false},
-                                {0.0f, 1.0f, up, 1.0f, true}});
+                                {0.0f, 1.0f, up, 1.0f, true}},
+                   detail);
 }
 
-std::shared_ptr<Mesh> MakePrimitive(PrimitiveType type) {
+std::shared_ptr<Mesh> MakePrimitive(PrimitiveType type, Detail detail = kFullDetail) {
     switch (type) {
         case PrimitiveType::Plane:
             return MakePlane();
         case PrimitiveType::Cube:
             return MakeCube();
         case PrimitiveType::Sphere:
-            return MakeSphere();
+            return MakeSphere(detail);
         case PrimitiveType::Capsule:
-            return MakeCapsule();
+            return MakeCapsule(detail);
         case PrimitiveType::Cylinder:
-            return MakeCylinder();
+            return MakeCylinder(detail);
     }
     return MakeCube();
 }
 
 }  // namespace
 
+namespace {
+std::weak_ptr<Mesh>& SharedSlot(PrimitiveType type, bool lowDetail = false) {
+    static std::array<std::weak_ptr<Mesh>, 10> shared;
+    return shared.at(static_cast<std::size_t>(type) * 2 + (lowDetail ? 1 : 0));
+}
+}  // namespace
+
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
-    static std::array<std::weak_ptr<Mesh>, 5> shared;
-    std::weak_ptr<Mesh>& slot = shared.at(static_cast<std::size_t>(type));
+    std::weak_ptr<Mesh>& slot = SharedSlot(type);
     std::shared_ptr<Mesh> mesh = slot.lock();
     if (!mesh) {
         mesh = MakePrimitive(type);
         slot = mesh;
     }
     return mesh;
+}
+
+LowDetailMesh LowDetailOf(const Mesh& mesh) {
+    struct Round {
+        PrimitiveType type;
+        float radius;  // of the sphere about the centre that holds it
+    };
+    static constexpr Round kRound[] = {
+        {PrimitiveType::Sphere, 0.5f}, {PrimitiveType::Capsule, 1.0f}, {PrimitiveType::Cylinder, 1.118034f}};
+    for (const Round& round : kRound) {
+        if (SharedSlot(round.type).lock().get() != &mesh) continue;
+        std::weak_ptr<Mesh>& slot = SharedSlot(round.type, true);
+        std::shared_ptr<Mesh> low = slot.lock();
+        if (!low) {
+            low = MakePrimitive(round.type, kLowDetail);
+            slot = low;
+        }
+        return {std::move(low), round.radius};
+    }
+    return {};
 }
 
 GameObject& CreatePrimitive(PrimitiveType type, std::string name, Transform* parent) {

@@ -23,6 +23,14 @@ GameObject& CreatePrimitive(PrimitiveType type, std::string name, Transform* par
 // The shared mesh of a shape.
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type);
 
+// A built-in round shape's version with fewer facets, for drawing it a few
+// pixels across, and the radius about its centre that holds the shape.
+struct LowDetailMesh {
+    std::shared_ptr<Mesh> mesh;  // null: the mesh is no built-in round shape
+    float radius = 0.0f;
+};
+LowDetailMesh LowDetailOf(const Mesh& mesh);
+
 // The plane's edge length in world units.
 inline constexpr float kPrimitivePlaneSize = 10.0f;
 

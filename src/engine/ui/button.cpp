@@ -11,7 +11,17 @@
 
 namespace Engine::UI {
 
-bool Button::Clickable() const { return interactable && IsActiveAndEnabled(); }
+bool Button::Clickable() const { return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(GetGameObject()); }
+
+bool GroupsAllowInteraction(const GameObject& object) {
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        const CanvasGroup* group = at->GetGameObject().GetComponent<CanvasGroup>();
+        if (!group || !group->IsActiveAndEnabled()) continue;
+        if (!group->Interactable()) return false;
+        if (group->IgnoreParentGroups()) return true;
+    }
+    return true;
+}
 
 bool Button::Click() {
     if (!Clickable()) return false;
@@ -35,7 +45,12 @@ bool Button::ClickPath(std::string_view path) {
 
 void Button::Describe(Content::TypeBuilder<Button>& type) { type.Field("interactable", &Button::interactable); }
 
-void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) { type.Field("alpha", &CanvasGroup::alpha); }
+void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) {
+    type.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
 
 void RegisterUiContent(Content::Registry& registry) {
     registry.RegisterComponent<Button>("Button");

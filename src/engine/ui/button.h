@@ -18,7 +18,8 @@ public:
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    // Whether a click now would be taken: interactable, enabled, object active.
+    // Whether a click now would be taken: interactable, enabled, object
+    // active, and no canvas group above it that is not interactable.
     bool Clickable() const;
 
     // One click: raises OnClick and answers true when clickable; false, with

@@ -1,6 +1,10 @@
 #pragma once
-// CanvasGroup: fades a UI subtree: every element below it is drawn with its
-// alpha multiplied by the group's (groups below multiply again).
+// CanvasGroup: rules for a UI subtree. Every element below it is drawn with
+// its alpha multiplied by the group's (groups below multiply again); a group
+// that is not interactable makes the Buttons below it refuse clicks, and one
+// that does not block raycasts lets the pointer through its elements to what
+// lies under them. A group that ignores its parent groups starts afresh:
+// the groups above it count for nothing below it.
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
@@ -11,11 +15,24 @@ class CanvasGroup : public Component {
 public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    bool BlocksRaycasts() const { return blocksRaycasts; }
+    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    bool IgnoreParentGroups() const { return ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool value) { ignoreParentGroups = value; }
 
     static void Describe(Content::TypeBuilder<CanvasGroup>& type);
 
 private:
     float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
 };
+
+// Whether the enabled groups on the object and above it let its controls
+// take clicks (every one interactable, up to one that ignores its parents).
+bool GroupsAllowInteraction(const GameObject& object);
 
 }  // namespace Engine::UI

@@ -49,7 +49,7 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
     if (!object.ActiveInHierarchy()) return;
     const UiRect rect = object.GetComponent<Canvas>() ? parent : ElementRect(object, parent);
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
-        alpha *= group->Alpha();
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     const auto emit = [&](const Material& material, auto&& add) {
         const auto first = static_cast<std::uint32_t>(out.geometry.indices.size());
         add();

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
+#include "engine/runtime/runtime.h"
 
 #include "engine/engine_fixture.h"
 
@@ -279,6 +280,68 @@ TEST_F(DrawListTest, EachFrameTheBackendGetsAPassPerEnabledCameraByDepth) {
     Engine::RenderSystem::Use(nullptr);
     Frames(1);
     EXPECT_EQ(backend.Frames(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The headless screen is 1920 pixels high and the top-down view 20 units:
+// 96 pixels a unit. A built-in sphere (radius 0.5) under 12 pixels in radius
+// draws with fewer facets; a cube has no coarser version.
+TEST_F(DrawListTest, SmallRoundShapesDrawWithTheirLowDetailVersion) {
+    auto stone = MakeMaterial("Stone");
+    const auto sphere = Engine::PrimitiveMesh(PrimitiveType::Sphere);
+    struct Case {
+        PrimitiveType shape;
+        float scale;
+        bool low;
+    };
+    const Case cases[] = {{PrimitiveType::Sphere, 1.0f, false},  {PrimitiveType::Sphere, 0.3f, false},
+                          {PrimitiveType::Sphere, 0.2f, true},   {PrimitiveType::Capsule, 0.1f, true},
+                          {PrimitiveType::Cylinder, 0.1f, true}, {PrimitiveType::Cube, 0.05f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.shape) << " at " << c.scale);
+        Engine::Runtime::Get().Reset();
+        GameObject& object = Place(c.shape, stone);
+        object.GetTransform().SetLocalScale(glm::vec3(c.scale));
+        const DrawList& drawn = Build();
+        ASSERT_EQ(drawn.draws.size(), 1u);
+        const Engine::Mesh* full = Engine::PrimitiveMesh(c.shape).get();
+        EXPECT_EQ(drawn.draws[0].mesh != full, c.low);
+        if (c.low) {
+            EXPECT_LT(drawn.draws[0].mesh->IndexCount(), full->IndexCount());
+            EXPECT_EQ(Engine::LowDetailOf(*full).mesh.get(), drawn.draws[0].mesh) << "one low detail mesh, shared";
+        }
+    }
+}
+
+// Seen in perspective, the same sphere is small far away and large near.
+TEST_F(DrawListTest, TheLowDetailFollowsTheDistanceInPerspective) {
+    auto stone = MakeMaterial("Stone");
+    Place(PrimitiveType::Sphere, stone, {0, 0, 0});
+    Place(PrimitiveType::Sphere, stone, {0, 0, 200});
+    Engine::CameraView view;
+    view.position = {0, 0, -5};
+    view.view = glm::lookAt(view.position, glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    view.projection = glm::perspective(glm::radians(60.0f), 1080.0f / 1920.0f, 0.1f, 1000.0f);
+    const DrawList& drawn = Build({view});
+    ASSERT_EQ(drawn.draws.size(), 2u);
+    const Engine::Mesh* full = Engine::PrimitiveMesh(PrimitiveType::Sphere).get();
+    EXPECT_EQ(std::count_if(drawn.draws.begin(), drawn.draws.end(), [&](const MeshDraw& d) { return d.mesh == full; }), 1);
+}
+
+// An odd number of negative scales turns a mesh inside out: such instances
+// batch apart and their draw says so.
+TEST_F(DrawListTest, MirroredInstancesBatchApart) {
+    auto stone = MakeMaterial("Stone");
+    Place(PrimitiveType::Cube, stone, {-2, 0, 0});
+    Place(PrimitiveType::Cube, stone, {0, 0, 0}).GetTransform().SetLocalScale({-1, 1, 1});
+    Place(PrimitiveType::Cube, stone, {2, 0, 0}).GetTransform().SetLocalScale({-1, -1, 1});
+    const DrawList& drawn = Build();
+    ASSERT_EQ(drawn.draws.size(), 2u);
+    for (const MeshDraw& draw : drawn.draws) EXPECT_EQ(draw.instanceCount, draw.mirrored ? 1u : 2u);
+    EXPECT_NE(drawn.draws[0].mirrored, drawn.draws[1].mirrored);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/object/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_clicks.h"
 #include "engine/ui/pointer_handlers.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +273,130 @@ TEST_F(PointerClicksTest, TwoFingersClickTheirOwnButtonsAndFocusLossCancelsAPres
     Frames(1);
     EXPECT_EQ(left, 1);  // the lift that focus loss made clicks nothing
     EXPECT_EQ(right, 2);
+}
+
+// A group that does not block raycasts lets the pointer through its
+// elements; one that is not interactable stops the Buttons below it; one
+// that ignores its parents starts afresh.
+TEST_F(PointerClicksTest, CanvasGroupsLetThePointerThroughAndStopButtonsBelowThem) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    int under = 0, over = 0;
+    MakeButton("Under", canvas.GetGameObject(), {0, 0}, {400, 400}, under);
+    GameObject& group = GameObject::Create("Group");
+    group.GetTransform().SetParent(&canvas.GetGameObject().GetTransform(), false);
+    CanvasGroup& rules = group.AddComponent<CanvasGroup>();
+    Button& overButton = MakeButton("Over", group, {0, 0}, {200, 200}, over);
+    Tap({540, 960});
+    EXPECT_EQ(over, 1);
+
+    rules.SetBlocksRaycasts(false);
+    Tap({540, 960});
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1) << "the pointer went through to the button below";
+    rules.SetEnabled(false);  // a disabled group has no say
+    Tap({540, 960});
+    EXPECT_EQ(over, 2);
+    rules.SetEnabled(true);
+
+    // An inner group that ignores its parents blocks again.
+    GameObject& inner = GameObject::Create("Inner");
+    inner.GetTransform().SetParent(&group.GetTransform(), false);
+    CanvasGroup& innerRules = inner.AddComponent<CanvasGroup>();
+    innerRules.SetIgnoreParentGroups(true);
+    overButton.GetTransform().SetParent(&inner.GetTransform(), false);
+    Tap({540, 960});
+    EXPECT_EQ(over, 3);
+    EXPECT_EQ(under, 1);
+
+    // Not interactable: the press is taken, nothing clicks, even by its path.
+    rules.SetBlocksRaycasts(true);
+    innerRules.SetIgnoreParentGroups(false);
+    rules.SetInteractable(false);
+    EXPECT_FALSE(overButton.Clickable());
+    Tap({540, 960});
+    EXPECT_FALSE(overButton.Click());
+    EXPECT_EQ(over, 3);
+    EXPECT_EQ(under, 1) << "the group still blocks the pointer";
+    innerRules.SetIgnoreParentGroups(true);
+    EXPECT_TRUE(overButton.Clickable());
+    Tap({540, 960});
+    EXPECT_EQ(over, 4);
+    innerRules.SetInteractable(false);
+    EXPECT_FALSE(overButton.Clickable());
+}
+
+// Hears every pointer event on its object, in a shared log.
+class PointerRecorder final : public Engine::Component,
+                              public IPointerDownHandler,
+                              public IPointerUpHandler,
+                              public IPointerEnterHandler,
+                              public IPointerExitHandler,
+                              public IPointerClickHandler {
+public:
+    void OnPointerDown() override { Note("down"); }
+    void OnPointerUp() override { Note("up"); }
+    void OnPointerEnter() override {
+        Note("enter");
+        // Copied: the call may destroy this component and its function with it.
+        if (std::function<void()> call = onEnter) call();
+    }
+    void OnPointerExit() override { Note("exit"); }
+    void OnPointerClick() override { Note("click"); }
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onEnter;
+
+private:
+    void Note(const char* what) { log->push_back(GetGameObject().Name() + " " + what); }
+};
+
+TEST_F(PointerClicksTest, AFingerEntersPressesLiftsClicksAndExitsInOrder) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    std::vector<std::string> log;
+    GameObject& panel = MakeElement("Panel", canvas.GetGameObject(), {0, 0}, {600, 600});
+    GameObject& card = MakeElement("Card", panel, {0, 0}, {200, 200});
+    for (GameObject* object : {&panel, &card}) object->AddComponent<PointerRecorder>().log = &log;
+
+    Tap({540, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"Card enter", "Panel enter", "Card down", "Card up", "Card click",
+                                             "Card exit", "Panel exit"}));
+    // Pressed on the card, dragged onto the panel beside it and lifted: the
+    // card hears its exit and its up, and nothing clicks.
+    log.clear();
+    Tap({540, 960}, {540 + 200, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"Card enter", "Panel enter", "Card down", "Card exit", "Card up",
+                                             "Panel exit"}));
+    // Off every element: nothing at all.
+    log.clear();
+    Tap({20, 20});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerClicksTest, AHandlerThatDestroysItsObjectOnEnterEndsThePressQuietly) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    std::vector<std::string> log;
+    GameObject& card = MakeElement("Card", canvas.GetGameObject(), {0, 0}, {200, 200});
+    PointerRecorder& recorder = card.AddComponent<PointerRecorder>();
+    recorder.log = &log;
+    recorder.onEnter = [&card] { Engine::DestroyImmediate(card); };
+    Tap({540, 960});
+    EXPECT_EQ(log, (std::vector<std::string>{"Card enter"}));
+    Tap({540, 960});
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// Focus lost with a finger down: no click, but the finger leaves what it was over.
+TEST_F(PointerClicksTest, FocusLossExitsWhatTheFingersWereOver) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    std::vector<std::string> log;
+    GameObject& card = MakeElement("Card", canvas.GetGameObject(), {0, 0}, {200, 200});
+    card.AddComponent<PointerRecorder>().log = &log;
+    ScriptedInput::FingerDown(1, {540, 960});
+    Frames(1);
+    ScriptedInput::SetFocus(false);
+    Frames(1);
+    ScriptedInput::SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Card enter", "Card down", "Card exit"}));
 }
 
 TEST_F(PointerClicksTest, ClicksNeedTheServiceEnabledAndTheMouseAloneClicksNothing) {

@@ -182,6 +182,22 @@ TEST_F(UiDrawingTest, ImagesOfOneSpriteBatchInHierarchyOrderAndGroupsFade) {
     EXPECT_FLOAT_EQ(list.geometry.vertices.back().color.a, 0.5f);
 }
 
+// A group that ignores its parents' groups fades by its own alpha alone.
+TEST_F(UiDrawingTest, AGroupIgnoringItsParentsFadesByItsOwnAlphaAlone) {
+    Canvas& canvas = MakeCanvas(0);
+    GameObject& panel = Element(canvas, {0, 0}, {500, 500});
+    panel.AddComponent<Engine::UI::CanvasGroup>().SetAlpha(0.5f);
+    GameObject& inner = Element(canvas, {10, 10}, {100, 100}, &panel.GetTransform());
+    auto& innerGroup = inner.AddComponent<Engine::UI::CanvasGroup>();
+    innerGroup.SetAlpha(0.8f);
+    inner.AddComponent<Image>();
+    Build();
+    EXPECT_FLOAT_EQ(list.geometry.vertices.back().color.a, 0.4f);
+    innerGroup.SetIgnoreParentGroups(true);
+    Build();
+    EXPECT_FLOAT_EQ(list.geometry.vertices.back().color.a, 0.8f);
+}
+
 struct FillCase {
     const char* name;
     Image::FillMethod method;

@@ -9,7 +9,11 @@
 #include "combat/combatant.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/transform.h"
+#include "engine/input/scripted_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/pointer_clicks.h"
 #include "engine/ui/text_label.h"
 #include "gameplay/npc_config.h"
 #include "presentation/localization/localizer.h"
@@ -476,6 +480,47 @@ TEST_F(NpcMenuTest, EveryMenuKeyStandsInTheShippedStringTablesWithItsPlaceholder
         EXPECT_FALSE(sink->Contains(Engine::Log::Level::Error, c.key));
         EXPECT_FALSE(sink->Contains(Engine::Log::Level::Warning, c.key));
     }
+}
+
+// In a window the menus' buttons are pressed by hand: each menu opened on a
+// screen-space canvas as the UI root's layers are, a finger tapped on the
+// middle of a button's rectangle does what its click does.
+TEST_F(NpcMenuTest, EachMenusButtonsArePressedByHand) {
+    Engine::UI::PointerClicks::Enable();
+    Engine::GameObject& layer = Engine::GameObject::Create("ScreenLayer");
+    layer.AddComponent<Engine::UI::Canvas>();
+    layer.AddComponent<Engine::UI::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    const auto openOnLayer = [&](const char* path) -> Engine::GameObject& {
+        Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate(path), &layer.GetTransform());
+        Frames(1);
+        RunReal(0.3);  // opened
+        return *copy;
+    };
+    const auto tap = [&](Engine::GameObject& menu, const char* child) {
+        Engine::GameObject& button = menu.GetTransform().Find(child)->GetGameObject();
+        const std::optional<Engine::UI::UiRect> rect = Engine::UI::PointerClicks::ScreenRectOf(button);
+        ASSERT_TRUE(rect) << child;
+        ASSERT_GT(rect->Size().x, 0.0f) << child;
+        const std::optional<Engine::UI::PointerTarget> hit = Engine::UI::PointerClicks::HitTest(rect->Center());
+        ASSERT_TRUE(hit) << child << " is no raycast target";
+        EXPECT_EQ(hit->clickTarget.Get(), &button) << child;
+        Engine::Input::ScriptedInput::FingerDown(1, rect->Center());
+        Frames(1);
+        Engine::Input::ScriptedInput::FingerUp(1);
+        Frames(1);
+    };
+    tap(openOnLayer("templates/ui/npcs/angel_menu"), "AbilityCard");
+    EXPECT_THAT(events, ElementsAre("end Angel paused"));
+    Frames(2);
+    events.clear();
+    tap(openOnLayer("templates/ui/npcs/devil_menu"), "RefuseButton");
+    EXPECT_THAT(events, ElementsAre("end Devil paused"));
+    Frames(2);
+    Engine::GameObject& wheel = openOnLayer("templates/ui/npcs/gizmet_menu");
+    tap(wheel, "SpinButton");
+    EXPECT_FALSE(wheel.GetTransform().Find("SpinButton")->GetGameObject().GetComponent<Engine::UI::Button>()->Interactable())
+        << "the wheel spins";
+    Engine::UI::PointerClicks::Disable();
 }
 
 class GameplayUiNpcTest : public NpcsFixture {};

@@ -10,7 +10,9 @@
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/object/game_object.h"
+#include "engine/input/scripted_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_clicks.h"
 #include "server/gear/player_weapon_item.h"
 #include "ui/framework/ui_controller.h"
 #include "ui_run/hud.h"
@@ -89,6 +91,27 @@ TEST_F(WeaponButtonsTest, TheSwapButtonSwapsTheWeaponsAndWaitsForTheWeaponTakenU
     EXPECT_TRUE(swap->Click());      // and back to the primary
     EXPECT_TRUE(buttons->PrimaryEquipped());
     EXPECT_EQ(toSecondary, 1);
+}
+
+// In a window the swap button is pressed by hand: a tap on the middle of
+// its rectangle on the HUD's canvas swaps, as its click path does.
+TEST_F(WeaponButtonsTest, TheSwapButtonIsPressedByHand) {
+    Enter(false);
+    Engine::UI::PointerClicks::Enable();
+    int toSecondary = 0;
+    Engine::Subscription swapped = hero->SwappedToSecondaryWeapon.Subscribe([&toSecondary] { ++toSecondary; });
+    const std::optional<Engine::UI::UiRect> rect = Engine::UI::PointerClicks::ScreenRectOf(*buttons->WeaponSwapGroup());
+    ASSERT_TRUE(rect);
+    const std::optional<Engine::UI::PointerTarget> hit = Engine::UI::PointerClicks::HitTest(rect->Center());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->clickTarget.Get(), buttons->WeaponSwapGroup());
+    Engine::Input::ScriptedInput::FingerDown(7, rect->Center());
+    Step();
+    Engine::Input::ScriptedInput::FingerUp(7);
+    Step();
+    EXPECT_EQ(toSecondary, 1);
+    EXPECT_TRUE(hero->IsSwappingWeapon());
+    Engine::UI::PointerClicks::Disable();
 }
 
 TEST_F(WeaponButtonsTest, TheUltimateButtonSetsTheUltimateOffOnlyWhenCharged) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_mesh_cache.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_attributes.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/mesh.h"
 
@@ -14,8 +15,6 @@ struct MeshVertex {
     glm::vec3 normal;
     glm::vec2 uv;
 };
-
-const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 
@@ -38,19 +37,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Uploaded& entry) {
         glGenBuffers(1, &entry.indexBuffer);
         glBindVertexArray(entry.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
-        glEnableVertexAttribArray(kPosition);
-        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              ByteOffset(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(kNormal);
-        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), ByteOffset(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), ByteOffset(offsetof(MeshVertex, uv)));
-        for (unsigned column = 0; column < 4; ++column) {
-            glEnableVertexAttribArray(kModel + column);
-            glVertexAttribDivisor(kModel + column, 1);
-        }
-        glEnableVertexAttribArray(kEffects);
-        glVertexAttribDivisor(kEffects, 1);
+        EnableAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        EnableAttribute(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        EnableAttribute(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);  // kept by the vertex array
     } else {
         glBindVertexArray(entry.vertexArray);
@@ -73,7 +62,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Uploaded& entry) {
     entry.subMeshes.clear();
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
         const auto& part = mesh.GetIndices(s);
-        entry.subMeshes.push_back({indices.size(), static_cast<GLsizei>(part.size())});
+        entry.subMeshes.push_back({indices.size(), static_cast<GLsizei>(part.size()), FacingOf(mesh, s)});
         indices.insert(indices.end(), part.begin(), part.end());
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
@@ -86,10 +75,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Uploaded& entry) {
 void GlMeshCache::BindInstances(std::size_t first) {
     const std::size_t base = first * sizeof(InstanceData);
     for (unsigned column = 0; column < 4; ++column)
-        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              ByteOffset(base + offsetof(InstanceData, model) + column * sizeof(glm::vec4)));
-    glVertexAttribPointer(kEffects, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          ByteOffset(base + offsetof(InstanceData, effects)));
+        EnableAttribute(kModel + column, 4, sizeof(InstanceData),
+                        base + offsetof(InstanceData, model) + column * sizeof(glm::vec4), 1);
+    EnableAttribute(kEffects, 4, sizeof(InstanceData), base + offsetof(InstanceData, effects), 1);
 }
 
 void GlMeshCache::EndFrame() {

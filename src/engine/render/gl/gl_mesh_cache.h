@@ -6,6 +6,8 @@
 // Each mesh's vertex array also takes the per-instance inputs from the
 // frame's instance buffer (see BindInstances).
 
+#include "engine/render/mesh_facing.h"
+
 #include <epoxy/gl.h>
 
 #include <cstddef>
@@ -24,6 +26,7 @@ public:
     struct SubMeshRange {
         std::size_t firstIndex;
         GLsizei count;
+        MeshFacing facing;  // found once per upload: back faces of a closed part are skipped
     };
     struct Uploaded {
         GLuint vertexArray = 0;

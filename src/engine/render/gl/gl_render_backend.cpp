@@ -1,11 +1,13 @@
 #include "engine/render/gl/gl_render_backend.h"
 
+#include "engine/render/gl/gl_attributes.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 
@@ -29,13 +31,9 @@ GlRenderBackend::GlRenderBackend()
     glGenBuffers(1, &dynamicIndices);
     glBindVertexArray(dynamicArray);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex),
-                          ByteOffset(offsetof(DynamicVertex, position)));
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex), ByteOffset(offsetof(DynamicVertex, uv)));
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(DynamicVertex), ByteOffset(offsetof(DynamicVertex, color)));
+    EnableAttribute(kPosition, 3, sizeof(DynamicVertex), offsetof(DynamicVertex, position));
+    EnableAttribute(kUv, 2, sizeof(DynamicVertex), offsetof(DynamicVertex, uv));
+    EnableAttribute(kColor, 4, sizeof(DynamicVertex), offsetof(DynamicVertex, color));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIndices);
     glBindVertexArray(0);
 }
@@ -62,6 +60,10 @@ void GlRenderBackend::Draw(const DrawList& list) {
     stats = {};
     glViewport(0, 0, width, height);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    culling = false;
+    frontCounterClockwise = true;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Every instance of the frame goes up at once; each draw points at its run.
@@ -73,6 +75,7 @@ void GlRenderBackend::Draw(const DrawList& list) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     meshes.EndFrame();
 }
 
@@ -91,6 +94,10 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& pass) {
     else
         glEnable(GL_DEPTH_TEST);
     const glm::mat4 viewProjection = view.projection * view.view;
+    // GL's own projections turn a right-handed view space into a left-handed
+    // clip space; a view that mirrors (ours looks along +z) swaps the
+    // triangles' apparent winding.
+    const bool mirroredView = glm::determinant(glm::mat3(view.view)) * glm::determinant(glm::mat3(view.projection)) > 0.0f;
     const Light* light = Light::Main();
     const glm::vec3 lightDirection = light ? glm::normalize(light->Direction()) : glm::vec3(0, -1, 0);
     const Color lightColor = light ? light->GetColor() : Color{0, 0, 0, 1};
@@ -118,10 +125,12 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& pass) {
         }
         ApplyQueueState(draw.queue);
         SetMaterial(*draw.material, &program == &lit ? litUniforms : unlitUniforms);
-        if (draw.mesh)
-            DrawMesh(draw);
-        else
+        if (draw.mesh) {
+            DrawMesh(draw, mirroredView);
+        } else {
+            SetFaceCulling(false, true);
             DrawDynamic(draw);
+        }
     }
 }
 
@@ -179,9 +188,26 @@ void GlRenderBackend::DrawDynamic(const MeshDraw& draw) {
     stats.triangles += draw.indexCount / 3;
 }
 
-void GlRenderBackend::DrawMesh(const MeshDraw& draw) {
+void GlRenderBackend::SetFaceCulling(bool cull, bool frontIsCounterClockwise) {
+    if (cull != culling) {
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        culling = cull;
+    }
+    if (cull && frontIsCounterClockwise != frontCounterClockwise) {
+        glFrontFace(frontIsCounterClockwise ? GL_CCW : GL_CW);
+        frontCounterClockwise = frontIsCounterClockwise;
+    }
+}
+
+void GlRenderBackend::DrawMesh(const MeshDraw& draw, bool mirroredView) {
     const GlMeshCache::Uploaded& uploaded = meshes.Get(*draw.mesh);
     const GlMeshCache::SubMeshRange& range = uploaded.subMeshes.at(static_cast<std::size_t>(draw.subMesh));
+    // Through blended surfaces the inside shows: only opaque draws skip it.
+    const bool closed = range.facing != MeshFacing::BothWays && draw.queue == RenderQueue::Opaque;
+    SetFaceCulling(closed, (range.facing == MeshFacing::CounterClockwiseOutside) != (draw.mirrored != mirroredView));
     glBindVertexArray(uploaded.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     GlMeshCache::BindInstances(draw.firstInstance);

@@ -3,8 +3,9 @@
 // libepoxy) into the framebuffer bound when Draw is called, over the viewport
 // given. Per pass: clear as the camera asks, then each instanced draw with the
 // lit or unlit shader its material asks for, blended as its queue says.
-// Faces are not culled: the built-in and authored meshes do not share one
-// winding, and a cheap top-down scene loses nothing by it.
+// Opaque draws of a closed, consistently wound part skip its back faces (the
+// part's winding is found when it uploads, so built-in and authored meshes
+// may wind either way); everything else draws both sides.
 //
 // Build and use it only while a context is current; it keeps what it
 // uploaded (meshes, textures, shaders) until destroyed.
@@ -44,7 +45,8 @@ private:
     void Locate(const GlProgram& program, ProgramUniforms& out);
     void DrawPass(const DrawList& list, const CameraPass& pass);
     void SetMaterial(const Material& material, const ProgramUniforms& uniforms);
-    void DrawMesh(const MeshDraw& draw);
+    void DrawMesh(const MeshDraw& draw, bool mirroredView);
+    void SetFaceCulling(bool cull, bool frontIsCounterClockwise);
     void DrawDynamic(const MeshDraw& draw);
     void UploadGeometry(const DynamicGeometry& geometry);
     static void ApplyQueueState(RenderQueue queue);
@@ -59,6 +61,8 @@ private:
     GLuint dynamicArray = 0;
     GLuint dynamicVertices = 0;
     GLuint dynamicIndices = 0;
+    bool culling = false;
+    bool frontCounterClockwise = true;
     int width = 1;
     int height = 1;
     DrawStats stats;

@@ -25,48 +25,45 @@ void main() {
 }
 )";
 
-// The block effects after shading, so a hit whitens fully even in shadow.
-#define QUOR_EFFECTS                                                        \
+// What both fragment stages start with: the vertex stage's outputs, the
+// texture and colour, and the block effects, applied after shading so a hit
+// whitens fully even in shadow.
+#define QUOR_FRAGMENT_PREAMBLE                                              \
+    "#version 330 core\n"                                                   \
+    "in vec3 vNormal;\n"                                                    \
+    "in vec2 vUv;\n"                                                        \
+    "in vec4 vColor;\n"                                                     \
+    "in vec4 vEffects;\n"                                                   \
+    "uniform sampler2D uTexture;\n"                                         \
+    "uniform vec4 uColor;\n"                                                \
+    "out vec4 fragColor;\n"                                                 \
     "const vec3 kGlow = vec3(0.9, 0.55, 0.15);\n"                           \
     "vec4 ApplyEffects(vec4 color, vec4 effects) {\n"                       \
     "    vec3 rgb = mix(color.rgb, vec3(1.0), clamp(effects.x, 0.0, 1.0));\n" \
     "    rgb += effects.y * kGlow + vec3(effects.w);\n"                     \
     "    return vec4(rgb, color.a * effects.z);\n"                          \
-    "}\n"
+    "}\n"                                                                   \
+    "vec4 Surface() { return texture(uTexture, vUv) * uColor * vColor; }\n"
 
-constexpr std::string_view kLit = "#version 330 core\n" QUOR_EFFECTS R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vEffects;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
+constexpr std::string_view kLit = QUOR_FRAGMENT_PREAMBLE R"(
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    vec4 base = Surface();
     float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     base.rgb *= uAmbient + uLightColor * diffuse;
     fragColor = ApplyEffects(base, vEffects);
 }
 )";
 
-constexpr std::string_view kUnlit = "#version 330 core\n" QUOR_EFFECTS R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vEffects;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-out vec4 fragColor;
+constexpr std::string_view kUnlit = QUOR_FRAGMENT_PREAMBLE R"(
 void main() {
-    fragColor = ApplyEffects(texture(uTexture, vUv) * uColor * vColor, vEffects);
+    fragColor = ApplyEffects(Surface(), vEffects);
 }
 )";
 
-#undef QUOR_EFFECTS
+#undef QUOR_FRAGMENT_PREAMBLE
 
 }  // namespace
 

@@ -132,6 +132,35 @@ TEST_F(GlBackendTest, LitSceneLandsWhereTheCameraProjectsItAndAHitWhitensOneInst
     EXPECT_EQ(backend->LastStats().instances, 3u);
 }
 
+// Closed shapes skip their back faces: whatever the instance's scale, even
+// mirrored, the camera sees the lit outside of the top (full red), never the
+// inside of the bottom (which faces away from the light: ambient only).
+TEST_F(GlBackendTest, ClosedShapesShowTheirOutsideMirroredOrNot) {
+    struct Case {
+        PrimitiveType shape;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Cube, {-1, 1, 1}},
+                          {PrimitiveType::Cube, {-1, -1, 1}},   {PrimitiveType::Cube, {1, -1, 1}},
+                          {PrimitiveType::Sphere, {1, 1, 1}},   {PrimitiveType::Sphere, {1, 1, -1}},
+                          {PrimitiveType::Cylinder, {1, -1, 1}}};
+    auto red = Paint({1, 0, 0, 1});
+    // Side by side across the 5.6 units the view is wide.
+    const auto xOf = [](int i) { return -2.4f + 0.8f * static_cast<float>(i); };
+    for (int i = 0; const Case& c : cases) Place(c.shape, red, {xOf(i++), 0.5f, 0}, c.scale * 0.6f);
+    Frames(1);
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(c.shape) << " scale " << c.scale.x << ","
+                                          << c.scale.y << "," << c.scale.z);
+        const glm::vec3 top(xOf(i++), 0.8f, 0);
+        EXPECT_PRED3(GlTesting::Near, At(top), (Rgba{255, 0, 0, 255}), kTolerance) << At(top);
+    }
+    // Plain and mirrored instances batch apart: two draws of cubes, two of
+    // spheres and the cylinder.
+    EXPECT_EQ(backend->LastStats().draws, 5u);
+}
+
 TEST_F(GlBackendTest, UnlitTransparentBlendsOverTheFloorAndAdditiveAdds) {
     Place(PrimitiveType::Plane, Paint({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
     Place(PrimitiveType::Plane, Paint({0, 0, 1, 0.5f}, false, Material::RenderMode::Transparent), {-2, 0.5f, 0},
