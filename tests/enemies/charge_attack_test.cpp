@@ -210,6 +210,8 @@ TEST_F(Charges, ContactsCountOnlyWhileTheRushIsCurrent) {
     rush.StateExit();  // stunned mid-charge
     EXPECT_EQ(rush.SubState(), Impact::Done);
     EXPECT_FALSE(Body().IsUnderTweenControl());
+    // Leaving does not clear the charge's knockback immunity.
+    EXPECT_TRUE(Body().HasKnockbackImmunity());
     MakeBox({0, 0.5f, 0.6f}, {2, 2, 0.5f});  // now touching the hitbox
     Steps(3);
     EXPECT_TRUE(shakeLog.empty());
