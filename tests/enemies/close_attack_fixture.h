@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,7 @@ public:
 // The enemy template around one attack component (JSON text) and any extra
 // children (JSON array entries, each with a leading comma).
 inline std::string EnemyTemplate(const std::string& name, const std::string& attack,
-                                 const std::string& children = "") {
+                                 const std::string& children = "", const std::string& modelFields = "") {
     return R"({"name": ")" + name + R"(", "tag": "Enemy", "layer": 8, "components": [
         {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
         {"type": "Health"},
@@ -60,7 +61,7 @@ inline std::string EnemyTemplate(const std::string& name, const std::string& att
         {"type": "VisualController", "defaultVisualComponents": {"object": "Model"}},
         )" + attack + R"(],
       "children": [
-        {"name": "Model", "components": [{"type": "Animator"}, {"type": "VisualComponents", "animator": {"object": "Model"}}]}
+        {"name": "Model", "components": [{"type": "Animator"}, {"type": "VisualComponents", "animator": {"object": "Model"})" + modelFields + R"(}]}
         )" + children + "]}";
 }
 
@@ -121,8 +122,9 @@ protected:
     // it with one claw attack of the given rate (attacks per second); then
     // runs two steps so the weapon's attributes and the attack's weapon are in.
     Quor::AI::EnemyController& Spawn(const std::string& name, const std::string& attack, glm::vec3 position,
-                                     float shotRate = 1.0f, const std::string& children = "") {
-        Write("enemies/" + name + ".json", EnemyTemplate(name, attack, children));
+                                     float shotRate = 1.0f, const std::string& children = "",
+                                     const std::string& modelFields = "") {
+        Write("enemies/" + name + ".json", EnemyTemplate(name, attack, children, modelFields));
         Engine::TemplateRef prefab = Engine::Content::LoadTemplate("enemies/" + name);
         EXPECT_TRUE(prefab) << name;
         Engine::GameObject* copy = Engine::Instantiate(prefab, position, glm::quat(1, 0, 0, 0));
@@ -136,6 +138,7 @@ protected:
         claw.range = 3.0f;
         claw.shotRate = shotRate;
         claw.numProjectiles = 1;
+        if (tuneClaw) tuneClaw(claw);
         record.attacks.push_back(claw);
         enemy->Initialize(Quor::Registries::Enemy{record.id, prefab, record});
         Steps(2);
@@ -155,6 +158,8 @@ protected:
         return maxHealth - fighter.GetHealth()->CurrentHealth();
     }
 
+    // Changes the claw's record of the next spawns (range, speed, ...).
+    std::function<void(Quor::GameApi::DataObjects::Entities::EnemyAttack&)> tuneClaw;
     std::unique_ptr<Engine::Log::CaptureSink> sink;
     Quor::GameplayController* gameplay = nullptr;
     Engine::GameObject* heroObject = nullptr;

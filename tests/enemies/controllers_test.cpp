@@ -16,6 +16,7 @@
 #include "machine_test_stubs.h"
 #include "weapons/weapon/weapon.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,140 @@ TEST_F(Sequencer, ChainRunsHooksInOrderAndAGateHoldsTheSwitch) {
     sequencer.Update();
     EXPECT_EQ(states.SubStateValue(), 4);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"enter 1", "step 1", "step 1", "step 1", "done 1", "enter 3"}));
+}
+
+// A tweened entry driven by hand: `start` keeps each completion it is given.
+struct HandTween {
+    std::vector<std::function<void()>> completions;
+    bool running = true;
+    TweenedSubState Entry(int value, int next) {
+        TweenedSubState entry;
+        entry.value = value;
+        entry.next = next;
+        entry.start = [this](std::function<void()> complete) { completions.push_back(std::move(complete)); };
+        entry.tweenRunning = [this] { return running; };
+        entry.onDone = [] { Journal().push_back("done"); };
+        entry.onExit = [] { Journal().push_back("exit"); };
+        return entry;
+    }
+};
+
+TEST_F(Sequencer, ATweenedEntryEndsOnItsCompletionOnceAlsoAfterItsStateWasLeft) {
+    Quor::AI::States::SubStateSwitch states;
+    SubStateSequencer sequencer(states, [] { return 1.0f; });
+    HandTween tween;
+    sequencer.Add(tween.Entry(1, 2));
+    sequencer.Begin(1);
+    ASSERT_EQ(tween.completions.size(), 1u);
+    for (int step = 0; step < 5; ++step) sequencer.Update();
+    EXPECT_EQ(states.SubStateValue(), 1);  // no timer: it waits for the tween
+    EXPECT_FLOAT_EQ(sequencer.Timer(), 5 * 0.125f);
+    // Not stepped any more (its state was left): the completion still switches.
+    tween.completions[0]();
+    EXPECT_EQ(states.SubStateValue(), 2);
+    tween.completions[0]();  // a second call is no second end
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"done", "exit"}));
+}
+
+TEST_F(Sequencer, ACompletionFromAnEarlierStayDoesNothing) {
+    Quor::AI::States::SubStateSwitch states;
+    SubStateSequencer sequencer(states, [] { return 1.0f; });
+    HandTween tween;
+    sequencer.Add(tween.Entry(1, 2));
+    sequencer.Begin(1);
+    sequencer.Begin(1);  // entered again before the first tween ended
+    ASSERT_EQ(tween.completions.size(), 2u);
+    tween.completions[0]();
+    EXPECT_EQ(states.SubStateValue(), 1);
+    tween.completions[1]();
+    EXPECT_EQ(states.SubStateValue(), 2);
+    // Nor one arriving after the controller moved on to another value.
+    sequencer.Begin(1);
+    sequencer.Begin(3);
+    tween.completions[2]();
+    EXPECT_EQ(states.SubStateValue(), 3);
+}
+
+TEST_F(Sequencer, ATweenStoppedWithoutItsCompletionGoesOnAtTheNextStep) {
+    Quor::AI::States::SubStateSwitch states;
+    SubStateSequencer sequencer(states, [] { return 1.0f; });
+    HandTween tween;
+    sequencer.Add(tween.Entry(1, 2));
+    sequencer.Begin(1);
+    sequencer.Update();
+    EXPECT_EQ(states.SubStateValue(), 1);
+    tween.running = false;  // the body left tween control, the completion never came
+    sequencer.Update();
+    EXPECT_EQ(states.SubStateValue(), 2);
+    tween.completions[0]();  // a late completion is no second end
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"done", "exit"}));
+}
+
+TEST_F(Sequencer, ATweenStartedOnTheFirstStepWaitsForThatStep) {
+    Quor::AI::States::SubStateSwitch states;
+    SubStateSequencer sequencer(states, [] { return 1.0f; });
+    HandTween tween;
+    TweenedSubState entry = tween.Entry(1, 2);
+    entry.startOnFirstStep = true;
+    sequencer.Add(entry);
+    sequencer.Begin(1);
+    EXPECT_TRUE(tween.completions.empty());
+    tween.running = false;  // not yet started: nothing to be stranded by
+    sequencer.Update();
+    ASSERT_EQ(tween.completions.size(), 1u);
+    EXPECT_EQ(states.SubStateValue(), 1);
+    tween.completions[0]();
+    EXPECT_EQ(states.SubStateValue(), 2);
+}
+
+TEST_F(Sequencer, AStepWhoseHookSwitchedAwayDoesNotRunTheNextEntrysTimer) {
+    Quor::AI::States::SubStateSwitch states;
+    SubStateSequencer sequencer(states, [] { return 1.0f; });
+    TimedSubState leaving;
+    leaving.value = 1;
+    leaving.next = 2;
+    leaving.style = TimerStyle::CountUp;
+    leaving.duration = [] { return 100.0f; };
+    leaving.onStep = [&] { states.SetSubState(3); };
+    sequencer.Add(leaving);
+    TimedSubState after;
+    after.value = 3;
+    after.next = 4;
+    after.duration = [] { return 0.25f; };
+    sequencer.Add(after);
+    sequencer.Begin(1);
+    sequencer.Update();
+    EXPECT_EQ(states.SubStateValue(), 3);
+    EXPECT_FLOAT_EQ(sequencer.Timer(), 0.25f);  // untouched by the step that left 1
+}
+
+TEST_F(Sequencer, ACompletionOutlivingTheSequencerIsHarmless) {
+    HandTween tween;
+    {
+        Quor::AI::States::SubStateSwitch states;
+        SubStateSequencer sequencer(states, [] { return 1.0f; });
+        sequencer.Add(tween.Entry(1, 2));
+        sequencer.Begin(1);
+    }
+    ASSERT_EQ(tween.completions.size(), 1u);
+    tween.completions[0]();
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(Sequencer, ATimedEntrysExitRunsWhenItIsLeft) {
+    Quor::AI::States::SubStateSwitch states;
+    SubStateSequencer sequencer(states, [] { return 1.0f; });
+    TimedSubState entry;
+    entry.value = 1;
+    entry.next = 2;
+    entry.onExit = [] { Journal().push_back("exit"); };
+    sequencer.Add(entry);
+    sequencer.Begin(1);
+    sequencer.Update();
+    EXPECT_EQ(states.SubStateValue(), 2);
+    sequencer.Begin(1);
+    sequencer.Begin(3);  // left early by the controller
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"exit", "exit"}));
 }
 
 // --- The attack base ---------------------------------------------------------

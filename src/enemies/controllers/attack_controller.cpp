@@ -38,6 +38,7 @@ void AttackController::StateEnter() {
     if (!isSetUp) return;
     Weapons::Weapon* chosen = weapon.Get();
     if (chosen && !chosen->IsActive() && combatant) combatant->SetCurrentWeapon(*chosen);
+    isCurrent = true;
     AttackStart();
 }
 
@@ -46,6 +47,7 @@ void AttackController::StateUpdate() {
 }
 
 void AttackController::StateExit() {
+    isCurrent = false;
     if (isSetUp) AttackStop();
 }
 

@@ -57,6 +57,9 @@ public:
     void SetAttackTag(std::string tag) { attackTag = std::move(tag); }
     // False once the set-up failed; the controller then stays inert.
     bool IsSetUp() const { return isSetUp; }
+    // Between the state's enter and its exit. A contact of the enemy's own
+    // colliders hurts only then: a stunned or staggered enemy harms no one.
+    bool IsCurrent() const { return isCurrent; }
 
     // 1 / the combined AttackSpeed; 1 (logged once) when that is not above 0.
     // Without a weapon, from the fighter's own totals.
@@ -105,6 +108,7 @@ private:
     std::string attackTag = "default";
     Engine::Ref<Weapons::Weapon> weapon;
     bool isSetUp = true;
+    bool isCurrent = false;
     mutable bool loggedAttackSpeed = false;
 };
 

@@ -1,8 +1,11 @@
 #include "enemies/controllers/controller_support.h"
 
 #include "combat/combatant.h"
+#include "combat/line_of_sight.h"
+#include "levels/level.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/instantiate.h"
+#include "engine/fx/particle_system.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -25,6 +28,41 @@ Engine::GameObject* FindPlayerOrLog() {
     Engine::GameObject* player = gameplay ? gameplay->PlayerObject() : nullptr;
     if (!player) Engine::Log::Error("Failed to find the PlayerController");
     return player;
+}
+
+Engine::GameObject* CurrentPlayerObject() {
+    GameplayController* gameplay = GameplayController::Instance();
+    return gameplay ? gameplay->PlayerObject() : nullptr;
+}
+
+Levels::Level* CurrentLevel() {
+    GameplayController* gameplay = GameplayController::Instance();
+    return gameplay ? gameplay->CurrentLevel() : nullptr;
+}
+
+Combat::GroundRect CurrentLevelBounds() {
+    const Levels::Level* level = CurrentLevel();
+    // Without a level nothing is outside the room.
+    if (!level) return {-1e9f, -1e9f, 2e9f, 2e9f};
+    const Levels::GroundRect bounds = level->WorldBounds();
+    return {bounds.x, bounds.y, bounds.width, bounds.height};
+}
+
+Engine::GameObject* InstantiateEffectAt(const Engine::TemplateRef& prefab, glm::vec3 position) {
+    if (!prefab) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(prefab);
+    if (copy) copy->GetTransform().SetPosition(position);
+    return copy;
+}
+
+Engine::GameObject* InstantiateOneShotEffectAt(const Engine::TemplateRef& prefab, glm::vec3 position) {
+    Engine::GameObject* copy = InstantiateEffectAt(prefab, position);
+    if (!copy) return nullptr;
+    if (auto* particles = copy->GetComponent<Engine::ParticleSystem>())
+        particles->SetStopAction(Engine::ParticleStopAction::Destroy);
+    else
+        Engine::Destroy(*copy);
+    return copy;
 }
 
 Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_view tag) {

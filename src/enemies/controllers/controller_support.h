@@ -21,6 +21,10 @@ class VisualController;
 }
 namespace Quor::Combat {
 class Combatant;
+struct GroundRect;
+}
+namespace Quor::Levels {
+class Level;
 }
 namespace Quor::Weapons {
 class Weapon;
@@ -30,6 +34,12 @@ namespace Quor::AI::Controllers {
 
 // The hero's object; logs "Failed to find the PlayerController" without one.
 Engine::GameObject* FindPlayerOrLog();
+// The hero's object now, without logging; nullptr without one.
+Engine::GameObject* CurrentPlayerObject();
+// The gameplay's current level; nullptr without one.
+Levels::Level* CurrentLevel();
+// The current level's bounds on the ground (unbounded without a level).
+Combat::GroundRect CurrentLevelBounds();
 // The first of the enemy's weapon instances whose attack tag equals the tag;
 // on an object without an enemy root, the first such weapon child (the
 // instances are the enemy's weapon children in the order it made them).
@@ -42,6 +52,12 @@ Engine::Animator* AnimatorOf(const VisualController* visualController);
 // it. nullptr when the copy fails.
 Engine::GameObject* SpawnCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
                                         const Combat::Combatant* owner, int damage);
+// Copies an effect template at the position, keeping the template's own
+// rotation; not pooled. nullptr when the template is unset.
+Engine::GameObject* InstantiateEffectAt(const Engine::TemplateRef& prefab, glm::vec3 position);
+// As above, for an effect nothing else removes: it destroys itself when its
+// particles stop (at this frame's end without particles).
+Engine::GameObject* InstantiateOneShotEffectAt(const Engine::TemplateRef& prefab, glm::vec3 position);
 // The unit ground-plane direction from one point to another; zero when both
 // stand on one spot.
 glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to);

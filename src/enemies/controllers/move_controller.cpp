@@ -37,7 +37,9 @@ void MoveController::OnEnable() {
 void MoveController::OnDisable() { attributesChanged.Reset(); }
 
 void MoveController::StateEnter() {
-    if (isSetUp) MoveStart();
+    if (!isSetUp) return;
+    isCurrent = true;
+    MoveStart();
 }
 
 void MoveController::StateUpdate() {
@@ -45,6 +47,7 @@ void MoveController::StateUpdate() {
 }
 
 void MoveController::StateExit() {
+    isCurrent = false;
     if (isSetUp) MoveStop();
 }
 

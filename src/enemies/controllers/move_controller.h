@@ -50,6 +50,9 @@ public:
     // The hero is nearer than the WeaponRange combined with that weapon.
     bool ShouldTransitionOut(Weapons::Weapon& weapon) const;
     bool IsSetUp() const { return isSetUp; }
+    // Between the state's enter and its exit. A contact of the enemy's own
+    // colliders hurts only then: a stunned or staggered enemy harms no one.
+    bool IsCurrent() const { return isCurrent; }
     float OwnMoveSpeed() const { return moveSpeed; }
 
     static void Describe(Engine::Content::TypeBuilder<MoveController>& type);
@@ -90,6 +93,7 @@ protected:
 private:
     float moveSpeed = 1.0f;
     bool isSetUp = true;
+    bool isCurrent = false;
     Engine::Subscription attributesChanged;
 };
 

@@ -2,11 +2,20 @@
 
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
+#include "enemies/controllers/charge_attack_controller.h"
+#include "enemies/controllers/impact_charge_attack_controller.h"
+#include "enemies/controllers/jump_attack_controller.h"
 #include "enemies/controllers/melee_attack_controller.h"
+#include "enemies/controllers/move_away_move_controller.h"
 #include "enemies/controllers/proximity_attack_controller.h"
 #include "enemies/controllers/slam_attack_controller.h"
+#include "enemies/controllers/stomp_controller.h"
+#include "enemies/controllers/swipe_attack_controller.h"
 #include "enemies/controllers/line_of_sight_move_controller.h"
+#include "enemies/controllers/lunge_attack_controller.h"
+#include "enemies/controllers/lunge_move_controller.h"
 #include "enemies/controllers/navigation_grid_move_controller.h"
+#include "enemies/controllers/pelgra_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
 #include "enemies/controllers/timed_attack_controller.h"
 #include "enemies/machines/no_attack_state_machine.h"
@@ -27,6 +36,16 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::MeleeAttackController>("MeleeAttackController");
     registry.RegisterComponent<Controllers::ProximityAttackController>("ProximityAttackController");
     registry.RegisterComponent<Controllers::SlamAttackController>("SlamAttackController");
+    registry.RegisterComponent<Controllers::SwipeAttackController>("SwipeAttackController");
+    registry.RegisterComponent<Controllers::ImpactChargeAttackController>("ImpactChargeAttackController");
+    registry.RegisterComponent<Controllers::ChargeAttackController>("ChargeAttackController");
+    registry.RegisterComponent<Controllers::LungeAttackController>("LungeAttackController");
+    registry.RegisterComponent<Controllers::LungeMoveController>("LungeMoveController");
+    registry.RegisterComponent<Controllers::JumpAttackController>("JumpAttackController");
+    registry.RegisterComponent<Controllers::StompController>("StompController");
+    registry.RegisterComponent<Controllers::PelgraAttackController>("PelgraAttackController");
+    registry.RegisterComponent<Controllers::MoveAwayMoveController>("MoveAwayMoveController");
+    registry.RegisterComponent<Controllers::StationaryMoveController>("StationaryMoveController");
     registry.RegisterComponent<Controllers::NavigationGridMoveController>("NavigationGridMoveController");
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");

@@ -87,6 +87,7 @@ void Destroy(GameObject& object) { World::Get().QueueDestroy(object); }
 void Destroy(GameObject* object) {
     if (object) World::Get().QueueDestroy(*object);
 }
+void Destroy(GameObject& object, double seconds) { World::Get().QueueDestroyAfter(object, seconds); }
 void Destroy(Component& component) { World::Get().QueueDestroy(component); }
 void DestroyImmediate(GameObject& object) { World::Get().DestroyImmediate(object); }
 void DontDestroyOnLoad(GameObject& object) { World::Get().MarkPersistent(object); }

@@ -161,6 +161,10 @@ private:
 void Destroy(GameObject& object);
 void Destroy(Component& component);
 void Destroy(GameObject* object);
+// Destroys the object at the end of the first frame at which `seconds` of
+// game time (scaled, so a pause holds it) have passed; 0 or less is the end
+// of this frame. A later or repeated ask does not postpone an earlier one.
+void Destroy(GameObject& object, double seconds);
 // Destroys at once; for tear-down code that cannot wait for the frame end.
 // An object already being destroyed is left alone.
 void DestroyImmediate(GameObject& object);

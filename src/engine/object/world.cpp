@@ -4,6 +4,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/runtime/time.h"
 
 #include <algorithm>
 
@@ -147,7 +148,27 @@ void World::QueueDestroy(Component& component) {
     componentDestroyQueue.emplace_back(&component);
 }
 
+void World::QueueDestroyAfter(GameObject& object, double seconds) {
+    if (object.destroyQueued || object.destroying) return;
+    if (seconds <= 0.0) {
+        QueueDestroy(object);
+        return;
+    }
+    timedDestroys.push_back({Ref<GameObject>(&object), Time::GetTime() + seconds});
+}
+
 void World::ProcessDestroyQueue() {
+    if (!timedDestroys.empty()) {
+        const double now = Time::GetTime();
+        std::erase_if(timedDestroys, [&](const TimedDestroy& entry) {
+            GameObject* object = entry.object.Get();
+            if (!object) return true;
+            // A hair of slack for frame lengths that do not sum exactly.
+            if (entry.dueTime > now + 1e-9) return false;
+            QueueDestroy(*object);
+            return true;
+        });
+    }
     while (!objectDestroyQueue.empty() || !componentDestroyQueue.empty()) {
         std::vector<Ref<Component>> componentBatch;
         componentBatch.swap(componentDestroyQueue);
@@ -311,6 +332,7 @@ void World::Reset() {
     pendingStarts.clear();
     objectDestroyQueue.clear();
     componentDestroyQueue.clear();
+    timedDestroys.clear();
     CompactComponents();
     activeSceneIndex = 0;
 }

@@ -27,6 +27,9 @@ public:
     // Destroys at the end of the frame; queuing again does nothing more.
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
+    // Destroys at the end of the first frame at which `seconds` of game time
+    // have passed (at this frame's end for 0 or less).
+    void QueueDestroyAfter(GameObject& object, double seconds);
     // Destroys now: OnDisable for all, then OnDestroy, then frees. An object
     // or component already being destroyed is left alone.
     void DestroyImmediate(GameObject& object);
@@ -106,6 +109,11 @@ private:
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<GameObject>> objectDestroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double dueTime = 0.0;  // game time
+    };
+    std::vector<TimedDestroy> timedDestroys;
     int activeSceneIndex = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "enemies/body/overlap_avoidance.h"
 #include "enemies/body/rigidbody_mover.h"
+#include "enemies/controllers/sub_state_sequencer.h"
 #include "engine/physics/component_test_scene.h"
 #include "engine/runtime/time.h"
 #include "presentation/tween/tweener.h"
@@ -14,6 +15,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -387,6 +389,45 @@ TEST_F(Overlap, AThirdEnemyBesideStackedOnesPushesBothAway) {
     Steps(3);
     EXPECT_LT(a.Position().z, -0.01f);
     EXPECT_LT(b.Position().z, -0.01f);
+}
+
+TEST_F(Body, ASubStateWaitingOnADashGoesOnWhenAShockwaveTookTheBodyOver) {
+    // A dash of 1 s waited on by a tweened sub-state; a shockwave at 0.2 s
+    // stops the dash without its completion and pushes for 0.1 s. The
+    // sub-state goes on at the first step after the push released the body,
+    // once, and the dash's completion never comes.
+    RigidbodyMover& mover = MakeMover();
+    Steps(1);
+    Quor::AI::States::SubStateSwitch states;
+    Quor::AI::Controllers::SubStateSequencer sequencer(states, [] { return 1.0f; });
+    int ends = 0;
+    Quor::AI::Controllers::TweenedSubState dash;
+    dash.value = 1;
+    dash.next = 2;
+    dash.start = [&](std::function<void()> complete) {
+        mover.MoveTween(TweenerOf(mover), Move({0, 0, 5}, 1.0f, std::move(complete)));
+    };
+    dash.tweenRunning = [&] { return mover.IsUnderTweenControl(); };
+    dash.onDone = [&] { ++ends; };
+    sequencer.Add(dash);
+    sequencer.Begin(1);
+    for (int step = 0; step < 10; ++step) {
+        sequencer.Update();
+        Steps(1);
+    }
+    EXPECT_EQ(states.SubStateValue(), 1);
+    mover.AddShockwaveForce({0.5f, 0, 0}, [] {});
+    int wentOnAt = 0;
+    for (int step = 1; step <= 80; ++step) {
+        sequencer.Update();
+        if (!wentOnAt && states.SubStateValue() == 2) wentOnAt = step;
+        Steps(1);
+    }
+    // The push ends its 0.1 s (5 steps) and releases the body in the step after.
+    EXPECT_GE(wentOnAt, 6);
+    EXPECT_LE(wentOnAt, 8);
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(mover.Position().z, 5.0f - 1e-3f);  // the dash did not run on
 }
 
 }  // namespace
