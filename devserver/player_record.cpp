@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace Quor::DevServer {
 
@@ -49,6 +50,36 @@ const nlohmann::json* PlayerRecord::FindGear(std::int64_t uid) const {
         for (const auto& gear : ListMember(*inventory, list))
             if (IntMember(gear, "uid") == uid) return &gear;
     return nullptr;
+}
+
+nlohmann::json* PlayerRecord::FindGear(std::int64_t uid) {
+    return const_cast<nlohmann::json*>(std::as_const(*this).FindGear(uid));
+}
+
+bool PlayerRecord::RemoveGear(std::int64_t uid) {
+    if (FindGear(uid) == nullptr) return false;
+    auto& inventory = (*record)["inventory"];
+    for (const char* list : kGearLists) {
+        if (!inventory.contains(list) || !inventory[list].is_array()) continue;
+        auto& entries = inventory[list];
+        for (auto it = entries.begin(); it != entries.end();)
+            it = IntMember(*it, "uid") == uid ? entries.erase(it) : it + 1;
+    }
+    if (inventory.contains("slots") && inventory["slots"].is_array()) {
+        auto& slots = inventory["slots"];
+        for (auto it = slots.begin(); it != slots.end();)
+            it = IntMember(*it, "item") == uid ? slots.erase(it) : it + 1;
+    }
+    return true;
+}
+
+std::vector<int> PlayerRecord::SlotsHolding(std::int64_t uid) const {
+    std::vector<int> held;
+    const auto inventory = record->find("inventory");
+    if (inventory == record->end() || uid <= 0) return held;
+    for (const auto& slot : ListMember(*inventory, "slots"))
+        if (IntMember(slot, "item") == uid) held.push_back(static_cast<int>(IntMember(slot, "id")));
+    return held;
 }
 
 std::int64_t PlayerRecord::CurrencyAmount(int rid) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Quor::DevServer {
 
@@ -25,6 +26,11 @@ public:
 
     // The owned gear model with that uid, or nullptr.
     const nlohmann::json* FindGear(std::int64_t uid) const;
+    nlohmann::json* FindGear(std::int64_t uid);
+    // Takes the item out of its gear list and out of every slot naming it; false when not owned.
+    bool RemoveGear(std::int64_t uid);
+    // The ids of the slots naming the uid, in record order.
+    std::vector<int> SlotsHolding(std::int64_t uid) const;
     std::int64_t CurrencyAmount(int rid) const;
     void AddCurrency(int rid, std::int64_t amount);
     void SetSlot(int slotId, std::int64_t uid);

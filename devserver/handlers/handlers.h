@@ -67,5 +67,13 @@ void AdReviveChapter(RequestContext& context);
 // stage_reward_handlers.cpp
 void ClaimStageReward(RequestContext& context);
 
+// gear_handlers.cpp
+void UpgradeGear(RequestContext& context);
+void FuseGear(RequestContext& context);
+void DismantleGear(RequestContext& context);
+
+// talent_handlers.cpp
+void BuyTalent(RequestContext& context);
+
 }  // namespace Handlers
 }  // namespace Quor::DevServer

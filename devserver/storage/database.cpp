@@ -40,6 +40,10 @@ CREATE TABLE IF NOT EXISTS players (
     idle_next_boost INTEGER NOT NULL,
     daily_state TEXT NOT NULL DEFAULT '{}'
 );
+CREATE TABLE IF NOT EXISTS fusion_counts (
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(user_id),
+    fusions INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS inbox_messages (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     user_id INTEGER NOT NULL REFERENCES accounts(user_id),

@@ -52,6 +52,15 @@ std::int64_t PlayerStore::NextSequence(std::int64_t userId) {
     return query.ColumnInt(0);
 }
 
+std::int64_t PlayerStore::NextFusionSequence(std::int64_t userId) {
+    auto query = database.Prepare(
+        "INSERT INTO fusion_counts (user_id, fusions) VALUES (?, 1) "
+        "ON CONFLICT(user_id) DO UPDATE SET fusions = fusions + 1 RETURNING fusions");
+    query.Bind(1, userId);
+    if (!query.Step()) throw std::runtime_error("No fusion count for user " + std::to_string(userId));
+    return query.ColumnInt(0);
+}
+
 IdleClock PlayerStore::LoadIdleClock(std::int64_t userId) {
     auto query = database.Prepare("SELECT idle_last_claim, idle_next_boost FROM players WHERE user_id = ?");
     query.Bind(1, userId);

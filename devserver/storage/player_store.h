@@ -27,6 +27,8 @@ public:
 
     // An increasing number per player for replies that carry a sequence_id.
     std::int64_t NextSequence(std::int64_t userId);
+    // Counts the player's fusions: 1 for the first.
+    std::int64_t NextFusionSequence(std::int64_t userId);
 
     IdleClock LoadIdleClock(std::int64_t userId);
     void SaveIdleClock(std::int64_t userId, const IdleClock& clock);

@@ -9,7 +9,7 @@
 // Every lookup of a kind without a row logs "Unhandled combat ability type: {0}"
 // (the kind's name) and gives 0, false, an empty text or nothing.
 
-#include "gameplay/ability_attribute_modifier.h"
+#include "server/data/ability_attribute_modifier.h"
 #include "gameplay/ability_card_type.h"
 #include "gameplay/combat_ability_type.h"
 #include "server/equipment/item_visual_references.h"

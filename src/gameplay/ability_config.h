@@ -6,7 +6,7 @@
 
 #include "engine/content/content_fwd.h"
 #include "engine/content/data_asset.h"
-#include "gameplay/ability_attribute_modifier.h"
+#include "server/data/ability_attribute_modifier.h"
 #include "gameplay/ability_card_type.h"
 #include "gameplay/combat_ability_type.h"
 #include "presentation/audio/sfx_config.h"

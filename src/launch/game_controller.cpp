@@ -15,6 +15,7 @@
 #include "presentation/localization/localizer.h"
 #include "server/api/network_request_handler.h"
 #include "server/attributes/brakk_attributes.h"
+#include "server/talents/talent_data.h"
 #include "server/equipment/equipment_list_asset.h"
 #include "server/inventory/inventory.h"
 #include "core/local_config/local_config.h"
@@ -100,7 +101,8 @@ void GameController::Describe(Engine::Content::TypeBuilder<GameController>& type
         .Field("attributeListAsset", &GameController::attributeListAsset)
         .Field("chapterListAsset", &GameController::chapterListAsset)
         .Field("abilityConfig", &GameController::abilityConfig)
-        .Field("curseConfig", &GameController::curseConfig);
+        .Field("curseConfig", &GameController::curseConfig)
+        .Field("talentConfig", &GameController::talentConfig);
 }
 
 void GameController::Awake() {
@@ -113,6 +115,9 @@ void GameController::Awake() {
     Combat::CombatAbilityData::Install(combatAbilityData.get());
     curseData = std::make_unique<Combat::Curses::CurseDataRetriever>(curseConfig);
     Combat::Curses::CurseDataRetriever::Install(curseData.get());
+    if (talentConfig) talentData = std::make_unique<Talents::TalentData>(*talentConfig);
+    else Engine::Log::Error("Missing asset talentConfig");
+    launchData.SetTalentData(talentData.get());
     AppsFlyerController::AppOpen();
     launch.MarkAppOpen();
     CreateRequestHandler();

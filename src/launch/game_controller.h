@@ -78,6 +78,8 @@ class CombatAbilityData;
 }
 
 namespace Quor::Talents {
+class TalentConfig;
+class TalentData;
 class TalentController;
 }
 namespace Quor::Combat::Curses {
@@ -201,7 +203,9 @@ public:
     Quor::Inventory* GetInventory() const { return launchData.GetInventory(); }
     const GameRegistries* GetRegistries() const { return launchData.GetRegistries(); }
     // The player's talents of this launch, or nullptr before the record is applied.
-    const Talents::TalentController* GetTalents() const { return launchData.GetTalents(); }
+    Talents::TalentController* GetTalents() const { return launchData.GetTalents(); }
+    // The authored talent lookup, made at creation from talentConfig.
+    const Talents::TalentData* TalentData() const { return talentData.get(); }
     // The authored lists the launch builds its registries from.
     GameListAssets AuthoredListAssets() const {
         return {weaponListAsset, equipmentListAsset, enemyListAsset,    currencyListAsset,
@@ -357,6 +361,8 @@ private:
     std::unique_ptr<Combat::CombatAbilityData> combatAbilityData;
     std::shared_ptr<Combat::Curses::CurseConfig> curseConfig;
     std::unique_ptr<Combat::Curses::CurseDataRetriever> curseData;
+    std::shared_ptr<Talents::TalentConfig> talentConfig;
+    std::unique_ptr<Talents::TalentData> talentData;
 
     std::unique_ptr<Quor::BrakkAttributes> brakkAttributes;
     std::unique_ptr<Quor::LocalConfig> localConfig;

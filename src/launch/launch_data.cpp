@@ -25,14 +25,19 @@ bool LaunchData::ApplyCatalogue(std::string_view json, const GameListAssets& lis
     }
     gameData = std::move(parsed);
     // The inventory reads the registries, so it goes first.
+    talents.reset();
     inventory.reset();
     registries = std::make_unique<GameRegistries>(lists, *gameData);
     registries->FillInventoryServices(services);
+    BrakkAttributes* attributes = services.attributes;
+    GameApi::IRequestHandler* requests = services.requests;
     inventory = std::make_unique<Inventory>(*gameData, std::move(services));
     inventory->AttachToFrameLoop();
     // Gear items and the hero attribute table read tiers and slots from it;
     // it stops being current when it is destroyed.
     Equipment::SetCurrentGearInventory(inventory.get());
+    talents = std::make_unique<Talents::TalentController>(
+        *gameData, Talents::TalentServices{talentData, attributes, inventory.get(), requests});
 
     chapters.clear();
     for (const auto& info : gameData->ChapterMode.chapters)
@@ -45,16 +50,9 @@ void LaunchData::BuildUnlockDisplayData(
     unlockDisplayData = std::make_unique<UI::UnlockDisplayData>(chapters, chapterStats);
 }
 
-void LaunchData::BuildTalents(const GameApi::DataObjects::UserData& userData) {
-    talents.reset();
-    if (!gameData) return;
-    auto config = Engine::Content::LoadAsset<Talents::TalentConfig>("talents/talent_config");
-    if (!config) {
-        Engine::Log::Error("The talent table \"talents/talent_config\" is missing; every talent reads 0");
-        return;
-    }
-    talents = std::make_unique<Talents::TalentController>(*gameData);
-    talents->Init(userData, Talents::TalentData(*config));
+void LaunchData::InitTalents(const GameApi::DataObjects::UserData& userData) {
+    if (!talentData) Engine::Log::Error("No talent table is authored; every talent reads 0");
+    if (talents) talents->Init(userData);
 }
 
 void LaunchData::SetAnalyticsId(const std::string& id) {

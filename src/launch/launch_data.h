@@ -29,6 +29,7 @@ class UserData;
 }
 namespace Quor::Talents {
 class TalentController;
+class TalentData;
 }
 
 namespace Quor {
@@ -45,7 +46,8 @@ public:
 
     // Reads json as the catalogue and rebuilds from it the registries (joined
     // with lists), the inventory (services plus the registries) and the
-    // chapter list; false, with nothing replaced, when json is no catalogue.
+    // chapter list and the talent controller; false, with nothing replaced,
+    // when json is no catalogue.
     bool ApplyCatalogue(std::string_view json, const GameListAssets& lists, InventoryServices services);
     // From the player record: its analytics id (an empty one keeps the last)
     // and its tutorial progress.
@@ -66,10 +68,12 @@ public:
     // and the record's statistics; replaces the last one.
     void BuildUnlockDisplayData(const std::vector<GameApi::DataObjects::Chapters::ChapterStats>& chapterStats);
     UI::UnlockDisplayData* GetUnlockDisplayData() const { return unlockDisplayData.get(); }
-    // The record's talents over the authored talent table ("talents/talent_config");
-    // replaces the last. Without the table or a catalogue every talent reads 0.
-    void BuildTalents(const GameApi::DataObjects::UserData& userData);
-    const Talents::TalentController* GetTalents() const { return talents.get(); }
+    // The authored talent lookup, built once per process; the controller of
+    // each catalogue reads it. Without one every talent reads 0.
+    void SetTalentData(const Talents::TalentData* data) { talentData = data; }
+    // The record's talents, applied to this catalogue's controller.
+    void InitTalents(const GameApi::DataObjects::UserData& userData);
+    Talents::TalentController* GetTalents() const { return talents.get(); }
 
 private:
     std::shared_ptr<GameApi::DataObjects::GameData> gameData;
@@ -80,6 +84,7 @@ private:
     std::string analyticsId;
     std::unique_ptr<UI::UnlockDisplayData> unlockDisplayData;
     std::unique_ptr<Talents::TalentController> talents;
+    const Talents::TalentData* talentData = nullptr;
 };
 
 }  // namespace Quor

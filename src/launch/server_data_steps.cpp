@@ -24,6 +24,9 @@
 #include "core/local_config/local_config.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/ftue_events.h"
+#include "services/analytics/gear_telemetry.h"
+#include "services/analytics/telemetry.h"
+#include "services/attribution/apps_flyer_controller.h"
 
 #include <memory>
 #include <utility>
@@ -163,12 +166,27 @@ bool ServerDataSteps::ProcessGameData(std::string_view json) {
     InventoryServices services;
     services.attributes = &parts.attributes;
     NetworkRequestHandler* equipQueue = queue;
-    services.sendEquip = [equipQueue](Equipment::GearSlotType slot, std::int64_t uid) {
+    LaunchData* data = &parts.data;
+    services.sendEquip = [equipQueue, data](Equipment::GearSlotType slot, std::int64_t uid) {
         if (!equipQueue) return;
         // The local change stands whatever the server says.
         InventoryApi::Equip(static_cast<std::int32_t>(slot), uid)
+            .SetCallback([data](const InventoryApi::EquipResponse& reply) {
+                if (const Inventory* inventory = data->GetInventory())
+                    Analytics::Telemetry::Send("item_equipped", Analytics::ItemEquippedParams(*inventory, reply.sequenceId));
+            })
             .SetErrorHandler([](const GameApi::Request&, const GameApi::Response&) { return ErrorHandlerResult::Handled; })
             .Send(*equipQueue);
+    };
+    services.requests = queue;
+    services.gearUpgradeTelemetry = [](const Inventories::GearUpgradeEventData& event) {
+        Analytics::Telemetry::Send("gear_upgrade", Analytics::GearUpgradeParams(event));
+    };
+    services.gearFusionTelemetry = [](const Inventories::GearFusionEventData& event) {
+        Analytics::Telemetry::Send("gear_fusion", Analytics::GearFusionParams(event));
+    };
+    services.gearFusedAttribution = [](std::int64_t sequenceId, const std::string& tag, int tier) {
+        AppsFlyerController::GearFused(sequenceId, tag, tier);
     };
     services.saveLocalSettings = [localConfig = hooks.localConfig] { localConfig().Save(); };
     if (!parts.data.ApplyCatalogue(json, hooks.listAssets(), std::move(services))) return false;
@@ -182,12 +200,13 @@ bool ServerDataSteps::ProcessGameData(std::string_view json) {
     return true;
 }
 
-// Talents and the account kit come with their own areas; this applies what
-// the launch needs of the record.
+// The account kit comes with its own area; this applies what the launch
+// needs of the record.
 void ServerDataSteps::ProcessUserData(GameApi::DataObjects::UserData& userData) {
+    // Talents first: their equipment boost applies to the gear the inventory then equips.
+    parts.data.InitTalents(userData);
     if (Inventory* inventory = parts.data.GetInventory()) inventory->PopulateUserData(userData.Inventory);
     parts.data.BuildUnlockDisplayData(userData.ChapterProgression.Chapters);
-    parts.data.BuildTalents(userData);
     OfferToResumeOpenRun(userData.ChapterProgression);
     parts.rewards.SetPlayerLevelData(userData.Player.level);
     parts.data.SetAnalyticsId(userData.Vosk.AnalyticsId);

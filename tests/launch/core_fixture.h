@@ -5,7 +5,12 @@
 // Runtime::Reset, through the reset hooks each of those services registers.
 
 #include "devserver/dev_server.h"
+#include "engine/content/content.h"
 #include "engine/content/content_root.h"
+#include "engine/content/decode_context.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/type_builder.h"
+#include "engine/json/json.h"
 #include "engine/content/registry.h"
 #include "engine/engine_fixture.h"
 #include "engine/log/capture_sink.h"
@@ -71,6 +76,25 @@ protected:
     }
 
     bool Logged(Engine::Log::Level level, std::string_view text) const { return sink->Contains(level, text); }
+    // Gives a controller made in code the fields the loading scene authors
+    // (its list assets among them), as if the scene had made it.
+    static void ApplyLoadingSceneFields(Quor::GameController& controller) {
+        auto text = Engine::Content::ReadText(std::filesystem::path(QUOR_CONTENT_DIR) / "scenes/3.json");
+        ASSERT_TRUE(text);
+        auto scene = Engine::Json::Parse(*text, "scenes/3");
+        ASSERT_TRUE(scene);
+        for (const auto& object : (*scene)["objects"])
+            for (const auto& component : object.value("components", Engine::Json::Value::array()))
+                if (component.value("type", "") == "GameController") {
+                    Engine::Content::DecodeContext context("scenes/3");
+                    Engine::Content::FieldValues values;
+                    Engine::Content::TypeInfoOf<Quor::GameController>().DecodeFields(component, context, values, {"type"});
+                    Engine::Content::ApplyFields(values, &controller, nullptr);
+                    ASSERT_EQ(context.Errors(), 0);
+                    return;
+                }
+        FAIL() << "the loading scene authors no GameController";
+    }
     // Whether a launch against a server of this fixture skips the first play.
     bool markFirstPlayDone = true;
 

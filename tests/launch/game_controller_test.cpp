@@ -76,25 +76,6 @@ protected:
         ApplyLoadingSceneFields(controller);
         return controller;
     }
-    // Gives a controller made in code the fields the loading scene authors
-    // (its list assets among them), as if the scene had made it.
-    static void ApplyLoadingSceneFields(GameController& controller) {
-        auto text = Engine::Content::ReadText(std::filesystem::path(QUOR_CONTENT_DIR) / "scenes/3.json");
-        ASSERT_TRUE(text);
-        auto scene = Engine::Json::Parse(*text, "scenes/3");
-        ASSERT_TRUE(scene);
-        for (const auto& object : (*scene)["objects"])
-            for (const auto& component : object.value("components", Engine::Json::Value::array()))
-                if (component.value("type", "") == "GameController") {
-                    Engine::Content::DecodeContext context("scenes/3");
-                    Engine::Content::FieldValues values;
-                    Engine::Content::TypeInfoOf<GameController>().DecodeFields(component, context, values, {"type"});
-                    Engine::Content::ApplyFields(values, &controller, nullptr);
-                    ASSERT_EQ(context.Errors(), 0);
-                    return;
-                }
-        FAIL() << "the loading scene authors no GameController";
-    }
     UI::UiController& MakeUiRoot() {
         Engine::GameObject* root = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"));
         return *root->GetComponent<UI::UiController>();

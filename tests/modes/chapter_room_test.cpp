@@ -2,6 +2,7 @@
 // intro in the first room.
 
 #include "modes/chapter_fixture.h"
+#include "gameplay/i_starting_ability_screen.h"
 
 #include "engine/anim/animator.h"
 #include "engine/cutscene/cutscene_player.h"
@@ -119,6 +120,46 @@ TEST_F(ChapterRoomTest, AStartingAbilityTalentWithoutAScreenWarnsAndTheFightBegi
     ASSERT_TRUE(RunUntil(GameplayState::PostCombat));
     EXPECT_EQ(fights, 1);
     EXPECT_TRUE(sink.Contains(Engine::Log::Level::Warning, "No starting-ability screen"));
+}
+
+}  // namespace
+}  // namespace ModesTesting
+
+namespace ModesTesting {
+namespace {
+
+class CountingStartingAbilityScreen : public Engine::Component, public Quor::IStartingAbilityScreen {
+public:
+    void OpenStartingAbilityScreen() override { ++opened; }
+    int opened = 0;
+};
+
+// The starting-ability talent decides whether the choice screen opens after the intro.
+class StartingAbilityScreenTest : public ChapterRoomTest {
+protected:
+    void Play(int talentLevel) {
+        host.startingAbilityTalent = talentLevel;
+        screen = &Engine::GameObject::Create("StartingAbilityScreen").AddComponent<CountingStartingAbilityScreen>();
+        fight = Quor::GameplayEvents::FightBegan.Subscribe([this] { ++fights; });
+        Start(MakeChapter({Room()}));
+    }
+    CountingStartingAbilityScreen* screen = nullptr;
+    int fights = 0;
+    Engine::Subscription fight;
+};
+
+TEST_F(StartingAbilityScreenTest, AnOwnedTalentOpensTheScreenAndTheFightWaitsForTheChoice) {
+    Play(1);
+    EXPECT_FALSE(RunUntil(GameplayState::PostCombat, 300));
+    EXPECT_EQ(screen->opened, 1);
+    EXPECT_EQ(fights, 0);
+}
+
+TEST_F(StartingAbilityScreenTest, WithoutTheTalentTheFightBeginsAfterTheIntro) {
+    Play(0);
+    ASSERT_TRUE(RunUntil(GameplayState::PostCombat));
+    EXPECT_EQ(screen->opened, 0);
+    EXPECT_EQ(fights, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/event/multicast_event.h"
 #include "server/equipment/i_gear_inventory.h"
 #include "server/equipment/ordered_map.h"
+#include "server/inventory/gear_event_data.h"
 #include "server/inventory/gear_tables.h"
 
 #include <chrono>
@@ -21,6 +22,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Quor::GameApi::DataObjects {
@@ -29,6 +32,13 @@ namespace Inventories {
 struct InventoryModel;
 }
 }  // namespace Quor::GameApi::DataObjects
+
+namespace Quor::GameApi {
+class IRequestHandler;
+namespace Methods {
+class GearApi;
+}
+}  // namespace Quor::GameApi
 
 namespace Quor::Registries {
 class PlayerWeaponRegistry;
@@ -75,6 +85,13 @@ struct InventoryServices {
     std::function<void(Equipment::GearSlotType, std::int64_t)> sendEquip;
     // Saves the local settings after a local equip.
     std::function<void()> saveLocalSettings;
+    // The queue the upgrade, fusion and dismantle requests go through.
+    GameApi::IRequestHandler* requests = nullptr;
+    // Telemetry and the attribution service live above; each hook may be absent.
+    std::function<void(const Inventories::GearUpgradeEventData&)> gearUpgradeTelemetry;
+    std::function<void(const Inventories::GearFusionEventData&)> gearFusionTelemetry;
+    // (fusion sequence id, output tag or "" when not owned, output tier)
+    std::function<void(std::int64_t, const std::string&, int)> gearFusedAttribution;
 };
 
 class Inventory final : public Equipment::IGearInventory {
@@ -173,6 +190,15 @@ public:
     // Puts the item into the slot locally, then tells the server (no roll-back).
     void Equip(Equipment::GearSlotType slotType, const GearPtr& gear);
     void Equip(Equipment::GearSlotType slotType, std::int64_t uid) { Equip(slotType, GetGear(uid)); }
+    // Each pair in order.
+    void Equip(const std::vector<std::pair<Equipment::GearSlotType, std::int64_t>>& items);
+
+    // Server operations: nothing changes until the answer, which is applied
+    // with the catalogue's figures; a refusal reaches the default handler.
+    void UpgradeGear(const Equipment::IUpgradeable& item);
+    void UpgradeGear(std::int64_t gearId);
+    void FuseGear(const std::vector<std::int64_t>& fusibleIds);
+    void DismantleGear(std::int64_t gearId);
 
     // Energy (the start-chapter energy's cap and period apply to every id).
     int GetUncappedEnergyGainedFromRegenEpoch(const GameApi::DataObjects::EnergyResourceModel& held,
@@ -212,6 +238,14 @@ public:
         return startChapterEnergy ? &*startChapterEnergy : nullptr;
     }
 
+    // The answers' effects, applied by the operations' callbacks.
+    void ApplyUpgrade(std::int64_t gearId, std::int64_t sequenceId);
+    void ApplyFusion(const std::vector<std::int64_t>& fusibleIds,
+                     const std::shared_ptr<GameApi::DataObjects::GearResourceModel>& output,
+                     const std::vector<std::shared_ptr<GameApi::DataObjects::CurrencyResourceModel>>& refund,
+                     std::int64_t sequenceId);
+    void ApplyDismantle(std::int64_t gearId);
+
 private:
     void ScheduleResourcesUpdated() { resourcesUpdatePending = true; }
     void ScheduleInventoryChanged() { inventoryUpdatePending = true; }
@@ -239,6 +273,8 @@ private:
     OrderedMap<int, std::unique_ptr<Slot>> slots;
     std::optional<GameApi::DataObjects::Resources::EnergyResource> startChapterEnergy;
     std::optional<std::uint64_t> frameHookId;
+    // Answers that arrive after this inventory is gone find it expired.
+    std::shared_ptr<Inventory*> self = std::make_shared<Inventory*>(this);
 };
 
 }  // namespace Quor

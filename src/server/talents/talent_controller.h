@@ -1,77 +1,82 @@
 #pragma once
-// The player's talents as far as the run reads them: TalentConfig, the
-// authored talent definitions (server id, kind, highest level this client
-// applies); TalentData, the lookup built from it; TalentController, the
-// talents the player record says are owned, with their levels.
-//
-// A talent's attribute changes, its texts and purchases come with the talent
-// screens; this is the lookup the chapter mode needs (the starting-ability
-// talent).
+// TalentController: the talents the player owns, the purchase count (the sum
+// of the owned levels) and purchases. The server picks the talent a purchase
+// raises; the price is the next entry of the catalogue's price list, paid
+// locally when the answer arrives. One per catalogue download.
 
-#include "core/local_config/talent_type.h"
-#include "engine/content/content_fwd.h"
-#include "engine/content/data_asset.h"
+#include "engine/event/multicast_event.h"
+#include "server/data/catalogue_settings.h"
+#include "server/talents/base_talent.h"
 
+#include <functional>
 #include <map>
-#include <vector>
+#include <memory>
 
-namespace Quor::GameApi::DataObjects {
+namespace Quor {
+class BrakkAttributes;
+class Inventory;
+}  // namespace Quor
+
+namespace Quor::GameApi {
+class IRequestHandler;
+namespace DataObjects {
 class GameData;
 class UserData;
-}  // namespace Quor::GameApi::DataObjects
+}  // namespace DataObjects
+}  // namespace Quor::GameApi
 
 namespace Quor::Talents {
 
-class TalentConfig : public Engine::DataAsset {
-public:
-    struct TalentDataEntry {
-        int id = 0;  // the talent's id, as the server names it
-        TalentType type = TalentType::None;
-        int limit = 0;  // the highest level this client applies
-        static void Describe(Engine::Content::TypeBuilder<TalentDataEntry>& type);
-    };
-
-    std::vector<TalentDataEntry> talentData;
-    static void Describe(Engine::Content::TypeBuilder<TalentConfig>& type);
-};
-
-class TalentData {
-public:
-    // A type or an id that occurs twice is an authoring error: logged, the first kept.
-    explicit TalentData(const TalentConfig& config);
-
-    // None (after the error "Unhandled talent type: {0}" with the id) for an unknown id.
-    TalentType GetTalentType(int id) const;
-    // 0 (after "Unhandled talent type: {0}" with the type's name) for a type the asset lacks.
-    int GetLimit(TalentType type) const;
-    int GetId(TalentType type) const;
-
-private:
-    std::map<TalentType, TalentConfig::TalentDataEntry> talentDataByType;
-    std::map<int, TalentConfig::TalentDataEntry> talentDataById;
+// What the controller works with; any of them may be absent.
+struct TalentServices {
+    const TalentData* talentData = nullptr;
+    BrakkAttributes* attributes = nullptr;
+    Inventory* inventory = nullptr;
+    GameApi::IRequestHandler* requests = nullptr;
 };
 
 class TalentController {
 public:
+    Engine::MulticastEvent<TalentType> TalentGained;
+
     // Keeps the catalogue's talent settings; no talents yet.
-    explicit TalentController(const GameApi::DataObjects::GameData& gameData);
+    TalentController(const GameApi::DataObjects::GameData& gameData, TalentServices services);
+    ~TalentController();
+    TalentController(const TalentController&) = delete;
+    TalentController& operator=(const TalentController&) = delete;
 
     // Applies the record's owned talents in order: each adds its level to
-    // TalentCount and sets that talent's level (clamped to 0 ... its limit);
-    // an id whose type is not a talent kind logs "Unhandled talent type: {0}".
-    void Init(const GameApi::DataObjects::UserData& userData, const TalentData& talentData);
+    // TalentCount and sets that talent's level.
+    void Init(const GameApi::DataObjects::UserData& userData);
 
     // The owned level; 0 when the talent is not owned.
     int GetTalentLevel(TalentType type) const;
-    // The sum of the record's talent levels: the purchases made so far.
     int TalentCount() const { return talentCount; }
-    // The catalogue's price list length: how many purchases there can be.
-    int PurchaseLimit() const { return purchaseLimit; }
+
+    // At the catalogue's max_level; an id the catalogue does not list counts as maxed.
+    bool IsMaxLevel(int id, int level) const;
+    bool IsMaxLevel(TalentType type, int level) const;
+    bool IsTalentMaxLevel(TalentType type) const;
+    bool IsTalentMaxLevel(int id) const;
+
+    bool IsAtMaxTalentPurchases() const;
+    // The next purchase's price; 0 once the price list is used up.
+    int GetCurrentTalentGoldCost() const;
+    bool CanAffordTalentPurchase() const;
+    // Sends the purchase when one is left and affordable; callback runs after TalentGained.
+    void PurchaseRandomTalent(std::function<void(TalentType)> callback = nullptr);
+    // The purchase answer's effect: pays, counts and raises the named talent.
+    void ApplyPurchase(int talentId, const std::function<void(TalentType)>& callback);
 
 private:
-    std::map<TalentType, int> talentDictionary;  // kind -> level
+    void SetTalentLevel(TalentType type, int level);
+
+    std::map<TalentType, std::unique_ptr<BaseTalent>> talentDictionary;
+    GameApi::DataObjects::Talents::TalentConfig talentConfig;
+    TalentServices services;
     int talentCount = 0;
-    int purchaseLimit = 0;
+    // Answers that arrive after this controller is gone find it expired.
+    std::shared_ptr<TalentController*> self = std::make_shared<TalentController*>(this);
 };
 
 }  // namespace Quor::Talents

@@ -1,4 +1,4 @@
-#include "gameplay/ability_attribute_modifier.h"
+#include "server/data/ability_attribute_modifier.h"
 
 #include "engine/content/type_builder.h"
 

@@ -2,7 +2,8 @@
 // The stat-change units of the run abilities and the talents: an
 // (attribute, mod type, amount) record, and the plus form that a room cleared
 // without a hit grants again, up to its cap. Authored in the ability
-// configuration, applied by the abilities of the combat model.
+// configuration and the talent table, applied by the abilities of the combat
+// model and by the talents to the hero attribute table.
 
 #include "engine/content/content_fwd.h"
 #include "server/data/combatant_attributes.h"
