@@ -672,10 +672,21 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     glm::vec3 away = Flat(at - enemy);
     const float distance = glm::length(away);
     if (LoiterUnhurtTooLong(*hero)) {
+        // Every other time, with no enemy in its weapon's reach, the hero
+        // stands instead: enemies that keep their distance (mortars, shooters
+        // backing off) land their shots on a still hero, and it has none to fire at.
+        Quor::Combat::Combatant* fighter = hero->GetCombatant();
+        const float range = fighter ? fighter->GetCombatAttributeWithCurrentWeapon(
+                                          Quor::Combat::CombatantAttributes::WeaponRange)
+                                    : 0.0f;
+        if (loiterContactRound % 2 == 1 && distance > range) {
+            ReleaseStick();
+            return;
+        }
         // Each time another enemy: the nearest may be the one that cannot reach.
         Quor::GameplayController* gameplay = Gameplay();
         const std::size_t count = gameplay ? gameplay->CombatEnemyCount() : 0;
-        Quor::Combat::ICombatEnemy* other = count > 0 ? gameplay->CombatEnemyAt(loiterContactRound % count) : nullptr;
+        Quor::Combat::ICombatEnemy* other = count > 0 ? gameplay->CombatEnemyAt(loiterContactRound / 2 % count) : nullptr;
         WalkToward(other ? other->CombatPosition() : enemy);
         return;
     }
