@@ -110,8 +110,10 @@ private:
     bool SawInto(const Quor::PlayerController& hero, glm::vec3 enemy);
     void TraceChainsawCatch(const Quor::PlayerController& hero);
     // --- Finishers (bot_finisher.cpp) ------------------------------------------
-    // Walks the hero into the nearest staggered enemy in reach whose finisher
-    // it would get; the moving hero starts the move itself. True when it steered.
+    // Walks the hero into the nearest staggered enemy it can reach before its
+    // finisher window closes, and while berserk into the nearest enemy that is
+    // no boss, whose finisher it would get; the moving hero starts the move
+    // itself. True when it steered.
     bool WalkIntoStaggered(const Quor::PlayerController& hero);
     // The way to a staggered enemy this far off is short enough for what is left of its window.
     static bool InFinisherWindow(const Quor::AI::EnemyController& enemy, float distance);

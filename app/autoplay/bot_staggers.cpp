@@ -23,7 +23,6 @@ StaggerWatch::StaggerWatch(std::vector<std::string>& lines, const int& roomNow) 
 }
 
 void StaggerWatch::OnStaggered(Quor::AI::EnemyController& enemy) {
-    ++staggers;
     open.erase(std::remove_if(open.begin(), open.end(), [](const auto& ref) { return !ref.Get(); }), open.end());
     open.push_back(&enemy);
 }
@@ -36,7 +35,6 @@ void StaggerWatch::OnDeath(const Quor::AI::EnemyController& enemy) {
     const Quor::PlayerController* hero = gameplay ? gameplay->Player() : nullptr;
     // Finished by a finisher, or sawn by the chainsaw (which takes a staggered enemy at once).
     if (enemy.IsFenwoKill() || (hero && hero->IsChainsaw())) return;
-    ++lapsed;
     const float distance = hero ? glm::distance(hero->GetTransform().Position(), enemy.GetTransform().Position()) : -1.0f;
     trace.push_back(fmt::format("room {0}: a finisher window lapsed {1:.1f} away", room, distance));
 }
