@@ -381,16 +381,12 @@ bool AutoplayBot::PickLevelUpCard() {
     auto* screen = FindLive<Quor::UI::LevelUpSlotScreen>();
     if (!screen) return false;
     if (answeredLevelUp.Get() == screen || screen->Closing() || !screen->SpinCompleted()) return true;
-    std::vector<Quor::UI::AbilitySelectCard*> cards;
-    screen->GetGameObject().GetComponentsInChildren<Quor::UI::AbilitySelectCard>(cards);
-    Quor::UI::AbilitySelectCard* first = nullptr;
-    for (Quor::UI::AbilitySelectCard* card : cards)
-        if (!first || card->SelectionIndex() < first->SelectionIndex()) first = card;
-    Engine::UI::Button* button = first ? first->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
+    Quor::UI::AbilitySelectCard* chosen = ChooseCard(*screen);
+    Engine::UI::Button* button = chosen ? chosen->GetGameObject().GetComponent<Engine::UI::Button>() : nullptr;
     if (button && button->Click()) {
         answeredLevelUp = screen;
         trace.push_back(fmt::format("room {0}: {1} card taken: {2}", room,
-                                    screen->IsStartingAbility() ? "starting" : "level-up", first->AbilityName()));
+                                    screen->IsStartingAbility() ? "starting" : "level-up", chosen->AbilityName()));
     }
     return true;
 }
@@ -512,6 +508,7 @@ void AutoplayBot::MoveHero() {
     TraceChainsawCatch(*hero);
 
     if (state == GameplayState::LevelComplete) {
+        if (WalkToHealthPickup(*hero, false)) return;
         std::vector<Quor::LevelPieces::LevelExit*> exits;
         Engine::World::Get().FindObjectsOfType(exits);
         for (Quor::LevelPieces::LevelExit* exit : exits) {
@@ -537,6 +534,7 @@ void AutoplayBot::MoveHero() {
     }
     if (state == GameplayState::InCombat && WalkIntoStaggered(*hero)) return;
     if (state == GameplayState::InCombat && !hero->IsChainsaw() && !FallingHere() && WalkToPowerUp()) return;
+    if (state == GameplayState::InCombat && !hero->IsChainsaw() && WalkToHealthPickup(*hero, true)) return;
     if (nearest) {
         const glm::vec3 target = nearest->CombatPosition();
         if (SawInto(*hero, target)) return;
@@ -544,6 +542,7 @@ void AutoplayBot::MoveHero() {
             LoiterNear(target);
             return;
         }
+        if (state == GameplayState::InCombat && DodgeShots(*hero)) return;
         Quor::Combat::Combatant* fighter = hero->GetCombatant();
         const float range = fighter ? fighter->GetCombatAttributeWithCurrentWeapon(
                                           Quor::Combat::CombatantAttributes::WeaponRange)
@@ -673,10 +672,21 @@ void AutoplayBot::LoiterNear(glm::vec3 enemy) {
     glm::vec3 away = Flat(at - enemy);
     const float distance = glm::length(away);
     if (LoiterUnhurtTooLong(*hero)) {
+        // Every other time, with no enemy in its weapon's reach, the hero
+        // stands instead: enemies that keep their distance (mortars, shooters
+        // backing off) land their shots on a still hero, and it has none to fire at.
+        Quor::Combat::Combatant* fighter = hero->GetCombatant();
+        const float range = fighter ? fighter->GetCombatAttributeWithCurrentWeapon(
+                                          Quor::Combat::CombatantAttributes::WeaponRange)
+                                    : 0.0f;
+        if (loiterContactRound % 2 == 1 && distance > range) {
+            ReleaseStick();
+            return;
+        }
         // Each time another enemy: the nearest may be the one that cannot reach.
         Quor::GameplayController* gameplay = Gameplay();
         const std::size_t count = gameplay ? gameplay->CombatEnemyCount() : 0;
-        Quor::Combat::ICombatEnemy* other = count > 0 ? gameplay->CombatEnemyAt(loiterContactRound % count) : nullptr;
+        Quor::Combat::ICombatEnemy* other = count > 0 ? gameplay->CombatEnemyAt(loiterContactRound / 2 % count) : nullptr;
         WalkToward(other ? other->CombatPosition() : enemy);
         return;
     }

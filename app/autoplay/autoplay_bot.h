@@ -9,6 +9,7 @@
 
 #include "autoplay_script.h"
 #include "bot_foes.h"
+#include "bot_staggers.h"
 #include "room_map.h"
 
 #include "engine/event/subscription.h"
@@ -34,6 +35,10 @@ class EnemyController;
 }
 namespace Quor::Weapons::Launchers {
 class Launcher;
+}
+namespace Quor::UI {
+class AbilitySelectCard;
+class LevelUpSlotScreen;
 }
 namespace Quor::UI::NpcEncounters {
 class GizmetMenu;
@@ -105,9 +110,13 @@ private:
     bool SawInto(const Quor::PlayerController& hero, glm::vec3 enemy);
     void TraceChainsawCatch(const Quor::PlayerController& hero);
     // --- Finishers (bot_finisher.cpp) ------------------------------------------
-    // Walks the hero into the nearest staggered enemy in reach whose finisher
-    // it would get; the moving hero starts the move itself. True when it steered.
+    // Walks the hero into the nearest staggered enemy it can reach before its
+    // finisher window closes, and while berserk into the nearest enemy that is
+    // no boss, whose finisher it would get; the moving hero starts the move
+    // itself. True when it steered.
     bool WalkIntoStaggered(const Quor::PlayerController& hero);
+    // The way to a staggered enemy this far off is short enough for what is left of its window.
+    static bool InFinisherWindow(const Quor::AI::EnemyController& enemy, float distance);
     // From the death notification: counts the enemies that die in a finisher.
     void NoteFinisherDeath(const Quor::AI::EnemyController& enemy);
     // Reads the finisher's start and end from the hero (nullptr: none about)
@@ -117,6 +126,13 @@ private:
     int finisherDeaths = 0;
     int finisherDeathsAtStart = 0;
     // --- end of finishers --------------------------------------------------------
+    // The level-up card to take (bot_cards.cpp).
+    static Quor::UI::AbilitySelectCard* ChooseCard(Quor::UI::LevelUpSlotScreen& screen);
+    // Walks a hurt hero over a heal lying in the room (bot_pickups.cpp); in
+    // the fight only when that is safe. True when it steered.
+    bool WalkToHealthPickup(Quor::PlayerController& hero, bool inFight);
+    // Steps off the line of an enemy shot about to land (bot_dodge.cpp); true when it steered.
+    bool DodgeShots(const Quor::PlayerController& hero);
 
     // A kite that has run kLongKiteFrames without the room opening up: the
     // enemies keep pace, so the hero stands and fires a while instead.
@@ -234,6 +250,7 @@ private:
     Engine::Subscription deathSubscription;
     Engine::Subscription heroDeathSubscription;
     FoeWatch foes;  // bot_foes.cpp
+    StaggerWatch staggers{trace, room};  // bot_staggers.cpp
 };
 
 }  // namespace QuorApp::Autoplay

@@ -29,8 +29,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
+    // The scripts' seed: one at which every script meets what the checks below
+    // expect. A finisher window opens on about one kill in twenty (the grunts'
+    // own 5 in 100 and the run's finisher points), and the bot takes every one
+    // it can reach in time, so a seed whose rolls open none in one of the
+    // processes plays well and still has no finisher to show.
+    static constexpr const char* kScriptSeed = "12";
+
     E2eTesting::QuorRun Play(const std::string& script, const std::string& dataFolder = "data",
-                             const std::string& seed = "1", const std::vector<std::string>& more = {}) {
+                             const std::string& seed = kScriptSeed, const std::vector<std::string>& more = {}) {
         fs::create_directories(root / dataFolder);
         std::vector<std::string> args = {"--autoplay", "--script", script, "--seed", seed,
                                          "--data-dir", (root / dataFolder).string()};
@@ -69,11 +76,13 @@ void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines
 // --- Finishers and the chainsaw ------------------------------------------------
 // Every script plays a run through the room whose chainsaw power-up the bot
 // walks to (the first play ends in it, and so does each chapter run that gets
-// that far), and its grunts stagger often enough that the bot walks into one:
-// each trace holds a finisher that killed and a chainsaw catch.
+// that far), and at the scripts' seed a finisher window opens in each
+// process: each trace holds a finisher that killed and a chainsaw catch, and
+// no window the bot let lapse (it goes for every one it can reach in time).
 void ExpectAFinisherKillAndAChainsawCatch(const std::string& trace) {
     EXPECT_NE(trace.find(": finisher kill"), std::string::npos) << trace;
     EXPECT_NE(trace.find(": chainsaw caught an enemy"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(": a finisher window lapsed"), std::string::npos) << trace;
 }
 // --- end of finishers and the chainsaw ------------------------------------------
 

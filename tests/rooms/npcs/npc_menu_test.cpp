@@ -44,11 +44,11 @@ using Quor::UI::NpcEncounters::GizmetMenu;
 class NpcMenuTest : public NpcsFixture {
 protected:
     static constexpr int kInitialHealth = 250;
-    // The authored hero has 1500: the menus' numbers below assume an initial maximum of 250.
+    // The authored hero has 600: the menus' numbers below assume an initial maximum of 250.
     void BeforeEnteringArena() override {
         loadout->HeroAttributes()->DecreaseCombatAttribute(Quor::Combat::CombatantAttributes::MaxHealth,
                                                            Quor::Combat::CombatantAttributeModType::Flat,
-                                                           1500.0f - static_cast<float>(kInitialHealth));
+                                                           600.0f - static_cast<float>(kInitialHealth));
     }
     void SetUp() override {
         NpcsFixture::SetUp();
