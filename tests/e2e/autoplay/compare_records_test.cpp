@@ -7,6 +7,7 @@
 #include "launch/unlock_display_data.h"
 #include "levels/level_sequence.h"
 #include "server/data/user_data.h"
+#include "server/data/utc_clock.h"
 #include "server/registries/entity_list_assets.h"
 #include "server/data/server_fixture.h"
 
@@ -63,13 +64,13 @@ protected:
         auto& inventory = server.Inventory;
         inventory.currencies = {std::make_shared<CurrencyResourceModel>(kGold, std::int64_t{500}),
                                 std::make_shared<CurrencyResourceModel>(kGems, std::int64_t{7})};
-        inventory.energies = {std::make_shared<EnergyResourceModel>(kEnergy, 20, 0)};
+        inventory.energies = {std::make_shared<EnergyResourceModel>(kEnergy, energyAmount, energyStamp)};
         inventory.weapons = {QuorTest::Gear<WeaponResourceModel>(kRifle, 11, 1, 1)};
         inventory.equipment = {QuorTest::Gear<EquipmentResourceModel>(kHelmet, 12, 1, 1)};
         server.ChapterProgression.Chapters = {Stats(2, 1, 5)};
 
         for (const auto& currency : inventory.currencies) client->AddResource(currency->Copy());
-        client->AddResource(std::make_shared<EnergyResourceModel>(kEnergy, 20, 0));
+        client->AddResource(std::make_shared<EnergyResourceModel>(kEnergy, energyAmount, energyStamp));
         client->AddResource(QuorTest::Gear<WeaponResourceModel>(kRifle, 11, 1, 1));
         client->AddResource(QuorTest::Gear<EquipmentResourceModel>(kHelmet, 12, 1, 1));
         client->FlushPendingEvents();
@@ -84,6 +85,9 @@ public:  // the cases below change either side through a reference to the fixtur
     std::unique_ptr<QuorTest::Services> services;
     std::unique_ptr<Inventory> client;
     UserData server;
+    // The energy both sides hold, at its regeneration stamp (UTC ticks).
+    int energyAmount = 20;
+    std::int64_t energyStamp = 0;
 };
 
 TEST_F(RecordsCheckTest, AgreeingRecordsReportNothing) { EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{}); }
@@ -133,6 +137,24 @@ TEST_F(RecordsCheckTest, EachDifferenceIsReportedAloneAndByName) {
         c.change(*this);
         EXPECT_EQ(Compare(c.clientStats), c.expected);
     }
+}
+
+// The server keeps an energy as it stood at its regeneration stamp, the
+// client counts the points regenerated since: 13 minutes after a stamp at 15
+// of 20 (one point per 12 minutes) both hold 16, and one point apart is still
+// a difference, named with the server's regenerated amount.
+TEST_F(RecordsCheckTest, AnEnergyIsComparedAsBothSidesRegenerateItAtOneInstant) {
+    const std::int64_t stamp = UtcClock::NowTicks() - 13 * UtcClock::TicksPerMinute;
+    energyAmount = 15;
+    energyStamp = stamp;
+    SetUp();
+    ASSERT_NE(client->StartChapterEnergy(), nullptr);
+    ASSERT_EQ(client->GetResourceCount(kEnergy), 16) << client->StartChapterEnergy()->regenMinutes << " "
+                                                    << client->StartChapterEnergy()->regenCap;
+    EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{});
+
+    server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, 14, stamp);
+    EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{"energy 20: server 15, client 16"});
 }
 
 // A chapter the server has statistics of and the client lacks is named.
