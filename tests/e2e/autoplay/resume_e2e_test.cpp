@@ -164,7 +164,7 @@ TEST_F(AutoplayResumeTest, ARunKilledBeforeItsLastExitIsWonOnResumeWithItsLootGr
 // bounds, and runs clean under the sanitizers.
 struct StoredValue {
     const char* name;
-    std::function<void(nlohmann::json& progress)> write;
+    std::function<void(nlohmann::json& run)> write;  // the open run, its progress within
     bool outOfBounds;  // false: within the int range, only the run's own sums must not overflow
 };
 
@@ -172,9 +172,9 @@ class AutoplayResumeBoundsTest : public AutoplayResumeTest, public ::testing::Wi
 
 TEST_P(AutoplayResumeBoundsTest, AResumeFromAValueBeyondItsBoundPlaysCleanly) {
     nlohmann::json record = LeaveARunOpen();
-    nlohmann::json& progress = record["chapter_progression"]["current_run"]["progress"];
-    GetParam().write(progress);
-    progress["play_time"] = 30;
+    nlohmann::json& run = record["chapter_progression"]["current_run"];
+    GetParam().write(run);
+    run["progress"]["play_time"] = 30;
     StoredPlayer(root / "data").Save(record);
 
     const E2eTesting::QuorRun resumed = Play("resume", "resumed");
@@ -194,13 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
     StoredValues, AutoplayResumeBoundsTest,
     ::testing::Values(
         StoredValue{"DamageModifier",
-                    [](nlohmann::json& p) {
-                        p["stat_mods"] = {{{"stat_type", 1}, {"mod_type", 3}, {"amount", 3.4e38}}};
+                    [](nlohmann::json& run) {
+                        run["progress"]["stat_mods"] = {{{"stat_type", 1}, {"mod_type", 3}, {"amount", 3.4e38}}};
                     },
                     true},
-        StoredValue{"Stage", [](nlohmann::json& p) { p["stage"] = kMaxInt32; }, true},
-        StoredValue{"Experience", [](nlohmann::json& p) { p["brakk_xp"] = kMaxInt32; }, false},
-        StoredValue{"RunLevel", [](nlohmann::json& p) { p["brakk_level"] = kMaxInt32; }, true}),
+        // Held to the chapter's rooms, every room is complete: the run is won
+        // at once with what its save claimed (here one unit of its first
+        // currency, as a real last room's save would hold loot).
+        StoredValue{"Stage",
+                    [](nlohmann::json& run) {
+                        run["progress"]["stage"] = kMaxInt32;
+                        for (const auto& most : run["max_loot"])
+                            if (!most.contains("uid")) {
+                                run["progress"]["loot"] = {{{"rid", most["rid"]}, {"amount", 1}}};
+                                break;
+                            }
+                    },
+                    true},
+        StoredValue{"Experience", [](nlohmann::json& run) { run["progress"]["brakk_xp"] = kMaxInt32; }, false},
+        StoredValue{"RunLevel", [](nlohmann::json& run) { run["progress"]["brakk_level"] = kMaxInt32; }, true}),
     [](const ::testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.name); });
 
 }  // namespace
