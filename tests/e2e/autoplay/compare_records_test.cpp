@@ -11,6 +11,7 @@
 #include "server/registries/entity_list_assets.h"
 #include "server/data/server_fixture.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,7 +115,10 @@ TEST_F(RecordsCheckTest, EachDifferenceIsReportedAloneAndByName) {
          [](RecordsCheckTest& t) { t.server.Inventory.currencies[1] = std::make_shared<CurrencyResourceModel>(kGems, std::int64_t{8}); },
          Stats(2, 1, 5), {"currency 3: server 8, client 7"}},
         {"an energy",
-         [](RecordsCheckTest& t) { t.server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, 19, 0); },
+         // Stamped now, so it regenerates nothing by the time of the check.
+         [](RecordsCheckTest& t) {
+             t.server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, 19, UtcClock::NowTicks());
+         },
          Stats(2, 1, 5), {"energy 20: server 19, client 20"}},
         // One item more on one side is that item and, with it, the count.
         {"a gear item on the server only",
@@ -141,20 +145,24 @@ TEST_F(RecordsCheckTest, EachDifferenceIsReportedAloneAndByName) {
 
 // The server keeps an energy as it stood at its regeneration stamp, the
 // client counts the points regenerated since: 13 minutes after a stamp at 15
-// of 20 (one point per 12 minutes) both hold 16, and one point apart is still
-// a difference, named with the server's regenerated amount.
+// of 20 both sides hold the same regenerated amount, above the stored 15.
+// A server record stamped now regenerates nothing: one below the client's
+// count is a difference, named with the server's amount.
 TEST_F(RecordsCheckTest, AnEnergyIsComparedAsBothSidesRegenerateItAtOneInstant) {
-    const std::int64_t stamp = UtcClock::NowTicks() - 13 * UtcClock::TicksPerMinute;
-    energyAmount = 15;
-    energyStamp = stamp;
-    SetUp();
-    ASSERT_NE(client->StartChapterEnergy(), nullptr);
-    ASSERT_EQ(client->GetResourceCount(kEnergy), 16) << client->StartChapterEnergy()->regenMinutes << " "
-                                                    << client->StartChapterEnergy()->regenCap;
+    // The client as a launch fills it from this very record.
+    server.Inventory.energies = {std::make_shared<EnergyResourceModel>(
+        kEnergy, 15, UtcClock::NowTicks() - 13 * UtcClock::TicksPerMinute)};
+    client = services->MakeInventory();
+    client->PopulateUserData(server.Inventory);
+    client->FlushPendingEvents();
+    const std::int64_t held = client->GetResourceCount(kEnergy);
+    ASSERT_EQ(held, 16) << "the client counts what regenerated since the stamp";
     EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{});
 
-    server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, 14, stamp);
-    EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{"energy 20: server 15, client 16"});
+    server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, static_cast<int>(held) - 1,
+                                                                         UtcClock::NowTicks());
+    EXPECT_EQ(Compare(Stats(2, 1, 5)),
+              std::vector<std::string>{fmt::format("energy 20: server {0}, client {1}", held - 1, held)});
 }
 
 // A chapter the server has statistics of and the client lacks is named.
