@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"RunLevelBeyondTheTable", [](auto& p) { p.BrakkLevel = kMaxInt; }, "run level 2147483647 -> 4"},
         BoundCase{"NegativeExperience", [](auto& p) { p.BrakkExperience = -1; }, "experience -1 -> 0"},
         BoundCase{"LargestDamageModifier",
-                  [](auto& p) { p.StatModifiers = {{1, 3, 3.4e38f}}; }, "stat modifier 0 3.4e+38 -> 1e+06"},
+                  [](auto& p) { p.StatModifiers = {{1, 3, 3.4e38f}}; }, "stat modifier 0 3.4e+38 -> 1"},
         BoundCase{"ModifierNotANumber",
                   [](auto& p) { p.StatModifiers = {{1, 1, 1.0f}, {16, 2, std::numeric_limits<float>::quiet_NaN()}}; },
                   "stat modifier 1 nan -> 0"},
