@@ -42,6 +42,19 @@ double FloatOf(const BodyReader& reader, const char* key) {
     return value;
 }
 
+// The modifier kinds (flat, percent, multiplier) and the largest amount a
+// run's modifier may carry: far above any a run grants, and low enough that
+// the hero's totals stay finite when the client applies it on a resume.
+constexpr std::int32_t kFlat = 1;
+constexpr std::int32_t kMultiplier = 3;
+constexpr double kMaxModifierAmount = 1.0e6;
+
+double ModifierAmountOf(const BodyReader& reader) {
+    const double value = FloatOf(reader, "amount");
+    if (std::fabs(value) > kMaxModifierAmount) Refuse("Parameter 'amount' is out of range");
+    return value;
+}
+
 // A member of a loot model, kept only when present (the client reads a
 // missing one as its default) and only in the width the client reads it in.
 void KeepMember(const BodyReader& reader, const nlohmann::json& model, const char* key, bool is32,
@@ -138,8 +151,8 @@ nlohmann::json ReadChapterProgress(const nlohmann::json& progress, const Catalog
     for (std::size_t i = 0; i < gained.size(); ++i) {
         const BodyReader modifier(ObjectAt(gained, i, "stat_mods"));
         modifiers.push_back({{"stat_type", modifier.Int32("stat_type")},
-                             {"mod_type", modifier.Int32("mod_type")},
-                             {"amount", FloatOf(modifier, "amount")}});
+                             {"mod_type", modifier.Int32InRange("mod_type", kFlat, kMultiplier)},
+                             {"amount", ModifierAmountOf(modifier)}});
     }
     kept["stat_mods"] = std::move(modifiers);
     return kept;

@@ -5,6 +5,8 @@
 #include "server/data/user_data.h"
 #include "server/equipment/gear_types.h"
 #include "server/equipment/i_equippable.h"
+#include "server/data/utc_clock.h"
+#include "server/inventory/energy_regeneration.h"
 #include "server/inventory/inventory.h"
 
 #include <fmt/core.h>
@@ -14,6 +16,19 @@
 #include <set>
 
 namespace QuorApp::Autoplay {
+
+namespace {
+
+// The server's energy record as the client's rules regenerate it at this instant.
+std::int64_t RegeneratedNow(const Quor::GameApi::DataObjects::EnergyResourceModel& energy, const Quor::Inventory& client) {
+    const auto* rules = client.StartChapterEnergy();
+    if (!rules) return energy.amount;
+    namespace Regeneration = Quor::Inventories::EnergyRegeneration;
+    return Regeneration::CurrentAmount(energy.amount, energy.regenEpoch, Quor::GameApi::DataObjects::UtcClock::NowTicks(),
+                                       Regeneration::Rules{rules->regenCap, rules->regenMinutes});
+}
+
+}  // namespace
 
 std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserData& server,
                                         const Quor::Inventory& client, const Quor::UI::UnlockDisplayData* chapters) {
@@ -27,9 +42,16 @@ std::vector<std::string> CompareRecords(const Quor::GameApi::DataObjects::UserDa
     }
     for (const auto& energy : inventory.energies) {
         if (!energy) continue;
+        // The server stores an energy as it was at its regeneration stamp; the
+        // client counts what has regenerated since. Both are taken at the
+        // instant the client reads: the server's record regenerated to just
+        // before and just after that read brackets it, as regeneration never
+        // goes down.
+        const std::int64_t before = RegeneratedNow(*energy, client);
         const std::int64_t held = client.GetResourceCount(energy->rid);
-        if (held != energy->amount)
-            differences.push_back(fmt::format("energy {0}: server {1}, client {2}", energy->rid, energy->amount, held));
+        const std::int64_t after = RegeneratedNow(*energy, client);
+        if (held < before || held > after)
+            differences.push_back(fmt::format("energy {0}: server {1}, client {2}", energy->rid, before, held));
     }
     std::size_t serverGear = 0;
     auto checkGear = [&](const auto& list) {

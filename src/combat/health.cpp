@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Quor::Combat {
 
@@ -21,7 +23,13 @@ using Utils::QuorMath;
 
 namespace {
 // Fractions of the maximum changes are taken in single precision and cut toward zero.
-int Truncate(float value) { return static_cast<int>(std::trunc(value)); }
+// Saturated: a maximum scaled by a modifier no run grants still gives an int.
+int Truncate(float value) { return QuorMath::TruncateToInt(value); }
+// a + b held to the int range.
+int SaturatingSum(int a, std::int64_t b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 }  // namespace
 
 Health::Health() = default;
@@ -72,6 +80,8 @@ void Health::Setup(IHealthDataProvider& provider) {
     currentArmor = data.initialArmor;
     initialMaxHealth = maxHealth = data.maxHealth;
     currentHealth = data.initialHealth < 0 ? maxHealth : data.initialHealth;
+    // A saved run's health above the maximum (a record from outside) is held to it.
+    if (maxHealth > 0) currentHealth = std::min(currentHealth, maxHealth);
     // A provider whose maximum is not known yet (the hero gets its gear's
     // health after its first frame) has not died of it.
     if (currentHealth <= 0 && maxHealth > 0) TryDying();
@@ -147,7 +157,7 @@ void Health::ApplyHit(CombatDamage& hit) {
 
 int Health::ApplyArmorAbsorb(int damage) {
     if (currentArmor <= 0) return 0;
-    int absorb = static_cast<int>(std::ceil(damagePercentAbsorbed * static_cast<float>(damage)));
+    int absorb = QuorMath::CeilToInt(damagePercentAbsorbed * static_cast<float>(damage));
     if (absorb <= 0) return absorb;
     int taken = std::clamp(absorb, 0, currentArmor);
     currentArmor -= taken;
@@ -161,7 +171,7 @@ int Health::ApplyArmorAbsorb(int damage) {
 
 void Health::Heal(int amount) {
     if (amount <= 0) return;
-    currentHealth = std::min(currentHealth + amount, maxHealth);
+    currentHealth = static_cast<int>(std::min<std::int64_t>(std::int64_t{currentHealth} + amount, maxHealth));
     HealthIncreased.Raise(HealthIncreasedEventArgs{amount, false, &GetTransform()});
 }
 
@@ -172,7 +182,7 @@ void Health::NormalizedHeal(float fraction, bool useInitialHealth) {
 
 void Health::GainArmor(int amount) {
     if (amount <= 0) return;
-    currentArmor = std::min(currentArmor + amount, maxArmor);
+    currentArmor = static_cast<int>(std::min<std::int64_t>(std::int64_t{currentArmor} + amount, maxArmor));
     ArmorIncreased.Raise(amount, false, GetTransform());
 }
 
@@ -182,14 +192,14 @@ void Health::NormalizedArmorGain(float fraction) {
 }
 
 void Health::StaggerRecovery() {
-    Heal(static_cast<int>(std::ceil(staggerRecovery * static_cast<float>(initialMaxHealth))));
+    Heal(QuorMath::CeilToInt(staggerRecovery * static_cast<float>(initialMaxHealth)));
 }
 
 // --- Maxima ---------------------------------------------------------------------
 
 void Health::IncreaseMaxHealth(int increase) {
     float ratio = maxHealth > 0 ? static_cast<float>(currentHealth) / static_cast<float>(maxHealth) : 1.0f;
-    maxHealth += increase;
+    maxHealth = SaturatingSum(maxHealth, increase);
     currentHealth = Truncate(ratio * static_cast<float>(maxHealth));
     MaxHealthIncreased.Raise(increase, GetTransform());
 }
@@ -200,7 +210,7 @@ void Health::IncreaseMaxHealthNormalized(float fraction) {
 
 void Health::ReduceMaxHealth(int decrease, bool keepCurrentHealth) {
     int oldMax = maxHealth;
-    maxHealth = std::max(oldMax - decrease, 1);
+    maxHealth = std::max(SaturatingSum(oldMax, -std::int64_t{decrease}), 1);
     if (keepCurrentHealth) {
         currentHealth = std::min(currentHealth, maxHealth);
     } else {
@@ -217,7 +227,7 @@ void Health::ReduceMaxHealthNormalized(float fraction, bool keepCurrentHealth) {
 
 void Health::IncreaseMaxArmor(int increase) {
     float ratio = maxArmor > 0 ? static_cast<float>(currentArmor) / static_cast<float>(maxArmor) : 1.0f;
-    maxArmor += increase;
+    maxArmor = SaturatingSum(maxArmor, increase);
     currentArmor = Truncate(ratio * static_cast<float>(maxArmor));
     MaxArmorIncreased.Raise(increase);
 }
@@ -228,7 +238,7 @@ void Health::IncreaseMaxArmorNormalized(float fraction) {
 
 void Health::ReduceMaxArmor(int decrease, bool keepCurrentArmor) {
     int oldMax = maxArmor;
-    maxArmor -= decrease;
+    maxArmor = SaturatingSum(maxArmor, -std::int64_t{decrease});
     if (keepCurrentArmor) {
         currentArmor = std::min(currentArmor, maxArmor);
     } else {

@@ -7,13 +7,18 @@ namespace Quor::Utils {
 
 namespace {
 
+// A whole value (or NaN, or an infinity) as an int, saturated.
+template <typename Real>
+int Saturated(Real whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= static_cast<Real>(INT_MAX)) return INT_MAX;
+    if (whole <= static_cast<Real>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(whole);
+}
+
 template <typename Real>
 int SaturatingRound(Real value) {
-    if (std::isnan(value)) return 0;
-    Real rounded = std::round(value);  // halves away from zero
-    if (rounded >= static_cast<Real>(INT_MAX)) return INT_MAX;
-    if (rounded <= static_cast<Real>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(rounded);
+    return Saturated(std::round(value));  // halves away from zero
 }
 
 }  // namespace
@@ -36,6 +41,10 @@ int QuorMath::RoundToInt(float value) {
 int QuorMath::RoundToInt(double value) { return SaturatingRound(value); }
 
 int QuorMath::RoundToInt(long double value) { return SaturatingRound(value); }
+
+int QuorMath::TruncateToInt(double value) { return Saturated(std::trunc(value)); }
+
+int QuorMath::CeilToInt(double value) { return Saturated(std::ceil(value)); }
 
 float QuorMath::Round(float value) { return static_cast<float>(std::round(static_cast<double>(value))); }
 

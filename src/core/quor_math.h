@@ -21,6 +21,9 @@ public:
     static int RoundToInt(long double value);
     // Widened to double, rounded, narrowed back; NaN and infinities pass through.
     static float Round(float value);
+    // Cut toward zero and up to the next whole number, saturated as above.
+    static int TruncateToInt(double value);
+    static int CeilToInt(double value);
 };
 
 }  // namespace Quor::Utils

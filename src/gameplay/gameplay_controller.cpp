@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -351,7 +352,10 @@ void GameplayController::ChangeTimeScale(float newScale) {
 // --- Experience and finisher points --------------------------------------------------
 
 void GameplayController::AddExperience(int xp) {
-    currentExperience += xp;
+    // Held to the int range: a resumed run may bring back any stored amount.
+    currentExperience = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{currentExperience} + xp,
+                                                                  std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max()));
     IGameMode* mode = CurrentGameMode();
     if (!mode || playerLevel >= mode->MaxPlayerLevel()) return;
     const int cost = mode->LevelUpCost();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace CombatTesting {
 namespace {
 
@@ -121,6 +123,33 @@ TEST_F(HealthTest, HealReportsTheAmountAskedAndStopsAtTheMaximum) {
     health.Heal(-5);
     EXPECT_EQ(health.CurrentHealth(), 100);
     EXPECT_EQ(log.names, (std::vector<std::string>{"HealthIncreased(20)"}));
+}
+
+// Values at the int range's end, as a resumed run with a record from outside
+// can bring them: a saved health above the maximum starts at the maximum, a
+// hit of the int maximum fully absorbed, a heal and an armor gain of the int
+// maximum and a maximum scaled far past the range all stay ints.
+TEST_F(HealthTest, ValuesAtTheIntMaximumAreHeldWithinTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    HealthData data = Data(100, 50, 50, 1.0f);
+    data.initialHealth = kMax;
+    Health& health = MakeTarget(data);
+    EXPECT_EQ(health.CurrentHealth(), 100);
+
+    health.TakeDamage(kMax, DamageSource::Enemy);
+    EXPECT_EQ(health.CurrentArmor(), 0);
+    EXPECT_EQ(health.CurrentHealth(), 100) << "the whole hit was absorbed";
+    health.GainArmor(kMax);
+    EXPECT_EQ(health.CurrentArmor(), 50);
+    health.GainArmor(kMax);
+    EXPECT_EQ(health.CurrentArmor(), 50);
+    health.Heal(kMax);
+    EXPECT_EQ(health.CurrentHealth(), 100);
+
+    health.IncreaseMaxHealthNormalized(3.4e38f);
+    EXPECT_EQ(health.MaxHealth(), kMax) << "100 + the int maximum, held there";
+    health.StaggerRecovery();
+    EXPECT_LE(health.CurrentHealth(), health.MaxHealth());
 }
 
 TEST_F(HealthTest, NormalizedGainsRoundFromTheirBase) {

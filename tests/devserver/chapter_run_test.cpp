@@ -94,6 +94,13 @@ TEST_F(ChapterRunTest, MisfitProgressIsRefusedAndNeverStored) {
         {"modifier amount beyond a float",
          with("stat_mods", nlohmann::json::array({{{"stat_type", 1}, {"mod_type", 1}, {"amount", 1e300}}}))},
         {"abilities as an object", with("abilities", nlohmann::json::object())},
+        // A modifier a resume would apply to the hero: a known kind, an amount no run grants refused.
+        {"modifier of kind 0", with("stat_mods", nlohmann::json::array({{{"stat_type", 1}, {"mod_type", 0}, {"amount", 1}}}))},
+        {"modifier of kind 4", with("stat_mods", nlohmann::json::array({{{"stat_type", 1}, {"mod_type", 4}, {"amount", 1}}}))},
+        {"damage modifier at the float maximum",
+         with("stat_mods", nlohmann::json::array({{{"stat_type", 1}, {"mod_type", 3}, {"amount", 3.4e38}}}))},
+        {"modifier amount just beyond the bound",
+         with("stat_mods", nlohmann::json::array({{{"stat_type", 1}, {"mod_type", 2}, {"amount", -1000001.0}}}))},
         // Values of the right type beyond what this chapter or the client can hold: the first
         // chapter has 12 rooms and a run level of at most 4 (three experience steps).
         {"stage beyond the chapter's rooms", with("stage", 13)},

@@ -222,25 +222,30 @@ TEST_F(ChapterLootListenerTest, AFlightWithoutDurationLandsAtOnce) {
     FlyWith(0.0f, Engine::AnimationCurve::Constant(0.0f, 1.0f, 0.0f));
 }
 
-TEST_F(ChapterLootListenerTest, TheRoomCounterStartsAtOneOnAResumedRun) {
+// A resumed run's rooms go on from its saved stage: the rooms played hold
+// nothing, and the first room played is the list of its own stage, which,
+// without carriers, moves on to the next room.
+TEST_F(ChapterLootListenerTest, TheRoomCounterGoesOnFromTheSavedStageOnAResumedRun) {
     Quor::ChapterMode::ChapterRun saved;
     saved.ChapterId = 1;
     saved.Progress.StageCompleted = 2;
     saved.MaxLoot = {Gold(1000)};
     std::vector<std::shared_ptr<Quor::Levels::LevelAsset>> rooms;
-    for (int i = 0; i < 4; ++i) rooms.push_back(Room(4 + i, 4));
+    for (int i = 0; i < 5; ++i) rooms.push_back(Room(4 + i, 4));
     Resume(MakeChapter(rooms), saved);
     Quor::ChapterLootDistributor* distributor = Listener().Distributor();
     ASSERT_NE(distributor, nullptr);
-    ASSERT_EQ(distributor->LevelLoot().size(), 4u);
-    const std::int64_t room1 = GoldIn(distributor->LevelLoot()[0]);
-    const std::int64_t room2 = GoldIn(distributor->LevelLoot()[1]);
-    ASSERT_GT(room1, 0);
-    ASSERT_TRUE(RunUntil(GameplayState::LevelComplete));
-    EXPECT_EQ(Listener().CurrentStage(), 1);
-    // The room has no carriers: room 1's share moved on to room 2.
+    ASSERT_EQ(distributor->LevelLoot().size(), 5u);
     EXPECT_TRUE(distributor->LevelLoot()[0].empty());
-    EXPECT_EQ(GoldIn(distributor->LevelLoot()[1]), room1 + room2);
+    EXPECT_TRUE(distributor->LevelLoot()[1].empty());
+    const std::int64_t room3 = GoldIn(distributor->LevelLoot()[2]);
+    const std::int64_t room4 = GoldIn(distributor->LevelLoot()[3]);
+    ASSERT_GT(room3, 0);
+    ASSERT_TRUE(RunUntil(GameplayState::LevelComplete));
+    EXPECT_EQ(Listener().CurrentStage(), 3);
+    // The room has no carriers: room 3's share moved on to room 4.
+    EXPECT_TRUE(distributor->LevelLoot()[2].empty());
+    EXPECT_EQ(GoldIn(distributor->LevelLoot()[3]), room3 + room4);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <utility>
 
 namespace Quor {
@@ -16,6 +18,7 @@ namespace Quor {
 namespace {
 
 using GameApi::DataObjects::CurrencyResourceModel;
+using GameApi::DataObjects::GearResourceModel;
 using GameApi::DataObjects::ResourceModel;
 
 // A currency is exactly the currency model; every other record is an item.
@@ -44,24 +47,30 @@ int EffectiveThreshold(int threshold) {
 
 ChapterLootDistributor::ChapterLootDistributor(std::shared_ptr<const Registries::Chapter> chapter,
                                                const ResourceList& chapterLoot, int maxNumberOfDropsPerRoom,
-                                               int currencySplitThreshold, int goldRid)
+                                               int currencySplitThreshold, int goldRid, int stagesDone)
     : maxNumberOfDropsPerRoom(maxNumberOfDropsPerRoom),
       currencySplitThreshold(EffectiveThreshold(currencySplitThreshold)),
       goldRid(goldRid),
       chapter(std::move(chapter)) {
-    DistributeToLevels(LevelCountOf(this->chapter.get()), chapterLoot);
+    DistributeToLevels(LevelCountOf(this->chapter.get()), chapterLoot, stagesDone);
 }
 
 ChapterLootDistributor::ChapterLootDistributor(int levelCount, const ResourceList& chapterLoot,
-                                               int maxNumberOfDropsPerRoom, int currencySplitThreshold, int goldRid)
+                                               int maxNumberOfDropsPerRoom, int currencySplitThreshold, int goldRid,
+                                               int stagesDone)
     : maxNumberOfDropsPerRoom(maxNumberOfDropsPerRoom),
       currencySplitThreshold(EffectiveThreshold(currencySplitThreshold)),
       goldRid(goldRid) {
-    DistributeToLevels(levelCount, chapterLoot);
+    DistributeToLevels(levelCount, chapterLoot, stagesDone);
 }
 
-void ChapterLootDistributor::DistributeToLevels(int levelCount, const ResourceList& chapterLoot) {
-    const int n = std::max(levelCount, 0);
+void ChapterLootDistributor::DistributeToLevels(int levelCount, const ResourceList& chapterLoot, int stagesDone) {
+    // The rooms played before a resume hand out nothing again: they keep empty
+    // lists, so a room's list stays at the index of its stage.
+    const int played = std::clamp(stagesDone, 0, std::max(levelCount, 0));
+    levelLoot.resize(static_cast<std::size_t>(played));
+    const int n = std::max(levelCount, 0) - played;
+    if (played > 0 && n == 0) return;  // every room played: nothing is left to hand out
     std::vector<const CurrencyResourceModel*> shared;
     std::vector<CurrencyResourceModel> remainder;
     ResourceList items;
@@ -107,26 +116,24 @@ void ChapterLootDistributor::DistributeToLevels(int levelCount, const ResourceLi
     for (const CurrencyResourceModel& left : remainder)
         if (left.amount >= 1) last.push_back(std::make_shared<CurrencyResourceModel>(left.rid, left.amount));
 
-    if (!items.empty()) DealWholeItems(n, Shuffle(&items, nullptr), random);
+    if (!items.empty()) DealWholeItems(played, n, Shuffle(&items, nullptr), random);
 }
 
-void ChapterLootDistributor::DealWholeItems(int levelCount, ResourceList items, std::mt19937& random) {
+void ChapterLootDistributor::DealWholeItems(int firstRoom, int levelCount, ResourceList items, std::mt19937& random) {
     const int count = static_cast<int>(items.size());
+    auto room = [&](int index) -> ResourceList& { return levelLoot[static_cast<std::size_t>(firstRoom + index)]; };
     if (count < levelCount) {
         // One band of rooms per item.
         const int step = levelCount / count;
         int lo = 0;
         for (ResourcePtr& item : items) {
-            const int room = LootRandom::NextInt(random, lo, lo + step);
-            levelLoot[static_cast<std::size_t>(room)].push_back(std::move(item));
+            room(LootRandom::NextInt(random, lo, lo + step)).push_back(std::move(item));
             lo += step;
         }
         return;
     }
-    for (int k = 0; k < count; ++k) {
-        const std::size_t room = static_cast<std::size_t>(std::min(k, static_cast<int>(levelLoot.size()) - 1));
-        levelLoot[room].push_back(std::move(items[static_cast<std::size_t>(k)]));
-    }
+    const int last = static_cast<int>(levelLoot.size()) - 1 - firstRoom;
+    for (int k = 0; k < count; ++k) room(std::min(k, last)).push_back(std::move(items[static_cast<std::size_t>(k)]));
 }
 
 void ChapterLootDistributor::DistributeStageLoot(int stage, Levels::Level& level) {
@@ -198,6 +205,37 @@ ChapterLootDistributor::ResourceList ChapterLootDistributor::GetLootForStage(int
         return {};
     }
     return levelLoot[static_cast<std::size_t>(stage - 1)];
+}
+
+ChapterLootDistributor::ResourceList ChapterLootDistributor::UnclaimedLoot(const ResourceList& maxLoot,
+                                                                           const ResourceList& claimed) {
+    std::map<int, std::int64_t> claimedCurrency;
+    std::set<std::int64_t> claimedGear;
+    for (const ResourcePtr& record : claimed) {
+        if (!record) continue;
+        if (const CurrencyResourceModel* currency = AsCurrency(record.get()))
+            claimedCurrency[currency->rid] += std::max<std::int64_t>(currency->amount, 0);
+        else if (const auto* gear = dynamic_cast<const GearResourceModel*>(record.get()))
+            claimedGear.insert(gear->uid);
+    }
+    ResourceList left;
+    for (const ResourcePtr& record : maxLoot) {
+        if (!record) continue;
+        if (const CurrencyResourceModel* currency = AsCurrency(record.get())) {
+            std::int64_t& taken = claimedCurrency[currency->rid];
+            const std::int64_t fromThis = std::clamp<std::int64_t>(taken, 0, std::max<std::int64_t>(currency->amount, 0));
+            taken -= fromThis;
+            if (currency->amount - fromThis >= 1)
+                left.push_back(fromThis == 0 ? record
+                                             : std::make_shared<CurrencyResourceModel>(currency->rid,
+                                                                                       currency->amount - fromThis));
+            continue;
+        }
+        const auto* gear = dynamic_cast<const GearResourceModel*>(record.get());
+        if (gear && claimedGear.count(gear->uid)) continue;
+        left.push_back(record);
+    }
+    return left;
 }
 
 ChapterLootDistributor::ResourceList ChapterLootDistributor::MergeLoot(const ResourceList& first,

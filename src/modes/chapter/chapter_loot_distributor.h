@@ -40,12 +40,20 @@ public:
     static constexpr int DefaultGoldRid = 1;
 
     // The number of rooms is the chapter asset's level sequence's LevelCount
-    // (no chapter or sequence: one room, logged).
+    // (no chapter or sequence: one room, logged). A resumed run has played
+    // its first stagesDone rooms: the loot is dealt over the rooms after them
+    // only, and the rooms played keep empty lists.
     ChapterLootDistributor(std::shared_ptr<const Registries::Chapter> chapter, const ResourceList& chapterLoot,
-                           int maxNumberOfDropsPerRoom, int currencySplitThreshold, int goldRid = DefaultGoldRid);
+                           int maxNumberOfDropsPerRoom, int currencySplitThreshold, int goldRid = DefaultGoldRid,
+                           int stagesDone = 0);
     // The same over an explicit number of rooms.
     ChapterLootDistributor(int levelCount, const ResourceList& chapterLoot, int maxNumberOfDropsPerRoom,
-                           int currencySplitThreshold, int goldRid = DefaultGoldRid);
+                           int currencySplitThreshold, int goldRid = DefaultGoldRid, int stagesDone = 0);
+
+    // What is left of a run's maximum once the loot already claimed is taken
+    // off: each currency less the claimed amount of its rid (gone at 0), the
+    // gear records whose uid was not claimed, every other record as it is.
+    static ResourceList UnclaimedLoot(const ResourceList& maxLoot, const ResourceList& claimed);
 
     // Hands room `stage`'s (1-based) loot to the loot carriers of the built room.
     void DistributeStageLoot(int stage, Levels::Level& level);
@@ -69,8 +77,9 @@ public:
     int GoldRid() const { return goldRid; }
 
 private:
-    void DistributeToLevels(int levelCount, const ResourceList& chapterLoot);
-    void DealWholeItems(int levelCount, ResourceList items, std::mt19937& random);
+    void DistributeToLevels(int levelCount, const ResourceList& chapterLoot, int stagesDone);
+    // Deals the items over levelCount rooms from index firstRoom on.
+    void DealWholeItems(int firstRoom, int levelCount, ResourceList items, std::mt19937& random);
     void SplitAmongCarriers(const ResourceList& roomLoot, std::size_t carrierCount, std::mt19937& random,
                             std::vector<ResourceList>& drops) const;
 

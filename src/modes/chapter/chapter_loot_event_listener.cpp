@@ -89,9 +89,11 @@ void ChapterLootEventListener::OnEnable() {
 
 void ChapterLootEventListener::OnDisable() { subscriptions.clear(); }
 
-void ChapterLootEventListener::Init(ChapterMode& mode, std::shared_ptr<ChapterLootDistributor> distributor) {
+void ChapterLootEventListener::Init(ChapterMode& mode, std::shared_ptr<ChapterLootDistributor> distributor,
+                                    int stagesDone) {
     chapter = &mode;
     chapterLootDistributor = std::move(distributor);
+    currentStage = stagesDone;
 }
 
 void ChapterLootEventListener::Cleanup() {

@@ -64,8 +64,9 @@ public:
     ChapterLootEventListener();
     ~ChapterLootEventListener() override;
 
-    // Called by the chapter mode when a run starts or resumes.
-    void Init(ChapterMode& chapter, std::shared_ptr<ChapterLootDistributor> distributor);
+    // Called by the chapter mode when a run starts or resumes; a resumed run
+    // counts its rooms on from the stagesDone it has completed.
+    void Init(ChapterMode& chapter, std::shared_ptr<ChapterLootDistributor> distributor, int stagesDone = 0);
     // Stops the routines and clears the loot objects.
     void Cleanup();
 

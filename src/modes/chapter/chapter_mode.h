@@ -180,8 +180,9 @@ private:
     // chapter_mode_start.cpp
     void SetUpChapter(std::shared_ptr<const Registries::Chapter> chapter, ChapterRun run);
     void ChargeStartEnergy();
-    // A distributor of the run's maximum loot, handed to the loot listener.
-    void InitLootListener();
+    // A distributor of the loot left to find, handed to the loot listener; a
+    // resumed run deals it over the rooms after its stagesDone only.
+    void InitLootListener(const ResourceList& loot, int stagesDone);
     void InsertTutorialLevels();
     Engine::Routine ApplySaveToHeroRoutine();
     void ApplySaveToHero(PlayerController& hero);
@@ -236,6 +237,8 @@ private:
     bool leavingRoom = false;
     bool introPlaying = false;
     bool runStarted = false;
+    // Set by ResumeChapter: a resumed run with no room left to play is won.
+    bool resumedRun = false;
 
     std::vector<Engine::Subscription> subscriptions;
     Engine::Subscription lineCrossed;

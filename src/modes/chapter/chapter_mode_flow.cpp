@@ -110,6 +110,15 @@ void ChapterMode::EnterSetup() {
     UI::IChapterUnlockModel* unlocks = UI::CurrentChapterUnlockModel();
     furthestStageReached = unlocks && currentChapter ? unlocks->GetHighestStageCompleted(currentChapter->id) : 0;
     if (chapterAudio) Audio::SoundManager::Instance().LoadAudioConfig(chapterAudio, false, false);
+    if (resumedRun && !HasNextLevel() && currentStage > 0) {
+        // Every room was completed and saved, but the win never reached the
+        // server (the game ended between the last room and its exit): the run
+        // is won now, with the loot it claimed.
+        Engine::Log::Info("The resumed run {0} has completed all its rooms; it ends as won", chapterRun.AttemptId);
+        GameplayEvents::Victory();
+        EndChapter(ChapterState::Won);
+        return;
+    }
     StartRoutine(RoomChangeRoutine());
 }
 

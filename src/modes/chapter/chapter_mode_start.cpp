@@ -7,6 +7,7 @@
 #include "modes/chapter/chapter_loot_event_listener.h"
 #include "modes/chapter/chapter_mode.h"
 #include "modes/chapter/i_chapter_mode_host.h"
+#include "modes/chapter/saved_progress_bounds.h"
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "gameplay/combat_ability_type.h"
@@ -22,6 +23,8 @@
 #include "services/analytics/gameplay_analytics.h"
 #include "services/attribution/apps_flyer_controller.h"
 #include "server/gear/player_weapon_item.h"
+
+#include <string>
 
 namespace Quor {
 
@@ -56,13 +59,13 @@ void ChapterMode::StartChapter(std::shared_ptr<const Registries::Chapter> chapte
     Analytics::AttemptStartEventData::SendLog(
         Analytics::AttemptStartEventData(chapterRun, host ? host->GetInventory() : nullptr));
     if (levelSequence) levelSequence->CreateLevelSequence();
-    InitLootListener();
+    InitLootListener(chapterRun.MaxLoot, 0);
     InsertTutorialLevels();
     if (currentChapter) AppsFlyerController::BeginChapterAttempt(currentChapter->info.tag);
     if (GameplayController* gameplay = Gameplay()) gameplay->ChangeState(GameplayState::Setup);
 }
 
-void ChapterMode::InitLootListener() {
+void ChapterMode::InitLootListener(const ResourceList& loot, int stagesDone) {
     auto* listener = GetComponent<ChapterLootEventListener>();
     if (!listener) {
         Engine::Log::Warning("The chapter mode has no ChapterLootEventListener; the run shows no loot");
@@ -71,9 +74,10 @@ void ChapterMode::InitLootListener() {
     IChapterModeHost* host = Host();
     const Inventory* inventory = host ? host->GetInventory() : nullptr;
     const int goldRid = inventory ? inventory->GoldRid() : ChapterLootDistributor::DefaultGoldRid;
-    listener->Init(*this, std::make_shared<ChapterLootDistributor>(currentChapter, chapterRun.MaxLoot,
-                                                                   maxNumberOfDropsPerRoom, currencySplitThreshold,
-                                                                   goldRid));
+    listener->Init(*this,
+                   std::make_shared<ChapterLootDistributor>(currentChapter, loot, maxNumberOfDropsPerRoom,
+                                                            currencySplitThreshold, goldRid, stagesDone),
+                   stagesDone);
 }
 
 void ChapterMode::ChargeStartEnergy() {
@@ -108,13 +112,23 @@ void ChapterMode::InsertTutorialLevels() {
 
 void ChapterMode::ResumeChapter(std::shared_ptr<const Registries::Chapter> chapter, ChapterRun saveState) {
     SetUpChapter(std::move(chapter), std::move(saveState));
-    const ChapterProgress& progress = chapterRun.Progress;
+    ChapterProgress& progress = chapterRun.Progress;
     if (levelSequence) levelSequence->CreateLevelSequence();
-    InitLootListener();
+    std::string clamped;
+    for (const std::string& change :
+         BoundSavedProgress(progress, {levelSequence ? levelSequence->LevelCount() : 0, MaxPlayerLevel()}))
+        clamped += (clamped.empty() ? "" : ", ") + change;
+    if (!clamped.empty())
+        Engine::Log::Warning("The saved run {0} holds values out of bounds; resumed with {1}", chapterRun.AttemptId,
+                             clamped);
+    // The rooms played hand out nothing again, and what was found in them
+    // is not dealt a second time over the rooms left.
+    InitLootListener(ChapterLootDistributor::UnclaimedLoot(chapterRun.MaxLoot, progress.Loot), progress.StageCompleted);
     if (levelSequence)
         for (int skipped = 0; skipped < progress.StageCompleted; ++skipped) levelSequence->TryGetNextLevel();
     levelIndex = progress.StageCompleted - 1;
     currentStage = progress.StageCompleted;
+    resumedRun = true;
 
     if (Analytics::GameplayAnalytics* statistics = RunStatistics(Gameplay())) {
         statistics->runTime = static_cast<float>(progress.PlayTime);

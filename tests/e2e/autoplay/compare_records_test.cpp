@@ -7,9 +7,11 @@
 #include "launch/unlock_display_data.h"
 #include "levels/level_sequence.h"
 #include "server/data/user_data.h"
+#include "server/data/utc_clock.h"
 #include "server/registries/entity_list_assets.h"
 #include "server/data/server_fixture.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,13 +65,13 @@ protected:
         auto& inventory = server.Inventory;
         inventory.currencies = {std::make_shared<CurrencyResourceModel>(kGold, std::int64_t{500}),
                                 std::make_shared<CurrencyResourceModel>(kGems, std::int64_t{7})};
-        inventory.energies = {std::make_shared<EnergyResourceModel>(kEnergy, 20, 0)};
+        inventory.energies = {std::make_shared<EnergyResourceModel>(kEnergy, energyAmount, energyStamp)};
         inventory.weapons = {QuorTest::Gear<WeaponResourceModel>(kRifle, 11, 1, 1)};
         inventory.equipment = {QuorTest::Gear<EquipmentResourceModel>(kHelmet, 12, 1, 1)};
         server.ChapterProgression.Chapters = {Stats(2, 1, 5)};
 
         for (const auto& currency : inventory.currencies) client->AddResource(currency->Copy());
-        client->AddResource(std::make_shared<EnergyResourceModel>(kEnergy, 20, 0));
+        client->AddResource(std::make_shared<EnergyResourceModel>(kEnergy, energyAmount, energyStamp));
         client->AddResource(QuorTest::Gear<WeaponResourceModel>(kRifle, 11, 1, 1));
         client->AddResource(QuorTest::Gear<EquipmentResourceModel>(kHelmet, 12, 1, 1));
         client->FlushPendingEvents();
@@ -84,6 +86,9 @@ public:  // the cases below change either side through a reference to the fixtur
     std::unique_ptr<QuorTest::Services> services;
     std::unique_ptr<Inventory> client;
     UserData server;
+    // The energy both sides hold, at its regeneration stamp (UTC ticks).
+    int energyAmount = 20;
+    std::int64_t energyStamp = 0;
 };
 
 TEST_F(RecordsCheckTest, AgreeingRecordsReportNothing) { EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{}); }
@@ -110,7 +115,10 @@ TEST_F(RecordsCheckTest, EachDifferenceIsReportedAloneAndByName) {
          [](RecordsCheckTest& t) { t.server.Inventory.currencies[1] = std::make_shared<CurrencyResourceModel>(kGems, std::int64_t{8}); },
          Stats(2, 1, 5), {"currency 3: server 8, client 7"}},
         {"an energy",
-         [](RecordsCheckTest& t) { t.server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, 19, 0); },
+         // Stamped now, so it regenerates nothing by the time of the check.
+         [](RecordsCheckTest& t) {
+             t.server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, 19, UtcClock::NowTicks());
+         },
          Stats(2, 1, 5), {"energy 20: server 19, client 20"}},
         // One item more on one side is that item and, with it, the count.
         {"a gear item on the server only",
@@ -133,6 +141,28 @@ TEST_F(RecordsCheckTest, EachDifferenceIsReportedAloneAndByName) {
         c.change(*this);
         EXPECT_EQ(Compare(c.clientStats), c.expected);
     }
+}
+
+// The server keeps an energy as it stood at its regeneration stamp, the
+// client counts the points regenerated since: 13 minutes after a stamp at 15
+// of 20 both sides hold the same regenerated amount, above the stored 15.
+// A server record stamped now regenerates nothing: one below the client's
+// count is a difference, named with the server's amount.
+TEST_F(RecordsCheckTest, AnEnergyIsComparedAsBothSidesRegenerateItAtOneInstant) {
+    // The client as a launch fills it from this very record.
+    server.Inventory.energies = {std::make_shared<EnergyResourceModel>(
+        kEnergy, 15, UtcClock::NowTicks() - 13 * UtcClock::TicksPerMinute)};
+    client = services->MakeInventory();
+    client->PopulateUserData(server.Inventory);
+    client->FlushPendingEvents();
+    const std::int64_t held = client->GetResourceCount(kEnergy);
+    ASSERT_EQ(held, 16) << "the client counts what regenerated since the stamp";
+    EXPECT_EQ(Compare(Stats(2, 1, 5)), std::vector<std::string>{});
+
+    server.Inventory.energies[0] = std::make_shared<EnergyResourceModel>(kEnergy, static_cast<int>(held) - 1,
+                                                                         UtcClock::NowTicks());
+    EXPECT_EQ(Compare(Stats(2, 1, 5)),
+              std::vector<std::string>{fmt::format("energy 20: server {0}, client {1}", held - 1, held)});
 }
 
 // A chapter the server has statistics of and the client lacks is named.
