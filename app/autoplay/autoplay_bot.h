@@ -10,6 +10,7 @@
 #include "autoplay_script.h"
 #include "bot_foes.h"
 #include "room_map.h"
+#include "run_summary.h"
 
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
@@ -65,6 +66,8 @@ public:
     void Fail(const std::string& why);
 
     const std::vector<std::string>& Trace() const { return trace; }
+    // The last ended run as the session's closing summary tells it.
+    const RunSummary& Summary() const { return summary; }
 
 private:
     void ObserveStates(double gameSeconds);
@@ -134,6 +137,7 @@ private:
 
     AutoplayScript script;
     std::vector<std::string> trace;
+    RunSummary summary;
     std::string failure;
     bool finished = false;
     bool stopRequested = false;
