@@ -17,13 +17,13 @@ namespace QuorApp::Autoplay {
 
 struct RunSummary {
     int runsEnded = 0;
-    std::string outcome;  // of the last run: "won", "lost" or "stopped"; empty before one ended
+    std::string outcome{};  // of the last run: "won", "lost" or "stopped"; empty before one ended
     int rooms = 0;
     int kills = 0;
     bool lootClaimed = false;
     // The claimed loot: each currency's total by the catalogue's tag ("gold"),
     // in order of first appearance, and the gear items.
-    std::vector<std::pair<std::string, std::int64_t>> currencies;
+    std::vector<std::pair<std::string, std::int64_t>> currencies{};
     int gearItems = 0;
 };
 
