@@ -285,6 +285,11 @@ void AutoplayBot::OnRunEnded() {
     }
     trace.push_back(fmt::format("run {0} {1} after {2} rooms, {3} kills", runsEnded, OutcomeName(*lastOutcome), room,
                                 totalKills));
+    summary = RunSummary{.runsEnded = runsEnded, .outcome = OutcomeName(*lastOutcome), .rooms = room, .kills = totalKills};
+    if (!wonClaimed.empty()) {
+        Quor::GameController* controller = Controller();
+        CountLoot(summary, wonClaimed, controller ? controller->CurrentGameData().get() : nullptr);
+    }
     if (fromMenu && menuRunsStarted == script.menuRuns && script.fallInRoom > 0 && !fallen)
         Fail(fmt::format("the hero did not fall from room {0} on, as the script asks", script.fallInRoom));
     totalKills = 0;

@@ -11,6 +11,7 @@
 #include "bot_foes.h"
 #include "bot_staggers.h"
 #include "room_map.h"
+#include "run_summary.h"
 
 #include "engine/event/subscription.h"
 #include "engine/object/ref.h"
@@ -70,6 +71,8 @@ public:
     void Fail(const std::string& why);
 
     const std::vector<std::string>& Trace() const { return trace; }
+    // The last ended run as the session's closing summary tells it.
+    const RunSummary& Summary() const { return summary; }
 
 private:
     void ObserveStates(double gameSeconds);
@@ -150,6 +153,7 @@ private:
 
     AutoplayScript script;
     std::vector<std::string> trace;
+    RunSummary summary;
     std::string failure;
     bool finished = false;
     bool stopRequested = false;

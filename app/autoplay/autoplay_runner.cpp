@@ -76,6 +76,7 @@ int RunSession(const SessionOptions& options) {
     runtime.UseClock(clock);
 
     int exitCode = 1;
+    const auto wallStart = std::chrono::steady_clock::now();
     {
         AutoplayBot bot(options.script);
         StepTimer steps;
@@ -119,6 +120,9 @@ int RunSession(const SessionOptions& options) {
         } else {
             Engine::Log::Info("Autoplay: script {0} passed in {1} s of game time", options.script.name,
                               fmt::format("{:.1f}", gameSeconds));
+            const double wallSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            Engine::Log::Info("{0}", FormatSummary(bot.Summary(), gameSeconds, wallSeconds));
             exitCode = 0;
         }
     }

@@ -1,6 +1,7 @@
 // Costs of the core helpers that run many times per frame: raising a gameplay
 // notification, leasing and returning a pooled copy, and rounding.
 
+#include "../content_root_scope.h"
 #include "core/gameplay_events.h"
 #include "core/pool_manager.h"
 #include "core/quor_math.h"
@@ -37,7 +38,7 @@ void BM_PoolLeaseReturn(benchmark::State& state) {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "quor_bench_pool";
     std::filesystem::create_directories(root / "fx");
     std::ofstream(root / "fx" / "spark.json") << R"({ "name": "Spark" })";
-    Engine::Content::SetRoot(root);
+    const ContentRootScope written(root);
     Engine::TemplateRef spark = Engine::Content::LoadTemplate("fx/spark");
     auto& pool = Quor::Utils::PoolManager::Instance();
     // A warm lane of the given size, all idle.

@@ -1,6 +1,7 @@
 // Cost of copying an authored template: 20 objects with a few components
 // each, fields of several kinds and references between the copy's parts.
 
+#include "../content_root_scope.h"
 #include "engine/content/content.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
@@ -53,9 +54,9 @@ std::string PartJson(int index) {
     const std::string name = "Part" + std::to_string(index);
     return R"({ "name": ")" + name + R"(", "position": [)" + std::to_string(index) + R"(, 0, 1],
       "components": [
-        { "type": "Mover", "speed": 2.5, "direction": [0, 0, 1], "loop": true },
-        { "type": "Health", "maxHealth": 30, "label": "part", "resistances": [0.1, 0.2, 0.3] },
-        { "type": "Linker", "target": { "object": "Part0" }, "owner": { "object": "" } } ] })";
+        { "type": "InstantiateBenchMover", "speed": 2.5, "direction": [0, 0, 1], "loop": true },
+        { "type": "InstantiateBenchHealth", "maxHealth": 30, "label": "part", "resistances": [0.1, 0.2, 0.3] },
+        { "type": "InstantiateBenchLinker", "target": { "object": "Part0" }, "owner": { "object": "" } } ] })";
 }
 
 // A root with 19 children: 20 objects, 3 components each.
@@ -65,20 +66,22 @@ std::filesystem::path WriteTemplate() {
     std::string children;
     for (int i = 0; i < 19; ++i) children += (i ? "," : "") + PartJson(i);
     std::ofstream(root / "squad.json") << R"({ "name": "Squad", "components": [
-        { "type": "Health", "maxHealth": 100, "label": "squad" },
-        { "type": "Mover", "speed": 1.0 },
-        { "type": "Linker", "target": { "object": "Part5" } } ],
+        { "type": "InstantiateBenchHealth", "maxHealth": 100, "label": "squad" },
+        { "type": "InstantiateBenchMover", "speed": 1.0 },
+        { "type": "InstantiateBenchLinker", "target": { "object": "Part5" } } ],
       "children": [)" << children << "] }";
     return root;
 }
 
 void BM_Instantiate(benchmark::State& state) {
     auto& registry = Engine::Content::Registry::Get();
-    registry.RegisterComponent<Mover>("Mover");
-    registry.RegisterComponent<Health>("Health");
-    registry.RegisterComponent<Linker>("Linker");
+    // Names of their own: the game's content registers "Health" and others in
+    // this process too, and one name stands for one type.
+    registry.RegisterComponent<Mover>("InstantiateBenchMover");
+    registry.RegisterComponent<Health>("InstantiateBenchHealth");
+    registry.RegisterComponent<Linker>("InstantiateBenchLinker");
     const std::filesystem::path root = WriteTemplate();
-    Engine::Content::SetRoot(root);
+    const ContentRootScope written(root);
     Engine::TemplateRef squad = Engine::Content::LoadTemplate("squad");
     if (!squad || squad->ContentErrors() != 0 || squad->Tree().nodes.size() != 20) {
         state.SkipWithError("template did not load cleanly");
@@ -104,7 +107,6 @@ void BM_Instantiate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 20);
     runtime.Reset();
     runtime.UseSystemClock();
-    Engine::Content::ClearCache();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
 }

@@ -1,6 +1,7 @@
 // Parsing the catalogue (both passes, every resource model typed), on the
 // authored document and on one with every list repeated 100 times.
 
+#include "devserver/server_options.h"
 #include "server/data/game_data.h"
 
 #include <benchmark/benchmark.h>
@@ -12,11 +13,9 @@
 
 namespace {
 
-// The devserver's catalogue, found from this file's place in the source tree.
+// The stand-in server's catalogue, where the stand-in itself finds it.
 std::string AuthoredCatalogue() {
-    std::string here = __FILE__;
-    std::string root = here.substr(0, here.rfind("/bench/"));
-    std::ifstream file(root + "/devserver/data/catalogue.json", std::ios::binary);
+    std::ifstream file(Quor::DevServer::DefaultCataloguePath(), std::ios::binary);
     std::stringstream buffer;
     buffer << file.rdbuf();
     return buffer.str();
@@ -24,7 +23,9 @@ std::string AuthoredCatalogue() {
 
 // Every top-level list repeated `factor` times with fresh ids, so the maps grow too.
 std::string ScaledCatalogue(int factor) {
-    auto document = nlohmann::ordered_json::parse(AuthoredCatalogue());
+    // Unreadable, the catalogue stays empty and the benchmark reports it (no throw before main).
+    auto document = nlohmann::ordered_json::parse(AuthoredCatalogue(), nullptr, false);
+    if (document.is_discarded()) return {};
     for (auto& [key, value] : document.items()) {
         if (!value.is_array()) continue;
         nlohmann::ordered_json scaled = nlohmann::ordered_json::array();

@@ -4,6 +4,7 @@
 // leases) and the Bullet step; the step alone is measured right after and
 // reported as bullet_ms, so the projectile share is the time less that.
 
+#include "../content_root_scope.h"
 #include "../heap_allocations.h"
 #include "../physics/bench_room.h"
 #include "combat/combatant.h"
@@ -69,11 +70,6 @@ namespace {
 using namespace Engine;
 using BenchRoom::kStep;
 
-std::string BenchFolder() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/'));
-}
-
 struct Room {
     Quor::Combat::Combatant* hero = nullptr;
     Quor::Weapons::AssaultRifleWeapon* weapon = nullptr;
@@ -91,7 +87,6 @@ void BuildRoom(Room& room, const char* shotTemplate) {
     Quor::Combat::RegisterProjectilesContent(registry);
     Quor::Weapons::RegisterWeaponContent(registry);
     Quor::Weapons::RegisterWeaponKindsContent(registry);
-    Content::SetRoot(BenchFolder() + "/data");
     Time::SetFixedDeltaTime(kStep);
     GameObject::Create("GameplayController")
         .AddComponent<Quor::GameplayController>()
@@ -154,6 +149,8 @@ void TopUp(Room& room, std::size_t shots) {
 }
 
 void BM_Projectiles(benchmark::State& state, const char* shotTemplate, std::size_t shots) {
+    // The shot templates are bench data (bench/weapons/data/templates).
+    ContentRootScope benchData(BenchDataFolder("weapons/data"));
     Room room;
     BuildRoom(room, shotTemplate);
     for (int i = 0; i < BenchRoom::kWarmUpSteps; ++i) {
@@ -187,7 +184,6 @@ void BM_Projectiles(benchmark::State& state, const char* shotTemplate, std::size
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / iterations;
     Runtime::Get().Reset();
     Runtime::Get().UseSystemClock();
-    Content::SetRoot(BenchFolder() + "/../../content");
 }
 
 // Named BM_Projectiles/shots:N/detector:ray|sphere.

@@ -36,8 +36,10 @@ void LegalConsent::PromptTermsOfService() {
         return;
     }
     // The terms popup belongs to the menu screens; until the UI root has a
-    // template for it nothing is shown and the launch waits here.
-    Engine::Log::Info("Waiting for the terms of service to be accepted");
+    // template for it nothing is shown and the launch waits here, so the log
+    // says how to go on.
+    Engine::Log::Info("Waiting for the terms of service to be accepted: nothing here can show them; "
+                      "start quor with --accept-terms to accept them");
 }
 
 void LegalConsent::AcceptTermsOfService(bool dataUse, bool personalizedOffers) {

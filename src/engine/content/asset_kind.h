@@ -33,7 +33,16 @@ const AssetKind& AssetKindOf() {
                 return +[]() -> std::shared_ptr<DataAsset> { return std::make_shared<A>(); };
         }(),
         [](DataAsset& asset) -> void* { return static_cast<A*>(&asset); },
-        [](const DataAsset& asset) { return dynamic_cast<const A*>(&asset) != nullptr; },
+        // Every asset is a DataAsset; for A itself there is nothing to test (and
+        // comparing the address of a reference with null is a warning).
+        [](const DataAsset& asset) {
+            if constexpr (std::is_same_v<std::remove_cv_t<A>, DataAsset>) {
+                static_cast<void>(asset);
+                return true;
+            } else {
+                return dynamic_cast<const A*>(&asset) != nullptr;
+            }
+        },
     };
     return kind;
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,23 @@ std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& par
 }
 // --- end of characters ---
 
+// The closing summary tells the last run as the trace does, with its loot
+// when it was won, and the session's pace.
+void ExpectTheSummaryOfTheLastRun(const std::string& log) {
+    const std::string trace = TraceOf(log);
+    const std::regex ended(R"(run (\d+) (won|lost) after (\d+) rooms, (\d+) kills)");
+    std::smatch last;
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), ended); it != std::sregex_iterator(); ++it)
+        last = *it;
+    ASSERT_FALSE(last.empty()) << trace;
+    const std::string expected = "Autoplay summary: the last of " + last[1].str() + " runs " + last[2].str() +
+                                 " after " + last[3].str() + " rooms, " + last[4].str() + " kills; " +
+                                 (last[2] == "won" ? "loot " : "no loot claimed; ");
+    const std::size_t at = log.find(expected);
+    ASSERT_NE(at, std::string::npos) << expected << "\n" << log;
+    EXPECT_NE(log.find("x real time)", at), std::string::npos) << log.substr(at);
+}
+
 std::string AutoplayScriptsTest::PlayToResult(const std::string& script, bool devilAccepted,
                                               const std::vector<std::string>& lines) {
     const E2eTesting::QuorRun run = Play(script);
@@ -134,6 +152,7 @@ std::string AutoplayScriptsTest::PlayToResult(const std::string& script, bool de
     if (lines.back().find("won") != std::string::npos) {
         EXPECT_NE(run.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << run.log;
     }
+    ExpectTheSummaryOfTheLastRun(run.log);
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
     return TraceOf(run.log);
 }
