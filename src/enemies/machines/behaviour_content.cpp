@@ -1,5 +1,6 @@
 #include "enemies/machines/behaviour_content.h"
 
+#include "enemies/controllers/aimless_move_controller.h"
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
 #include "enemies/controllers/charge_attack_controller.h"
@@ -18,6 +19,7 @@
 #include "enemies/controllers/pelgra_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
 #include "enemies/controllers/timed_attack_controller.h"
+#include "enemies/controllers/wandering_move_controller.h"
 #include "enemies/machines/no_attack_state_machine.h"
 #include "enemies/machines/pelgra_state_machine.h"
 #include "enemies/machines/simple_enemy_state_machine.h"
@@ -46,6 +48,8 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::PelgraAttackController>("PelgraAttackController");
     registry.RegisterComponent<Controllers::MoveAwayMoveController>("MoveAwayMoveController");
     registry.RegisterComponent<Controllers::StationaryMoveController>("StationaryMoveController");
+    registry.RegisterComponent<Controllers::WanderingMoveController>("WanderingMoveController");
+    registry.RegisterComponent<Controllers::AimlessMoveController>("AimlessMoveController");
     registry.RegisterComponent<Controllers::NavigationGridMoveController>("NavigationGridMoveController");
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
