@@ -18,6 +18,7 @@
 #include "enemies/controllers/navigation_grid_move_controller.h"
 #include "enemies/controllers/pelgra_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
+#include "enemies/controllers/teleport_move_controller.h"
 #include "enemies/controllers/timed_attack_controller.h"
 #include "enemies/controllers/wandering_move_controller.h"
 #include "enemies/machines/no_attack_state_machine.h"
@@ -50,6 +51,7 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::StationaryMoveController>("StationaryMoveController");
     registry.RegisterComponent<Controllers::WanderingMoveController>("WanderingMoveController");
     registry.RegisterComponent<Controllers::AimlessMoveController>("AimlessMoveController");
+    registry.RegisterComponent<Controllers::TeleportMoveController>("TeleportMoveController");
     registry.RegisterComponent<Controllers::NavigationGridMoveController>("NavigationGridMoveController");
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
