@@ -5,6 +5,7 @@
 #include "enemies/controllers/basic_controllers.h"
 #include "enemies/controllers/charge_attack_controller.h"
 #include "enemies/controllers/impact_charge_attack_controller.h"
+#include "enemies/controllers/jetpack_move_controller.h"
 #include "enemies/controllers/jump_attack_controller.h"
 #include "enemies/controllers/melee_attack_controller.h"
 #include "enemies/controllers/move_away_move_controller.h"
@@ -52,6 +53,7 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::WanderingMoveController>("WanderingMoveController");
     registry.RegisterComponent<Controllers::AimlessMoveController>("AimlessMoveController");
     registry.RegisterComponent<Controllers::TeleportMoveController>("TeleportMoveController");
+    registry.RegisterComponent<Controllers::JetpackMoveController>("JetpackMoveController");
     registry.RegisterComponent<Controllers::NavigationGridMoveController>("NavigationGridMoveController");
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
