@@ -97,6 +97,25 @@ TEST_F(Teleport, ItHidesFromTheStartOfTheTeleportToItsEndAndReappearsWithAnEffec
     EXPECT_TRUE(mover.ShouldTransitionOut());
 }
 
+TEST_F(Teleport, TheEffectsAtDepartureAndArrivalLastTheirDurationOfGameTime) {
+    MakeHero({0, 0, 3});
+    auto& mover = MakeTeleporter(std::string(kTimings) + R"(, "teleportDuration": 0.0625)");
+    mover.StateEnter();
+    UpdateUntil(Values::TeleportWindUp);
+    Engine::GameObject* departure = Engine::GameObject::Find("Burst(Clone)");
+    ASSERT_NE(departure, nullptr);
+    const Engine::Ref<Engine::GameObject> kept(departure);
+    UpdateUntil(Values::Finish);  // 16 steps later, under the 0.5 s
+    EXPECT_TRUE(kept);
+    Steps(20);  // past 0.5 s since the departure
+    EXPECT_FALSE(kept);
+    // The arrival's effect is still there; it goes 0.5 s after its own start.
+    const Engine::Ref<Engine::GameObject> arrival(Engine::GameObject::Find("Burst(Clone)"));
+    ASSERT_TRUE(arrival);
+    Steps(32);
+    EXPECT_FALSE(arrival);
+}
+
 struct GlideCase {
     const char* name;
     float duration;
