@@ -1,9 +1,11 @@
 #include "enemies/machines/behaviour_content.h"
 
+#include "enemies/controllers/aimless_move_controller.h"
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
 #include "enemies/controllers/charge_attack_controller.h"
 #include "enemies/controllers/impact_charge_attack_controller.h"
+#include "enemies/controllers/jetpack_move_controller.h"
 #include "enemies/controllers/jump_attack_controller.h"
 #include "enemies/controllers/melee_attack_controller.h"
 #include "enemies/controllers/move_away_move_controller.h"
@@ -17,7 +19,9 @@
 #include "enemies/controllers/navigation_grid_move_controller.h"
 #include "enemies/controllers/pelgra_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
+#include "enemies/controllers/teleport_move_controller.h"
 #include "enemies/controllers/timed_attack_controller.h"
+#include "enemies/controllers/wandering_move_controller.h"
 #include "enemies/machines/no_attack_state_machine.h"
 #include "enemies/machines/pelgra_state_machine.h"
 #include "enemies/machines/simple_enemy_state_machine.h"
@@ -46,6 +50,10 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::PelgraAttackController>("PelgraAttackController");
     registry.RegisterComponent<Controllers::MoveAwayMoveController>("MoveAwayMoveController");
     registry.RegisterComponent<Controllers::StationaryMoveController>("StationaryMoveController");
+    registry.RegisterComponent<Controllers::WanderingMoveController>("WanderingMoveController");
+    registry.RegisterComponent<Controllers::AimlessMoveController>("AimlessMoveController");
+    registry.RegisterComponent<Controllers::TeleportMoveController>("TeleportMoveController");
+    registry.RegisterComponent<Controllers::JetpackMoveController>("JetpackMoveController");
     registry.RegisterComponent<Controllers::NavigationGridMoveController>("NavigationGridMoveController");
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
