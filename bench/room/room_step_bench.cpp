@@ -7,8 +7,10 @@
 // at a seeded point of the room in a seeded direction.
 // The enemies' health is too large to lose, so every hit is resolved in full.
 // One iteration is one 20 ms frame holding exactly one physics step; the heap
-// allocations made inside it are counted (allocs_per_step), after 100
-// warm-up frames with the shots flying.
+// allocations made inside it are counted (allocs_per_step), after 500
+// warm-up frames (10 s) with the shots flying: long enough for every enemy
+// to have struck once and for the contact lists and paths to have reached
+// the sizes a long fight keeps them at, as a real room's first seconds do.
 
 #include "../enemies/fighting_room.h"
 #include "../heap_allocations.h"
@@ -38,7 +40,7 @@
 namespace {
 
 constexpr std::size_t kShots = 1000;
-constexpr int kWarmUpFrames = 100;
+constexpr int kWarmUpFrames = 500;
 // The hero's walk: a circle of this radius round the room's centre, at this speed.
 constexpr float kWalkRadius = 2.5f;
 constexpr float kWalkSpeed = 4.0f;

@@ -123,7 +123,9 @@ void Health::TakeDamage(CombatDamage& hit) { ApplyHit(hit); }
 
 void Health::ApplyHit(CombatDamage& hit) {
     if (HasFlag(hit.Modifiers(), DamageModifier::HasDodged)) {
-        SpecialHealthChange.Raise(Localization::Localizer::GetLocalizedString("combat_dodge"), GetTransform());
+        // Only a listener shows the text: with none, the lookup is skipped.
+        if (!SpecialHealthChange.Empty())
+            SpecialHealthChange.Raise(Localization::Localizer::GetLocalizedString("combat_dodge"), GetTransform());
         return;
     }
     if (maxHealth <= 0 || currentHealth <= 0) return;

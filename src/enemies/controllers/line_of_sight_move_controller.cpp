@@ -81,7 +81,7 @@ bool LineOfSightMoveController::TryCalculateLineOfSightPath() {
     captured.y = Combat::CombatUtility::CombatHeight;
     const float range = WeaponRange();
     const auto nearest = static_cast<float>(tuning.bestDistanceFromTarget);
-    for (const glm::vec3 tile : Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*level)) {
+    for (const glm::vec3 tile : Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*level, tileOrder)) {
         const float d = glm::distance(tile, captured);
         if (d < nearest || d > range || !SeesTarget(tile, captured)) continue;
         if (live->CalculatePath(tile, path)) return true;

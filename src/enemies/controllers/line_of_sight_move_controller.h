@@ -9,6 +9,7 @@
 #include "enemies/controllers/move_controller.h"
 #include "engine/nav/nav_types.h"
 #include "levels/navigation/nav_mesh_helper.h"
+#include "levels/navigation/navigation_grid.h"
 #include "levels/navigation/navigation_grid_mover.h"
 
 #include <glm/vec3.hpp>
@@ -72,6 +73,8 @@ private:
     float timer = 0.0f;
     Engine::Ref<Engine::Nav::NavAgent> agent;
     Engine::Nav::NavPath path;
+    // Reused by every search for a tile, so that a search draws without allocating.
+    Pathfinding::ShuffledTileOrder tileOrder;
     Pathfinding::NavigationGridMover mover;
 };
 

@@ -26,8 +26,9 @@ ShuffledTileCentres::Iterator ShuffledTileCentres::begin() const {
     it.level = level;
     const glm::ivec2 tiles = level->TileDimensions();
     if (tiles.y <= 0 || tiles.x <= 0) return end();
-    it.rows = NavigationGrid::GetShuffledIntegers(tiles.y);
-    it.columns = NavigationGrid::GetShuffledIntegers(tiles.x);
+    NavigationGrid::ShuffleIntegers(tiles.y, order->rows);
+    NavigationGrid::ShuffleIntegers(tiles.x, order->columns);
+    it.order = order;
     return it;
 }
 
@@ -39,9 +40,9 @@ ShuffledTileCentres::Iterator ShuffledTileCentres::end() const {
 }
 
 glm::vec3 ShuffledTileCentres::Iterator::operator*() const {
-    const std::size_t columnCount = columns.size();
-    const int row = rows[index / columnCount];
-    const int column = columns[index % columnCount];
+    const std::size_t columnCount = order->columns.size();
+    const int row = order->rows[index / columnCount];
+    const int column = order->columns[index % columnCount];
     glm::vec3 position = level->ClampedWorldPosFromGridPos({column, row});
     position.y = 0.5f;
     return position;
@@ -56,15 +57,25 @@ ShuffledTileCentres NavigationGrid::GetShuffledGridLocationsInWorldSpace(const L
     return ShuffledTileCentres(level);
 }
 
+ShuffledTileCentres NavigationGrid::GetShuffledGridLocationsInWorldSpace(const Levels::Level& level,
+                                                                         ShuffledTileOrder& reused) {
+    return ShuffledTileCentres(level, reused);
+}
+
 std::vector<int> NavigationGrid::GetShuffledIntegers(int n) {
-    std::vector<int> a(static_cast<std::size_t>(std::max(n, 0)), 0);
+    std::vector<int> a;
+    ShuffleIntegers(n, a);
+    return a;
+}
+
+void NavigationGrid::ShuffleIntegers(int n, std::vector<int>& into) {
+    into.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
     // Sattolo's variant: k itself is never drawn, so the result is one cycle.
     for (int k = 1; k < n; ++k) {
         const int j = Engine::Random::Range(0, k);
-        a[k] = a[j];
-        a[j] = k;
+        into[k] = into[j];
+        into[j] = k;
     }
-    return a;
 }
 
 // --- Baking --------------------------------------------------------------------

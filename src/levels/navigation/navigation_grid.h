@@ -34,9 +34,18 @@ enum class GameplayState : int;
 
 namespace Quor::AI::Pathfinding {
 
+// The row and column orders an enumeration of tile centres walks. A caller
+// that enumerates every few frames keeps one, so that its storage is reused.
+struct ShuffledTileOrder {
+    std::vector<int> rows;
+    std::vector<int> columns;
+};
+
 // The centres of a level's tiles, row by row in a shuffled row order, the
 // columns of every row in one shuffled column order, each at y 0.5. Lazy:
-// the orders are drawn when an enumeration begins, each tile only when reached.
+// the orders are drawn when an enumeration begins (into the range's own
+// order, or the one handed in), each tile only when reached; a second
+// begin() draws again, so one enumeration runs at a time.
 class ShuffledTileCentres {
 public:
     class Iterator {
@@ -50,17 +59,23 @@ public:
     private:
         friend class ShuffledTileCentres;
         const Levels::Level* level = nullptr;
-        std::vector<int> rows;
-        std::vector<int> columns;
+        const ShuffledTileOrder* order = nullptr;
         std::size_t index = 0;
     };
-    // The level must outlive the enumeration (one room's frame, as controllers use it).
-    explicit ShuffledTileCentres(const Levels::Level& level) : level(&level) {}
+    // The level (and a handed-in order) must outlive the enumeration (one
+    // room's frame, as controllers use it).
+    explicit ShuffledTileCentres(const Levels::Level& level) : level(&level), order(&ownOrder) {}
+    ShuffledTileCentres(const Levels::Level& level, ShuffledTileOrder& reused) : level(&level), order(&reused) {}
+    // Iterators point into the order: a copy would leave them on the original's.
+    ShuffledTileCentres(const ShuffledTileCentres&) = delete;
+    ShuffledTileCentres& operator=(const ShuffledTileCentres&) = delete;
     Iterator begin() const;
     Iterator end() const;
 
 private:
     const Levels::Level* level;
+    ShuffledTileOrder ownOrder;
+    ShuffledTileOrder* order;
 };
 
 class NavigationGrid : public Engine::Component {
@@ -72,8 +87,13 @@ public:
     static constexpr std::uint32_t BakeLayerMask = (1u << 0) | (1u << 10) | (1u << 12) | (1u << 20) | (1u << 21);
 
     static ShuffledTileCentres GetShuffledGridLocationsInWorldSpace(const Levels::Level& level);
+    // The same, drawing its orders into `reused` instead of fresh storage.
+    static ShuffledTileCentres GetShuffledGridLocationsInWorldSpace(const Levels::Level& level,
+                                                                    ShuffledTileOrder& reused);
     // A permutation of 0..n-1 that is a single cycle (no index keeps its place for n > 1).
     static std::vector<int> GetShuffledIntegers(int n);
+    // The same permutation (the same draws), written over `into`.
+    static void ShuffleIntegers(int n, std::vector<int>& into);
 
     // Bakes one surface per agent type for the level (the old ones destroyed
     // first); throws ProgrammingError when a type key is not a known agent type.

@@ -107,6 +107,27 @@ TEST_F(RuntimeTest, SystemsRunInTheirPhase) {
     Runtime::Get().RemoveSystem(endOfFrame);  // systems outlive Reset; this one holds a local
 }
 
+// A system that removes itself and adds another while it runs keeps its own
+// captures alive to its end (the sanitizers see a use after free otherwise);
+// it runs once, and the added one from the next frame on.
+TEST_F(RuntimeTest, ASystemMayRemoveItselfAndAddAnotherWhileItRuns) {
+    std::vector<std::string> calls;
+    Runtime::SystemId self = 0, added = 0;
+    const std::string name(40, 's');  // long enough to live on the heap inside the capture
+    self = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&, name] {
+        Runtime::Get().RemoveSystem(self);
+        added = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] { calls.push_back("added"); });
+        calls.push_back(name);
+    });
+    Frames(1, 0.02);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), name);
+    calls.clear();
+    Frames(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+    Runtime::Get().RemoveSystem(added);
+}
+
 }  // namespace
 
 namespace {

@@ -17,6 +17,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 
 using Quor::AI::Pathfinding::NavigationGrid;
 using Quor::AI::Pathfinding::NavigationGridMover;
+using Quor::AI::Pathfinding::ShuffledTileOrder;
 using Engine::Nav::PathStatus;
 using State = Quor::GameplayState;
 
@@ -83,6 +85,30 @@ TEST_F(Navigation, TileCentresOfAnElevenByTwentyTwoRoomComeOnceEachAtHalfHeight)
     EXPECT_NE(first, second);
     for (std::size_t row = 1; row < 22; ++row)
         for (std::size_t c = 0; c < 11; ++c) EXPECT_FLOAT_EQ(first[row * 11 + c].x, first[c].x);
+}
+
+// A caller's reused order, even one left holding a larger room's orders,
+// yields the very tiles a fresh enumeration would from the same draws.
+TEST_F(Navigation, AReusedTileOrderEnumeratesAsAFreshOneDoes) {
+    Quor::Levels::Level& level = BuildRoom();
+    auto enumerate = [&level](std::uint32_t seed, ShuffledTileOrder* reused) {
+        Engine::Random::InitState(seed);
+        std::vector<glm::vec3> tiles;
+        if (reused)
+            for (glm::vec3 p : NavigationGrid::GetShuffledGridLocationsInWorldSpace(level, *reused)) tiles.push_back(p);
+        else
+            for (glm::vec3 p : NavigationGrid::GetShuffledGridLocationsInWorldSpace(level)) tiles.push_back(p);
+        return tiles;
+    };
+    ShuffledTileOrder order;
+    order.rows.assign(40, 39);
+    order.columns.assign(30, 29);
+    for (std::uint32_t seed : {3u, 3u, 8u}) {
+        const std::vector<glm::vec3> fresh = enumerate(seed, nullptr);
+        EXPECT_EQ(enumerate(seed, &order), fresh) << "seed " << seed;
+        EXPECT_EQ(order.rows.size(), 22u);
+        EXPECT_EQ(order.columns.size(), 11u);
+    }
 }
 
 TEST_F(Navigation, LeavingConstructionBakesBothSurfacesAndOnlyMarkedGeometryIsWalkable) {
