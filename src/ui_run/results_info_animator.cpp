@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/i_game_mode.h"
 #include "modes/chapter/chapter_mode.h"
@@ -17,6 +18,7 @@
 #include "server/registries/currency_registry.h"
 #include "server/registries/equipment_registry.h"
 #include "server/registries/player_weapon_registry.h"
+#include "ui/framework/shown_text.h"
 #include "ui_run/i_loot_display_source.h"
 #include "ui_run/loot_icon.h"
 
@@ -78,7 +80,16 @@ void ResultsInfoAnimator::Awake() {
         Engine::Log::Warning("Reference for lootAcquiredText is null");
     }
     Shrink(resultsDisplayBox.Get());
+    ShowText(roomReachedText.Get(), roomReachedCaption);
+    ShowText(roomNumText.Get(), roomNumber);
+    ShowText(xpAcquiredText.Get(), xpAcquired);
+    ShowText(lootAcquiredText.Get(), lootAcquired);
     InitializeSequence();
+}
+
+void ResultsInfoAnimator::SetChapterProgressText(std::string text) {
+    roomReachedCaption = std::move(text);
+    ShowText(roomReachedText.Get(), roomReachedCaption);
 }
 
 void ResultsInfoAnimator::OnDestroy() { sequence.Kill(); }
@@ -94,6 +105,22 @@ void ResultsInfoAnimator::InitializeSequence() {
     if (!mode) return;
     for (const auto& loot : mode->GetCurrentLoot())
         if (loot) AppendLootIcon(*loot);
+    LayOutLootIcons();
+}
+
+// The icons stand in one row centred on the loot group, a gap apart.
+void ResultsInfoAnimator::LayOutLootIcons() {
+    std::vector<Engine::UI::RectTransform*> rects;
+    for (const auto& ref : lootIcons)
+        if (LootIcon* icon = ref.Get())
+            if (auto* rect = icon->GetGameObject().GetComponent<Engine::UI::RectTransform>()) rects.push_back(rect);
+    if (rects.empty()) return;
+    const float step = rects.front()->SizeDelta().x + LootIconGap;
+    float x = -step * static_cast<float>(rects.size() - 1) / 2.0f;
+    for (Engine::UI::RectTransform* rect : rects) {
+        rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        x += step;
+    }
 }
 
 void ResultsInfoAnimator::AppendLootIcon(const ResourceModel& loot) {

@@ -7,8 +7,8 @@
 // death). The panel only prepares the sequence; GetSequence hands it to
 // whatever starts the reveal (ChapterResultScreen in content).
 //
-// Texts are kept here as what the toolkit shows; the authored objects carry
-// the scales the reveal animates.
+// Texts are kept here and written into the TextLabels on the authored text
+// objects, which also carry the scales the reveal animates.
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
@@ -36,10 +36,12 @@ class ResultsInfoAnimator : public Engine::Component {
 public:
     static constexpr float ScalingDuration = 0.35f;
     static constexpr const char* LootAcquiredCaption = "Loot Acquired:";
+    static constexpr float LootIconGap = 20.0f;  // canvas units between loot icons in their row
 
     // The prepared reveal, paused until its owner plays it.
     Engine::TweenSequence GetSequence() const { return sequence; }
-    void SetChapterProgressText(std::string text) { roomReachedCaption = std::move(text); }
+    // Also shown in the room-reached label.
+    void SetChapterProgressText(std::string text);
 
     const std::string& RoomReachedText() const { return roomReachedCaption; }
     const std::string& RoomNumText() const { return roomNumber; }
@@ -59,6 +61,7 @@ protected:
 private:
     void InitializeSequence();
     void AppendLootIcon(const GameApi::DataObjects::ResourceModel& loot);
+    void LayOutLootIcons();
     void FillLootIcon(LootIcon& icon, const GameApi::DataObjects::ResourceModel& loot) const;
 
     Engine::Ref<Engine::GameObject> resultsDisplayBox;

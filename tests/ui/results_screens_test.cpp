@@ -9,6 +9,8 @@
 #include "engine/object/transform.h"
 #include "engine/tween/tween_sequence.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "server/data/server_fixture.h"
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/i_loot_display_source.h"
@@ -16,6 +18,9 @@
 #include "ui_run/results_info_animator.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace RunScreensTesting {
 namespace {
@@ -31,6 +36,12 @@ protected:
     ChapterResultScreen* Shown(const char* name) {
         Engine::GameObject* screen = Engine::GameObject::Find(name);
         return screen ? screen->GetComponent<ChapterResultScreen>() : nullptr;
+    }
+    // The text a label under root shows; "<none>" when there is no label there.
+    static std::string LabelText(const Engine::GameObject& root, const char* path) {
+        Engine::Transform* at = root.GetTransform().Find(path);
+        const auto* label = at ? at->GetGameObject().GetComponent<Engine::UI::TextLabel>() : nullptr;
+        return label ? label->Text() : "<none>";
     }
 };
 
@@ -96,6 +107,45 @@ public:
 private:
     QuorTest::Services& services;
 };
+
+// What a player reads on both screens: the panel's captions in its labels,
+// the caption set when the screen shows, and the loot labels in one centred row.
+TEST_F(ResultsScreensTest, TheScreensLabelsShowThePanelsTextsAndTheLootStandsInARow) {
+    mode->type = Quor::ModeType::Chapters;
+    controller->AddExperience(25);
+    mode->loot = {std::make_shared<CurrencyResourceModel>(1, 30), std::make_shared<CurrencyResourceModel>(2, 5),
+                  std::make_shared<CurrencyResourceModel>(3, 7)};
+    struct Case {
+        const char* name;
+        bool victory;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"DeathScreen(Clone)", false, "Room reached"},
+                          Case{"VictoryScreen(Clone)", true, "Chapter complete!"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.victory) Quor::GameplayEvents::Victory();
+        else Quor::GameplayEvents::PlayerDeathDelayed();
+        Frames(1);  // the screen's Start writes the caption
+        ChapterResultScreen* screen = Shown(c.name);
+        ASSERT_NE(screen, nullptr);
+        const Engine::GameObject& panel = screen->Panel()->GetGameObject();
+        EXPECT_EQ(LabelText(panel, "RoomReachedText"), c.caption);
+        EXPECT_EQ(LabelText(panel, "RoomNumIcon/RoomNumText"), "0");
+        EXPECT_EQ(LabelText(panel, "XpAcquiredText"), "Experience gained: 25");
+        EXPECT_EQ(LabelText(panel, "LootAcquiredText"), "Loot Acquired:");
+        const auto icons = screen->Panel()->LootIcons();
+        ASSERT_EQ(icons.size(), 3u);
+        std::vector<float> xs;
+        for (const Quor::UI::LootIcon* icon : icons) {
+            xs.push_back(icon->GetGameObject().GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().x);
+            EXPECT_EQ(LabelText(icon->GetGameObject(), "Label"), icon->Label());
+        }
+        EXPECT_EQ(LabelText(icons[1]->GetGameObject(), "Label"), "x5");
+        EXPECT_FLOAT_EQ(xs[1], 0.0f);
+        EXPECT_FLOAT_EQ(xs[0], -xs[2]);
+        EXPECT_LT(xs[0], -150.0f);  // the icons (150 wide) do not overlap
+    }
+}
 
 TEST_F(ResultsScreensTest, EquipmentShowsItsIconAndOtherGearIsNamedByItsKind) {
     QuorTest::Services services(QuorTest::ParseSmallCatalogue());

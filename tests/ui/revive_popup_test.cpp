@@ -13,11 +13,14 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "launch/core_content.h"
 #include "ui/framework/ui_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace Quor::UI {
@@ -82,6 +85,33 @@ TEST_F(RevivePopupTest, TheTimeoutDeclinesAfterFiveSecondsOfRealTimeWhilePaused)
     Frames(400);
     EXPECT_EQ(answers.size(), 1u);
     Engine::Time::SetTimeScale(1.0);
+}
+
+// What the player reads: every text in its authored label, and the timer's
+// seconds (rounded up) and ring counting down on real time.
+TEST_F(RevivePopupTest, TheLabelsShowTheOfferAndTheTimerCountsDown) {
+    Engine::Time::SetTimeScale(0.0);
+    RevivePopup& popup = Open();
+    const auto label = [&](const char* path) -> std::string {
+        Engine::Transform* at = popup.GetTransform().Find(path);
+        const auto* text = at ? at->GetGameObject().GetComponent<Engine::UI::TextLabel>() : nullptr;
+        return text ? text->Text() : "<none>";
+    };
+    const auto ring = [&] {
+        Engine::Transform* at = popup.GetTransform().Find(RevivePopup::TimerRingPath);
+        return at ? at->GetGameObject().GetComponent<Engine::UI::Image>() : nullptr;
+    };
+    ASSERT_NE(ring(), nullptr);
+    EXPECT_FALSE(popup.HeaderText().empty());
+    EXPECT_EQ(label(RevivePopup::HeaderLabelPath), popup.HeaderText());
+    EXPECT_EQ(label(RevivePopup::BodyLabelPath), popup.BodyText());
+    EXPECT_EQ(label(RevivePopup::GemReviveLabelPath), popup.GemReviveText());
+    EXPECT_EQ(label(RevivePopup::AdReviveLabelPath), popup.AdReviveText());
+    EXPECT_EQ(label(RevivePopup::TimerLabelPath), "5");
+    EXPECT_FLOAT_EQ(ring()->FillAmount(), 1.0f);
+    Frames(150);  // 2.5 s
+    EXPECT_EQ(label(RevivePopup::TimerLabelPath), "3");
+    EXPECT_NEAR(ring()->FillAmount(), 0.5f, 0.01f);
 }
 
 TEST_F(RevivePopupTest, ACallbackThatClosesEveryPopupAnswersOnce) {

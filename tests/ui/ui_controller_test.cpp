@@ -9,6 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "launch/core_content.h"
 #include "launch/game_controller.h"
 #include "ui/framework/i_load_progress_provider.h"
@@ -88,6 +90,30 @@ TEST_F(UiControllerTest, FadeOutThenInWalksTheTransitionStates) {
     EXPECT_EQ(ui->CurrentTransitionState(), State::TransitionedIn);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(ui->FadeImageEnabled());
+}
+
+// The authored full-screen fade image: shown only while the fade shows, at its alpha.
+TEST_F(UiControllerTest, TheFadeImageShowsTheFadeAndOutlivesAStateChange) {
+    Engine::Transform* fade = ui->GetTransform().Find("FadeLayer/Fade");
+    ASSERT_NE(fade, nullptr);
+    Engine::UI::Image* image = fade->GetGameObject().GetComponent<Engine::UI::Image>();
+    ASSERT_NE(image, nullptr);
+    Frames(1);
+    EXPECT_FALSE(image->Enabled());
+    ui->FadeOutToBlack();
+    Frames(8);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_FLOAT_EQ(image->GetColor().a, ui->FadeAlpha());
+    EXPECT_GT(image->GetColor().a, 0.3f);
+    // Every state builds its own interface, but the screen stays black across it.
+    GameController::GameStateChanged.Raise(GameController::GameState::InMenu);
+    Frames(15);
+    ASSERT_NE(ui->GetTransform().Find("FadeLayer/Fade"), nullptr);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_FLOAT_EQ(image->GetColor().a, 1.0f);
+    ui->FadeInFromBlack();
+    Frames(20);
+    EXPECT_FALSE(image->Enabled());
 }
 
 TEST_F(UiControllerTest, AFadeFromTheWrongStateLogsAndFadesAnyway) {
@@ -173,6 +199,14 @@ TEST_F(UiControllerTest, LoadLoadingScreenMakesOneFromTheTemplateAndInitsIt) {
     Frames(3 * 60);
     EXPECT_EQ(calls, 0);
     EXPECT_LE(screen->FillAmount(), 0.75f + 1e-4f);
+    // The authored bar and percent label show the same progress.
+    Engine::Transform* fill = screen->GetTransform().Find("ProgressBar/Fill");
+    Engine::Transform* percent = screen->GetTransform().Find("Percent");
+    ASSERT_TRUE(fill && percent);
+    EXPECT_FLOAT_EQ(fill->GetGameObject().GetComponent<Engine::UI::Image>()->FillAmount(), screen->FillAmount());
+    EXPECT_GT(screen->FillAmount(), 0.5f);
+    EXPECT_EQ(percent->GetGameObject().GetComponent<Engine::UI::TextLabel>()->Text(), screen->LoadPercentText());
+    EXPECT_EQ(screen->LoadPercentText().rfind("Loading ", 0), 0u);
     Frames(61);
     EXPECT_EQ(calls, 1);
     Frames(10);

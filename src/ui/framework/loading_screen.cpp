@@ -3,6 +3,8 @@
 #include "core/quor_math.h"
 #include "engine/content/type_builder.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "presentation/localization/localizer.h"
 #include "ui/framework/i_load_progress_provider.h"
 
@@ -13,7 +15,9 @@
 namespace Quor::UI {
 
 void LoadingScreen::Describe(Engine::Content::TypeBuilder<LoadingScreen>& type) {
-    type.Field("hasProgressBar", &LoadingScreen::hasProgressBar);
+    type.Field("hasProgressBar", &LoadingScreen::hasProgressBar)
+        .Field("progressBar", &LoadingScreen::progressBar)
+        .Field("percentText", &LoadingScreen::percentText);
 }
 
 void LoadingScreen::Init(float newMinWaitTime, Callback newCallback, Engine::InterfaceRef<ILoadProgressProvider> provider) {
@@ -28,6 +32,12 @@ void LoadingScreen::ResetProgress(float newMinWaitTime, Callback newCallback,
                                   Engine::InterfaceRef<ILoadProgressProvider> provider) {
     Init(newMinWaitTime, std::move(newCallback), provider);
     fillAmount = 0.0f;
+    ShowProgress();
+}
+
+void LoadingScreen::ShowProgress() {
+    if (Engine::UI::Image* bar = progressBar.Get()) bar->SetFillAmount(fillAmount);
+    if (Engine::UI::TextLabel* text = percentText.Get()) text->SetText(loadPercentText);
 }
 
 void LoadingScreen::Update() {
@@ -45,6 +55,7 @@ void LoadingScreen::Update() {
     fillAmount += (std::clamp(shown, 0.0f, 1.0f) - fillAmount) * 0.1f;
     int percent = Utils::QuorMath::RoundToInt(fillAmount * 100.0f);
     loadPercentText = Localization::Localizer::GetLocalizedString("ui_loadScreen_loadPercent", fmt::format("{:02d}", percent));
+    ShowProgress();
     if (runningTime >= minWaitTime && targetFillAmount >= 1.0f) LoadingComplete();
 }
 

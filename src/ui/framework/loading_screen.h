@@ -2,15 +2,21 @@
 // LoadingScreen: shows load progress and reports, once, when it has been up
 // for its minimum time and (with a progress bar) the progress reached 1. Its
 // running time is unscaled, so it keeps counting while the game is paused.
-// The bar is kept as a fill amount and the percentage as text; drawing them
-// is the UI toolkit's job.
+// The bar is kept as a fill amount and the percentage as text, and shown in
+// the authored bar image's fill and percent label (either may be left out).
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
 #include "engine/object/interface_ref.h"
+#include "engine/object/ref.h"
 
 #include <functional>
 #include <string>
+
+namespace Engine::UI {
+class Image;
+class TextLabel;
+}  // namespace Engine::UI
 
 namespace Quor::UI {
 
@@ -38,8 +44,11 @@ protected:
 
 private:
     void LoadingComplete();
+    void ShowProgress();
 
     bool hasProgressBar = true;  // authored: the screen has a progress bar
+    Engine::Ref<Engine::UI::Image> progressBar;
+    Engine::Ref<Engine::UI::TextLabel> percentText;
     float fillAmount = 0.0f;
     std::string loadPercentText;
     float targetFillAmount = 0.0f;

@@ -6,11 +6,13 @@
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "presentation/localization/localizer.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/data/resource_models.h"
 #include "services/ads/ad_types.h"
 #include "ui/framework/i_revive_services.h"
+#include "ui/framework/shown_text.h"
 #include "ui/framework/ui_controller.h"
 
 #include <cmath>
@@ -72,6 +74,10 @@ void RevivePopup::Init(std::shared_ptr<const Cost> costModel, ReviveCallback cal
     bodyText = Localizer::GetLocalizedString("ui_popup_reviveMessage");
     adReviveText = Localizer::GetLocalizedString("ui_popup_adWatchFormat", Localizer::GetLocalizedString("ui_popup_watch"));
     gemReviveText = Localizer::GetLocalizedString("ui_popup_gemPurchaseFormat", cost ? cost->amount : 0);
+    ShowTextUnder(GetGameObject(), HeaderLabelPath, headerText);
+    ShowTextUnder(GetGameObject(), BodyLabelPath, bodyText);
+    ShowTextUnder(GetGameObject(), GemReviveLabelPath, gemReviveText);
+    ShowTextUnder(GetGameObject(), AdReviveLabelPath, adReviveText);
     IReviveServices* services = CurrentReviveServices();
     // No price to pay, or nobody to pay it: the gems cannot revive.
     SetGemInteractable(cost && services && services->CanPay(*cost));
@@ -87,7 +93,13 @@ void RevivePopup::Update() {
     if (timer <= 0.0f) DeclineRevive();
 }
 
-void RevivePopup::UpdateTimerText() { timerText = std::to_string(static_cast<int>(std::ceil(std::max(timer, 0.0f)))); }
+void RevivePopup::UpdateTimerText() {
+    timerText = std::to_string(static_cast<int>(std::ceil(std::max(timer, 0.0f))));
+    ShowTextUnder(GetGameObject(), TimerLabelPath, timerText);
+    if (Engine::Transform* ring = GetGameObject().GetTransform().Find(TimerRingPath))
+        if (Engine::UI::Image* image = ring->GetGameObject().GetComponent<Engine::UI::Image>())
+            image->SetFillAmount(TimerFill());
+}
 
 void RevivePopup::DeclineRevive() {
     if (closed) return;

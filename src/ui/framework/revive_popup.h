@@ -8,6 +8,9 @@
 //
 // The buttons are authored children carrying the toolkit's Button, found by
 // their names: "GemReviveButton", "AdReviveButton", "RefuseReviveButton".
+// The texts are kept as strings and shown in the labels at the paths below;
+// the timer ring's filled image drains with the time left. A popup authored
+// without one of them shows the rest.
 
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
@@ -38,6 +41,12 @@ public:
     using Cost = GameApi::DataObjects::CurrencyResourceModel;
     static constexpr float TimerOutDuration = 5.0f;
     static constexpr const char* AnimInName = "GlobalOverlayIn";
+    static constexpr const char* HeaderLabelPath = "Panel/Header";
+    static constexpr const char* BodyLabelPath = "Panel/Body";
+    static constexpr const char* TimerLabelPath = "Panel/Timer";
+    static constexpr const char* TimerRingPath = "Panel/TimerRing";
+    static constexpr const char* GemReviveLabelPath = "GemReviveButton/Label";
+    static constexpr const char* AdReviveLabelPath = "AdReviveButton/Label";
 
     // Stores the callback, starts the timer, writes the texts, and sets the
     // buttons: gems only when the purse can pay the cost (never without a

@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/image.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/template.h"
 #include "ui/framework/i_application_state_source.h"
@@ -44,6 +45,7 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
         .Field("hudLoaderTemplate", &UiController::hudLoaderTemplate)
         .Field("revivePopup", &UiController::revivePopup)
         .Field("fadeTime", &UiController::fadeTime)
+        .Field("fadeImage", &UiController::fadeImage)
         .Field("enemyHpCanvas", &UiController::enemyHpCanvas);
 }
 
@@ -127,6 +129,10 @@ void UiController::LateUpdate() {
     // The screen stays black from the end of a fade out until a fade in begins.
     if (ShouldDraw()) fadeImageEnabled = true;
     else if (fadeImageEnabled) fadeImageEnabled = false;
+    if (Engine::UI::Image* image = fadeImage.Get()) {
+        if (image->Enabled() != fadeImageEnabled) image->SetEnabled(fadeImageEnabled);
+        image->SetAlpha(fadeAlpha);
+    }
 }
 
 LoadingScreen* UiController::ActiveLoadingScreen() const {

@@ -29,6 +29,10 @@ namespace Quor {
 enum class ModeType : int;
 }
 
+namespace Engine::UI {
+class Image;
+}
+
 namespace Quor::UI {
 
 class GameplayUi;
@@ -63,7 +67,8 @@ public:
     void FadeOutToBlack(Callback callback = {});
     void FadeInFromBlack(Callback callback = {});
     TransitionState CurrentTransitionState() const { return currentState; }
-    // What the full-screen fade image shows (drawn by the UI toolkit).
+    // What the full-screen fade image shows; written into the authored fade
+    // image (on while it shows, its alpha the fade's) after each frame's updates.
     bool FadeImageEnabled() const { return fadeImageEnabled; }
     float FadeAlpha() const { return fadeAlpha; }
 
@@ -157,6 +162,7 @@ private:
     Engine::TemplateRef hudLoaderTemplate;
     Engine::TemplateRef revivePopup;
     float fadeTime = 0.25f;
+    Engine::Ref<Engine::UI::Image> fadeImage;
     Engine::Ref<Engine::GameObject> enemyHpCanvas;
 
     struct NamedLayer {

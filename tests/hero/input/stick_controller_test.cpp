@@ -8,6 +8,9 @@
 #include "engine/content/instantiate.h"
 #include "engine/object/transform.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -220,6 +223,38 @@ TEST_F(StickControllerTest, AStickWithoutItsIndicatorWarnsAndStillWorks) {
     Controller().ChangeState(GameplayState::PreCombat);
     Drag({100.0f, 100.0f}, {100.0f, 180.0f});
     EXPECT_EQ(bare.CurrentInput(), glm::vec2(0.0f, 1.0f));
+}
+
+// The stick's look: its base and knob images show only while a finger holds
+// it, at the stick's and the knob's pixels in canvas units (here 2 pixels a
+// unit), the base wide enough for the knob's whole travel.
+TEST_F(StickControllerTest, TheBaseAndKnobShowWhileHeldWhereTheStickAndKnobAreInCanvasUnits) {
+    stick->GetGameObject().GetComponent<Engine::UI::Canvas>()->SetScaleFactor(2.0f);
+    Engine::GameObject& base = stick->GetTransform().Find("Base")->GetGameObject();
+    Engine::GameObject& knob = *stick->Knob();
+    const auto shown = [](Engine::GameObject& element) { return element.GetComponent<Engine::UI::Image>()->Enabled(); };
+    const auto at = [](Engine::GameObject& element) {
+        return element.GetComponent<Engine::UI::RectTransform>()->AnchoredPosition();
+    };
+    Frame();
+    EXPECT_FALSE(shown(base));
+    EXPECT_FALSE(shown(knob));
+
+    Drag({100.0f, 100.0f}, {100.0f, 300.0f});  // beyond the 50 px range: the knob stops at its edge
+    EXPECT_TRUE(shown(base));
+    EXPECT_TRUE(shown(knob));
+    EXPECT_EQ(at(base), glm::vec2(50.0f, 50.0f));
+    EXPECT_EQ(at(knob), glm::vec2(50.0f, 75.0f));
+    const float knobSize = knob.GetComponent<Engine::UI::RectTransform>()->SizeDelta().x;
+    EXPECT_EQ(base.GetComponent<Engine::UI::RectTransform>()->SizeDelta(), glm::vec2(50.0f + knobSize));
+
+    ScriptedInput::FingerUp(1);
+    Frame();
+    EXPECT_FALSE(shown(base));
+    EXPECT_FALSE(shown(knob));
+    // The look changes nothing the stick reports.
+    EXPECT_EQ(stick->CurrentInput(), glm::vec2(0.0f));
+    EXPECT_EQ(StickAt(), glm::vec2(kRest));
 }
 
 }  // namespace
