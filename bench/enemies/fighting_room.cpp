@@ -1,4 +1,5 @@
 #include "fighting_room.h"
+#include "../authored_catalogue.h"
 
 #include "combat/combatant.h"
 #include "combat/health.h"
@@ -48,12 +49,7 @@ public:
     void SetRevivable(Quor::PlayerController&, bool) const override {}
 };
 
-std::string Catalogue() {
-    std::ifstream file(std::string(QUOR_CONTENT_DIR) + "/../devserver/data/catalogue.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string Catalogue() { return QuorBench::AuthoredCatalogueText(); }
 
 Quor::PlayerController& MakeHero(Quor::GameplayController& gameplay, glm::vec3 position) {
     auto& object = Engine::GameObject::Create("Hero");

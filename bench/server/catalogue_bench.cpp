@@ -1,7 +1,7 @@
 // Parsing the catalogue (both passes, every resource model typed), on the
 // authored document and on one with every list repeated 100 times.
 
-#include "devserver/server_options.h"
+#include "../authored_catalogue.h"
 #include "server/data/game_data.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +13,7 @@
 
 namespace {
 
-// The stand-in server's catalogue, where the stand-in itself finds it.
-std::string AuthoredCatalogue() {
-    std::ifstream file(Quor::DevServer::DefaultCataloguePath(), std::ios::binary);
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-}
+std::string AuthoredCatalogue() { return QuorBench::AuthoredCatalogueText(); }
 
 // Every top-level list repeated `factor` times with fresh ids, so the maps grow too.
 std::string ScaledCatalogue(int factor) {

@@ -3,6 +3,7 @@
 // "stubbed" case leaves the settings save out; "save" writes the real
 // settings file, as every equip does.
 
+#include "../authored_catalogue.h"
 #include "core/local_config/local_config.h"
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
@@ -37,13 +38,7 @@ using namespace Quor;
 namespace Data = GameApi::DataObjects;
 using Equipment::GearSlotType;
 
-std::string AuthoredCatalogue() {
-    std::string here = __FILE__;
-    std::ifstream file(here.substr(0, here.rfind("/bench/")) + "/devserver/data/catalogue.json", std::ios::binary);
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-}
+std::string AuthoredCatalogue() { return QuorBench::AuthoredCatalogueText(); }
 
 template <class Model>
 std::shared_ptr<Model> Gear(int rid, std::int64_t uid) {
