@@ -69,7 +69,8 @@ std::string UsageText() {
            "  --testbed             end the launch in the testbed scene instead of the menu\n"
            "  --autoplay            a bot plays the chapter headless on a fresh data folder, then quits\n"
            "  --seed N              seeds the game's and the local server's random draws\n"
-           "  --script NAME         the bot's script: win, gem-revive, refuse-revive, stop-in-room-2, resume, first-play\n"
+           "  --script NAME         the bot's script: win, gem-revive, refuse-revive, stop-in-room-2, resume, first-play,\n"
+           "                        second-chapter\n"
            "  --loadout SLOT=ID,... gear the bot's fresh account wears (slots: primary, secondary, launcher, ultimate)\n"
            "  --help                show this text\n";
 }
