@@ -147,6 +147,7 @@ Engine::UI::Button* ButtonBelow(Engine::Component& root, std::string_view path) 
 AutoplayBot::AutoplayBot(AutoplayScript chosen) : script(std::move(chosen)) {
     deathSubscription = Quor::GameplayEvents::OnEnemyDeath.Subscribe([this](Quor::AI::EnemyController* enemy) {
         if (enemy) NoteFinisherDeath(*enemy);
+        if (enemy) roomKillKinds.Note(EnemyKind(*enemy));
         ++roomKills;
         ++totalKills;
         ++allKills;
@@ -251,6 +252,7 @@ void AutoplayBot::ObserveStates(double gameSeconds) {
         if (now == GameplayState::LevelConstruction) {
             ++room;
             roomKills = 0;
+            roomKillKinds.Clear();
             kiteFrom = kKiteFirst;
             kiting = false;
             standFrames = 0;
@@ -272,6 +274,7 @@ void AutoplayBot::OnRoomCleared() {
     Quor::Combat::Health* health = hero ? hero->GetHealth() : nullptr;
     trace.push_back(fmt::format("room {0} cleared: {1} kills, hero health {2}/{3}", room, roomKills,
                                 health ? health->CurrentHealth() : 0, health ? health->MaxHealth() : 0));
+    trace.push_back(roomKillKinds.Line(room));
 }
 
 void AutoplayBot::OnRunEnded() {
@@ -332,6 +335,7 @@ void AutoplayBot::ActInMenu(double gameSeconds) {
         return;
     }
     if (playClickedAt >= 0.0 && gameSeconds - playClickedAt < kPlayRetrySeconds) return;
+    if (!SelectScriptChapter()) return;
     if (Engine::UI::Button::ClickPath("MainMenu/Hub/PlayButton")) {
         if (!runFromMenu) {
             ++menuRunsStarted;
@@ -530,7 +534,7 @@ void AutoplayBot::MoveHero() {
     float best = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i) {
         Quor::Combat::ICombatEnemy* enemy = gameplay->CombatEnemyAt(i);
-        if (!enemy) continue;
+        if (!enemy || IsAmbusher(*enemy)) continue;
         const float distance = glm::length(Flat(enemy->CombatPosition() - at));
         if (distance < best) {
             best = distance;
@@ -584,6 +588,7 @@ void AutoplayBot::MoveHero() {
         else WalkToward(target);
         return;
     }
+    if (state == GameplayState::InCombat && SeekAmbusher(at)) return;
     // Combat goes on with no enemy about: some wait for the hero to come
     // near, so it walks on toward the room's exit as a player would.
     if (state == GameplayState::InCombat) {

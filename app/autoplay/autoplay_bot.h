@@ -9,6 +9,7 @@
 
 #include "autoplay_script.h"
 #include "bot_foes.h"
+#include "bot_kills.h"
 #include "bot_staggers.h"
 #include "room_map.h"
 #include "run_summary.h"
@@ -33,6 +34,9 @@ class PlayerController;
 }
 namespace Quor::AI {
 class EnemyController;
+}
+namespace Quor::Combat {
+class ICombatEnemy;
 }
 namespace Quor::Weapons::Launchers {
 class Launcher;
@@ -255,6 +259,20 @@ private:
     Engine::Subscription heroDeathSubscription;
     FoeWatch foes;  // bot_foes.cpp
     StaggerWatch staggers{trace, room};  // bot_staggers.cpp
+    KillTally roomKillKinds;  // bot_kills.cpp
+    // --- Chapter choice (bot_chapter.cpp) ---
+    // Before a menu run: selects the script's chapter as the menu would
+    // (the one act that is not a click). False when the script names no
+    // known chapter (the bot fails then).
+    bool SelectScriptChapter();
+    // --- end of chapter choice ---
+    // --- Ambushers (bot_ambush.cpp) ---
+    // Enemies that hide until the hero comes near (the Pelgra): left aside
+    // while other enemies stand, then sought out: the hero walks up within
+    // their reveal reach and stands to fire. True when it steered or stood.
+    static bool IsAmbusher(const Quor::Combat::ICombatEnemy& enemy);
+    bool SeekAmbusher(glm::vec3 at);
+    // --- end of ambushers ---
 };
 
 }  // namespace QuorApp::Autoplay

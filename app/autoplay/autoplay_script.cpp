@@ -13,6 +13,8 @@ std::vector<AutoplayScript> Scripts() {
         {.name = "resume", .menuRuns = 0, .resumeAnswer = ResumeAnswer::Resume},
         // Only the first play the launch enters, won (the short run of a loadout's check).
         {.name = "first-play", .menuRuns = 0},
+        // The first play, then a run of the second chapter won.
+        {.name = "second-chapter", .chapter = 2},
     };
 }
 

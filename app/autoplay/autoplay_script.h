@@ -19,6 +19,8 @@ struct AutoplayScript {
     std::string name;
     // Runs started from the menu after the first play (when the launch enters it).
     int menuRuns = 1;
+    // The id of the chapter the menu runs play (0: the one the menu holds).
+    int chapter = 0;
     // In the last menu run, from the first frame of combat in this room
     // (1-based, counting every room of the run) on the hero stops fighting
     // and walks among the enemies until it falls, room after room (its
@@ -34,7 +36,7 @@ struct AutoplayScript {
 };
 
 // The scripts by name: "win", "gem-revive", "refuse-revive", "stop-in-room-2",
-// "resume", "first-play". Nothing for an unknown name.
+// "resume", "first-play", "second-chapter". Nothing for an unknown name.
 std::optional<AutoplayScript> FindScript(const std::string& name);
 std::vector<std::string> ScriptNames();
 const char* OutcomeName(RunOutcome outcome);

@@ -1,5 +1,7 @@
 #include "bot_foes.h"
 
+#include "bot_kills.h"
+
 #include "enemies/enemy_controller.h"
 #include "enemies/shields/shield_controller.h"
 #include "engine/object/game_object.h"
@@ -8,21 +10,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <string_view>
 
 namespace QuorApp::Autoplay {
-namespace {
-
-// An enemy's kind: its template's name, without the copy's suffix.
-std::string KindOf(const Quor::AI::EnemyController& enemy) {
-    std::string_view name = enemy.GetGameObject().Name();
-    constexpr std::string_view kClone = "(Clone)";
-    if (name.size() >= kClone.size() && name.substr(name.size() - kClone.size()) == kClone)
-        name.remove_suffix(kClone.size());
-    return std::string(name);
-}
-
-}  // namespace
 
 void FoeWatch::Watch(int room, std::vector<std::string>& trace) {
     if (room < lastRoom) met.clear();
@@ -44,7 +33,7 @@ void FoeWatch::Watch(int room, std::vector<std::string>& trace) {
     for (std::size_t i = 0; i < gameplay->CombatEnemyCount(); ++i) {
         auto* enemy = dynamic_cast<Quor::AI::EnemyController*>(gameplay->CombatEnemyAt(i));
         if (!enemy || enemy->IsDead()) continue;
-        const std::string kind = KindOf(*enemy);
+        const std::string kind = EnemyKind(*enemy);
         if (met.insert(kind).second) trace.push_back(fmt::format("room {0}: met the {1}", room, kind));
         auto* shield = enemy->GetGameObject().GetComponentInChildren<Quor::Combat::ShieldController>();
         if (!shield) continue;

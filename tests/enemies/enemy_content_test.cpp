@@ -50,6 +50,9 @@ protected:
 
 TEST_F(AuthoredEnemies, EveryListedEnemyCopiesAndLivesWithoutAWarning) {
     ASSERT_FALSE(registry->AllEnemies().empty());
+    // The templates were read as the registry was made: a field they could not read is logged then.
+    for (const auto& line : sink->Lines())
+        if (line.message.rfind("Content error", 0) == 0) ADD_FAILURE() << "while loading: " << line.message;
     for (const auto& enemy : registry->AllEnemies()) {
         ASSERT_NE(enemy->prefab, nullptr) << enemy->id;
         sink->Clear();

@@ -176,7 +176,8 @@ TEST_F(AutoplayScriptsTest, AWin) {
     ExpectTheBucketFoes(PlayToResult(
         "win", true,
         Joined({{"run 1 starts (from the launch)", "room 3 cleared", "run 1 "}, kWeaponSwitchRoom,
-                {"room 2 cleared", "chainsaw caught an enemy", "results exit pressed (won)", "run 2 won"}})));
+                {"room 2 cleared", "room 2: killed ", "chainsaw caught an enemy", "results exit pressed (won)",
+                 "run 2 won"}})));
 }
 
 // From room 3 on the hero lets itself fall; its launcher fires all the same,
@@ -228,6 +229,33 @@ TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
     EXPECT_EQ(unknown.exitCode, 2) << unknown.log;
     EXPECT_NE(unknown.log.find("unknown autoplay script no-such-script"), std::string::npos) << unknown.log;
 }
+
+// --- The second chapter: after the first play the bot selects the moon
+// chapter and wins it; its rooms hold every melee kind, the hidden Pelgra
+// included, and each room's kill line names what died there.
+constexpr const char* kSecondChapterSeed = "1";
+
+TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryMeleeKindKilled) {
+    const E2eTesting::QuorRun run = Play("second-chapter", "data", kSecondChapterSeed);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const std::string trace = TraceOf(run.log);
+    ExpectInOrder(trace, {"run 1 starts (from the launch)", "run 1 ", "chapter 2 selected", "play pressed (1 of 1)",
+                          "room 2 (stage 1)", "room 2 cleared", "room 2: killed ", "results exit pressed (won)",
+                          "run 2 won"});
+    for (const char* kind : {"swiper", "rusher", "bomber", "dasher", "hopper", "skirmisher", "drifter", "pelgra"}) {
+        bool killed = false;
+        for (std::size_t at = trace.find(": killed "); at != std::string::npos && !killed;
+             at = trace.find(": killed ", at + 1)) {
+            const std::string line = trace.substr(at, trace.find('\n', at) - at);
+            killed = line.find(std::string(" ") + kind + " x") != std::string::npos;
+        }
+        EXPECT_TRUE(killed) << kind << "\n" << trace;
+    }
+    EXPECT_NE(run.log.find("Autoplay: the server's records equal the client's"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Autoplay: the server granted the claimed loot"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+}
+// --- end of the second chapter ---
 
 // --- Every other gear kind of the catalogue: the first play alone (the short
 // run) with it worn from the start, each on a seed the bot wins. The chainsaw
