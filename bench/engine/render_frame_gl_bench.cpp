@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -47,6 +48,13 @@ bool OpenContext() {
     return open;
 }
 
+// CPU time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_RenderFrameGl(benchmark::State& state) {
     if (!OpenContext()) {
         state.SkipWithError("no display for an OpenGL 3.3 context");
@@ -59,11 +67,16 @@ void BM_RenderFrameGl(benchmark::State& state) {
     auto backend = std::make_unique<Engine::Gl::GlRenderBackend>();
     backend->SetViewport(kWidth, kHeight);
     Engine::DrawList list;
+    const double processStart = ProcessCpuSeconds();
     for (auto _ : state) {
         Engine::RenderSystem::BuildFrame(list);
         backend->Draw(list);
         glFinish();
     }
+    // The rasteriser's own threads do most of the work: on a busy machine
+    // their CPU time says more than the wall time does.
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((ProcessCpuSeconds() - processStart) * 1e3 / static_cast<double>(state.iterations()));
     state.counters["draws"] = static_cast<double>(backend->LastStats().draws);
     state.counters["triangles"] = static_cast<double>(backend->LastStats().triangles);
     Engine::Runtime::Get().Reset();

@@ -56,8 +56,10 @@ struct DynamicGeometry {
     // A quad of corners in order around it, uvs (0,0) (1,0) (1,1) (0,1).
     void AddQuad(const glm::vec3 (&corners)[4], glm::vec4 color);
     // A strip: one pair of vertices (left, right) per point of it, each pair
-    // joined to the next by two triangles; v runs 0 to 1 along it.
-    void AddStrip(const glm::vec3* lefts, const glm::vec3* rights, const glm::vec4* colors, std::size_t count);
+    // joined to the next by two triangles; u is 0 on the left and 1 on the
+    // right, v each point's along the strip.
+    void AddStrip(const glm::vec3* lefts, const glm::vec3* rights, const glm::vec4* colors, const float* vs,
+                  std::size_t count);
     void Clear() {
         vertices.clear();
         indices.clear();

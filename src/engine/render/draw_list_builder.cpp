@@ -15,6 +15,7 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include <cmath>
 #include <algorithm>
 #include <tuple>
 
@@ -58,13 +59,39 @@ RenderQueue QueueOf(const Material& material, const InstanceEffects& effects) {
 // in radius draws with its low detail version.
 constexpr float kLowDetailBelowPixels = 12.0f;
 
-// Opaque and additive draws group by material, then mesh; transparent ones
-// go back to front, and only equal depths group.
+// Opaque and additive draws group by material, then mesh, opaque instances
+// nearest first; transparent ones go back to front, and only equal depths
+// group.
 bool DrawsBefore(const auto& a, const auto& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue == RenderQueue::Transparent && a.depth != b.depth) return a.depth > b.depth;
-    return std::tie(a.material, a.mesh, a.subMesh, a.mirrored, a.candidate) <
-           std::tie(b.material, b.mesh, b.subMesh, b.mirrored, b.candidate);
+    return std::tie(a.material, a.mesh, a.subMesh, a.mirrored, a.depth, a.candidate) <
+           std::tie(b.material, b.mesh, b.subMesh, b.mirrored, b.depth, b.candidate);
+}
+
+// A sphere looks the same from every side only when it is scaled alike along
+// its three axes, which stay square to each other.
+bool EvenlyScaled(const glm::mat4& model) {
+    const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+    const float lx = glm::length(x), ly = glm::length(y), lz = glm::length(z);
+    const float tolerance = 1e-3f * std::max({lx, ly, lz});
+    return lx > 0.0f && std::abs(lx - ly) <= tolerance && std::abs(lx - lz) <= tolerance &&
+           std::abs(glm::dot(x, y)) <= tolerance * lx && std::abs(glm::dot(x, z)) <= tolerance * lx &&
+           std::abs(glm::dot(y, z)) <= tolerance * ly;
+}
+
+// An instance's matrix turned to face the camera: the disc's x and y along
+// the view's right and up, its front (+z) towards the camera, at the same
+// place and size.
+glm::mat4 FacingTheCamera(const glm::mat4& model, const glm::mat4& view) {
+    const float size = glm::length(glm::vec3(model[0]));
+    const glm::mat3 toWorld = glm::transpose(glm::mat3(view));  // the view's rotation undone
+    glm::mat4 facing(1.0f);
+    facing[0] = glm::vec4(toWorld[0] * size, 0.0f);
+    facing[1] = glm::vec4(toWorld[1] * size, 0.0f);
+    facing[2] = glm::vec4(toWorld[2] * size, 0.0f);
+    facing[3] = model[3];
+    return facing;
 }
 
 }  // namespace
@@ -105,18 +132,16 @@ void DynamicGeometry::AddQuad(const glm::vec3 (&corners)[4], glm::vec4 color) {
 }
 
 void DynamicGeometry::AddStrip(const glm::vec3* lefts, const glm::vec3* rights, const glm::vec4* colors,
-                               std::size_t count) {
+                               const float* vs, std::size_t count) {
     if (count < 2) return;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     const std::size_t firstIndex = indices.size();
     vertices.resize(base + 2 * count);
     indices.resize(firstIndex + 6 * (count - 1));
     DynamicVertex* vertex = vertices.data() + base;
-    const float step = 1.0f / static_cast<float>(count - 1);
     for (std::size_t i = 0; i < count; ++i) {
-        const float v = static_cast<float>(i) * step;
-        vertex[2 * i] = {lefts[i], {0, v}, colors[i]};
-        vertex[2 * i + 1] = {rights[i], {1, v}, colors[i]};
+        vertex[2 * i] = {lefts[i], {0, vs[i]}, colors[i]};
+        vertex[2 * i + 1] = {rights[i], {1, vs[i]}, colors[i]};
     }
     std::uint32_t* index = indices.data() + firstIndex;
     for (std::uint32_t i = 0; i + 1 < count; ++i, index += 6) {
@@ -177,13 +202,20 @@ void DrawListBuilder::GatherMeshes() {
         frameInstances.push_back({model, effects});
         const glm::vec3 position = transform.Position();
         const int layer = renderer->GetGameObject().Layer();
+        const bool evenSphere = low.disc && EvenlyScaled(model);
         for (int subMesh = 0; subMesh < drawn; ++subMesh) {
             if (mesh->GetIndices(subMesh).empty()) continue;
             const Material* material = materials[static_cast<std::size_t>(subMesh)].get();
             if (!material) material = fallbackMaterial.get();
-            candidates.push_back(
-                {mesh, low.mesh.get(), low.radius * scale, nullptr, material, subMesh, layer, QueueOf(*material, effects),
-                 mirrored, instance, position});
+            // Without light or texture nothing shows which way a sphere is
+            // turned: its outline is all there is to draw. Blended, both its
+            // sides would show, one through the other.
+            const RenderQueue queue = QueueOf(*material, effects);
+            const bool flat = evenSphere && !material->Lit() && material->MainTexture().empty() &&
+                              queue == RenderQueue::Opaque;
+            candidates.push_back({mesh, low.mesh.get(), low.radius * scale, flat ? low.disc.get() : nullptr,
+                                  flat ? low.lowDisc.get() : nullptr, nullptr, material, subMesh, layer, queue,
+                                  mirrored && !flat, instance, position});
         }
     }
 }
@@ -193,7 +225,8 @@ void DrawListBuilder::GatherDynamic(float deltaSeconds) {
         renderer->Simulate(deltaSeconds);
         if (!renderer->HasGeometry()) continue;
         const Material& material = renderer->DrawnMaterial();
-        candidates.push_back({nullptr, nullptr, 0.0f, renderer, &material, 0, renderer->GetGameObject().Layer(),
+        candidates.push_back({nullptr, nullptr, 0.0f, nullptr, nullptr, renderer, &material, 0,
+                              renderer->GetGameObject().Layer(),
                               QueueOf(material, InstanceEffects{}), false, 0, renderer->SortPosition()});
     }
 }
@@ -207,6 +240,15 @@ const LowDetailMesh& DrawListBuilder::LowDetailFor(const Mesh& mesh) {
 }
 
 void DrawListBuilder::BuildPass(const CameraView& view, DrawList& out) {
+    SortItems(view);
+    FindRuns();
+    CameraPass pass{view, static_cast<std::uint32_t>(out.draws.size()), 0};
+    for (const Run& run : runs) EmitRun(run, view, out);
+    pass.drawCount = static_cast<std::uint32_t>(out.draws.size()) - pass.firstDraw;
+    out.passes.push_back(pass);
+}
+
+void DrawListBuilder::SortItems(const CameraView& view) {
     order.clear();
     const glm::mat4 viewProjection = view.projection * view.view;
     // Pixels per unit of a sphere's radius at clip w 1.
@@ -214,49 +256,78 @@ void DrawListBuilder::BuildPass(const CameraView& view, DrawList& out) {
     for (std::uint32_t i = 0; i < candidates.size(); ++i) {
         const Candidate& candidate = candidates[i];
         if (!view.Sees(candidate.layer)) continue;
-        const float depth = candidate.queue == RenderQueue::Transparent ? view.DepthOf(candidate.position) : 0.0f;
-        const Mesh* drawn = candidate.mesh;
+        // Additive draws need no order: they keep the scene's.
+        const float depth = candidate.queue == RenderQueue::Additive ? 0.0f : view.DepthOf(candidate.position);
+        const Mesh* drawn = candidate.disc ? candidate.disc : candidate.mesh;
         if (candidate.lowDetail) {
             const float w = std::abs((viewProjection * glm::vec4(candidate.position, 1.0f)).w);
-            if (candidate.radius * pixelsPerUnit < kLowDetailBelowPixels * std::max(w, 1e-6f)) drawn = candidate.lowDetail;
+            if (candidate.radius * pixelsPerUnit < kLowDetailBelowPixels * std::max(w, 1e-6f))
+                drawn = candidate.disc ? candidate.lowDisc : candidate.lowDetail;
         }
         // Dynamic geometry sorts as mesh 0: all of one material batch.
         order.push_back({candidate.queue, depth, candidate.material->Serial(), drawn ? drawn->Serial() : 0, drawn,
                          candidate.subMesh, candidate.mirrored, i});
     }
     std::sort(order.begin(), order.end(), [](const SortItem& a, const SortItem& b) { return DrawsBefore(a, b); });
+}
 
-    CameraPass pass{view, static_cast<std::uint32_t>(out.draws.size()), 0};
-    const SortItem* previous = nullptr;
-    for (const SortItem& item : order) {
-        const Candidate& candidate = candidates[item.candidate];
+void DrawListBuilder::FindRuns() {
+    runs.clear();
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        const SortItem& item = order[i];
+        const SortItem* previous = i > 0 ? &order[i - 1] : nullptr;
         const bool joins = previous && previous->queue == item.queue && previous->material == item.material &&
                            previous->mesh == item.mesh && previous->subMesh == item.subMesh &&
                            previous->mirrored == item.mirrored;
-        if (!joins) {
-            MeshDraw draw;
-            draw.mesh = item.drawn;
-            draw.subMesh = candidate.subMesh;
-            draw.material = candidate.material;
-            draw.queue = candidate.queue;
-            draw.mirrored = candidate.mirrored;
-            draw.firstInstance = static_cast<std::uint32_t>(out.instances.size());
-            draw.instanceCount = candidate.mesh ? 0 : 1;
-            draw.firstIndex = static_cast<std::uint32_t>(out.geometry.indices.size());
-            out.draws.push_back(draw);
-        }
-        previous = &item;
-        MeshDraw& draw = out.draws.back();
+        if (joins)
+            ++runs.back().count;
+        else
+            runs.push_back({i, 1, item.material, item.depth, item.depth});
+    }
+    // Opaque runs come first, each material's together, each nearest item
+    // first. Drawn nearest first, what stands in front hides the rest before
+    // it is shaded: a material's runs go by their nearest items, and the
+    // materials by their nearest runs, keeping every batch whole.
+    const auto opaqueEnd = std::find_if(runs.begin(), runs.end(), [&](const Run& run) {
+        return order[run.first].queue != RenderQueue::Opaque;
+    });
+    for (auto group = runs.begin(); group != opaqueEnd;) {
+        const auto groupEnd =
+            std::find_if(group, opaqueEnd, [&](const Run& run) { return run.material != group->material; });
+        float nearest = group->nearest;
+        for (auto run = group; run != groupEnd; ++run) nearest = std::min(nearest, run->nearest);
+        for (auto run = group; run != groupEnd; ++run) run->materialNearest = nearest;
+        group = groupEnd;
+    }
+    std::stable_sort(runs.begin(), opaqueEnd, [](const Run& a, const Run& b) {
+        return std::tie(a.materialNearest, a.material, a.nearest) < std::tie(b.materialNearest, b.material, b.nearest);
+    });
+}
+
+void DrawListBuilder::EmitRun(const Run& run, const CameraView& view, DrawList& out) {
+    const SortItem& head = order[run.first];
+    const Candidate& first = candidates[head.candidate];
+    MeshDraw draw;
+    draw.mesh = head.drawn;
+    draw.subMesh = first.subMesh;
+    draw.material = first.material;
+    draw.queue = first.queue;
+    draw.mirrored = first.mirrored;
+    draw.firstInstance = static_cast<std::uint32_t>(out.instances.size());
+    draw.instanceCount = first.mesh ? 0 : 1;
+    draw.firstIndex = static_cast<std::uint32_t>(out.geometry.indices.size());
+    for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
+        const Candidate& candidate = candidates[order[i].candidate];
         if (candidate.mesh) {
             out.instances.push_back(frameInstances[candidate.instance]);
+            if (candidate.disc) out.instances.back().model = FacingTheCamera(out.instances.back().model, view.view);
             ++draw.instanceCount;
         } else {
             candidate.dynamic->Emit(view, out.geometry);
-            draw.indexCount = static_cast<std::uint32_t>(out.geometry.indices.size()) - draw.firstIndex;
         }
     }
-    pass.drawCount = static_cast<std::uint32_t>(out.draws.size()) - pass.firstDraw;
-    out.passes.push_back(pass);
+    draw.indexCount = first.mesh ? 0 : static_cast<std::uint32_t>(out.geometry.indices.size()) - draw.firstIndex;
+    out.draws.push_back(draw);
 }
 
 }  // namespace Engine

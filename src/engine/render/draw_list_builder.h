@@ -35,6 +35,10 @@ private:
         const Mesh* mesh;  // null for a dynamic renderer
         const Mesh* lowDetail;  // its version for drawing small, or null
         float radius;           // in the world, of the sphere that holds it (with a low detail)
+        // Set when the mesh draws as a disc turned to face the camera (and
+        // its low detail one): an unlit, untextured sphere of even scale.
+        const Mesh* disc;
+        const Mesh* lowDisc;
         const DynamicRenderer* dynamic;
         const Material* material;
         int subMesh;
@@ -58,7 +62,19 @@ private:
     void Gather(float deltaSeconds);
     void GatherMeshes();
     void GatherDynamic(float deltaSeconds);
+    // Consecutive sorted items that become one draw.
+    struct Run {
+        std::uint32_t first;  // into order
+        std::uint32_t count;
+        std::uint64_t material;
+        float nearest;          // the depth of its nearest item
+        float materialNearest;  // of every run of its material (opaque only)
+    };
+
     void BuildPass(const CameraView& view, DrawList& out);
+    void SortItems(const CameraView& view);
+    void FindRuns();
+    void EmitRun(const Run& run, const CameraView& view, DrawList& out);
 
     // A mesh's low detail version, looked up once per mesh.
     const LowDetailMesh& LowDetailFor(const Mesh& mesh);
@@ -68,6 +84,7 @@ private:
     std::vector<Candidate> candidates;
     std::vector<InstanceData> frameInstances;
     std::vector<SortItem> order;
+    std::vector<Run> runs;
 };
 
 }  // namespace Engine

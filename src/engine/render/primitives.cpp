@@ -178,6 +178,31 @@ std::shared_ptr<Mesh> MakeCylinder(Detail detail) {
                    detail);
 }
 
+// The sphere's outline seen along its axis: its equator's polygon, filled.
+std::shared_ptr<Mesh> MakeOutlineDisc(Detail detail) {
+    const int sides = detail.segments;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("Sphere Outline");
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec2> uvs;
+    for (int s = 0; s < sides; ++s) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(sides);
+        const glm::vec2 at(0.5f * std::cos(angle), 0.5f * std::sin(angle));
+        vertices.emplace_back(at.x, at.y, 0.0f);
+        uvs.push_back(at + glm::vec2(0.5f));
+    }
+    std::vector<std::uint32_t> indices;
+    // A fan from the first corner, counter-clockwise seen from +z.
+    for (std::uint32_t s = 1; s + 1 < static_cast<std::uint32_t>(sides); ++s) indices.insert(indices.end(), {0u, s, s + 1});
+    const std::size_t count = vertices.size();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::vector<glm::vec3>(count, glm::vec3(0, 0, 1)));
+    mesh->SetUvs(std::move(uvs));
+    mesh->SetSubMeshCount(1);
+    mesh->SetIndices(std::move(indices), 0);
+    return mesh;
+}
+
 std::shared_ptr<Mesh> MakePrimitive(PrimitiveType type, Detail detail = kFullDetail) {
     switch (type) {
         case PrimitiveType::Plane:
@@ -201,16 +226,25 @@ std::weak_ptr<Mesh>& SharedSlot(PrimitiveType type, bool lowDetail = false) {
     static std::array<std::weak_ptr<Mesh>, 10> shared;
     return shared.at(static_cast<std::size_t>(type) * 2 + (lowDetail ? 1 : 0));
 }
-}  // namespace
 
-std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
-    std::weak_ptr<Mesh>& slot = SharedSlot(type);
+// Made once while anything holds it, like the shapes themselves.
+std::shared_ptr<Mesh> Shared(std::weak_ptr<Mesh>& slot, const auto& make) {
     std::shared_ptr<Mesh> mesh = slot.lock();
     if (!mesh) {
-        mesh = MakePrimitive(type);
+        mesh = make();
         slot = mesh;
     }
     return mesh;
+}
+
+std::shared_ptr<Mesh> OutlineDisc(bool lowDetail) {
+    static std::array<std::weak_ptr<Mesh>, 2> shared;
+    return Shared(shared[lowDetail ? 1 : 0], [&] { return MakeOutlineDisc(lowDetail ? kLowDetail : kFullDetail); });
+}
+}  // namespace
+
+std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
+    return Shared(SharedSlot(type), [&] { return MakePrimitive(type); });
 }
 
 LowDetailMesh LowDetailOf(const Mesh& mesh) {
@@ -222,13 +256,14 @@ LowDetailMesh LowDetailOf(const Mesh& mesh) {
         {PrimitiveType::Sphere, 0.5f}, {PrimitiveType::Capsule, 1.0f}, {PrimitiveType::Cylinder, 1.118034f}};
     for (const Round& round : kRound) {
         if (SharedSlot(round.type).lock().get() != &mesh) continue;
-        std::weak_ptr<Mesh>& slot = SharedSlot(round.type, true);
-        std::shared_ptr<Mesh> low = slot.lock();
-        if (!low) {
-            low = MakePrimitive(round.type, kLowDetail);
-            slot = low;
+        LowDetailMesh low;
+        low.mesh = Shared(SharedSlot(round.type, true), [&] { return MakePrimitive(round.type, kLowDetail); });
+        low.radius = round.radius;
+        if (round.type == PrimitiveType::Sphere) {
+            low.disc = OutlineDisc(false);
+            low.lowDisc = OutlineDisc(true);
         }
-        return {std::move(low), round.radius};
+        return low;
     }
     return {};
 }

@@ -24,10 +24,17 @@ GameObject& CreatePrimitive(PrimitiveType type, std::string name, Transform* par
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type);
 
 // A built-in round shape's version with fewer facets, for drawing it a few
-// pixels across, and the radius about its centre that holds the shape.
+// pixels across, and the radius about its centre that holds the shape. The
+// sphere also has flat stand-ins: a disc of diameter 1 in x and y facing +z
+// with as many sides as the sphere (or its low detail version) has around its
+// axis. Turned to face the camera, it covers exactly the pixels the sphere's
+// outline does, with a tenth of the triangles: what an unlit, untextured
+// sphere (a glowing shot) looks like from any side.
 struct LowDetailMesh {
     std::shared_ptr<Mesh> mesh;  // null: the mesh is no built-in round shape
     float radius = 0.0f;
+    std::shared_ptr<Mesh> disc;     // null but for the sphere
+    std::shared_ptr<Mesh> lowDisc;  // the disc of the low detail sphere
 };
 LowDetailMesh LowDetailOf(const Mesh& mesh);
 

@@ -210,7 +210,10 @@ TEST_F(ParticleDrawingTest, TrailsAndLinesAreStripsFacingTheCameraWithTheirWidth
         Frames(1);
     }
     const Engine::DynamicGeometry& geometry = Last().geometry;
-    ASSERT_EQ(geometry.vertices.size(), 2u * trail.PointCount());
+    // Laid along a straight line, the trail needs only its two ends.
+    ASSERT_EQ(geometry.vertices.size(), 4u);
+    EXPECT_NEAR(geometry.vertices[0].position.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(geometry.vertices[3].position.z, 4.0f, 1e-4f);
     for (std::size_t i = 0; i + 1 < geometry.vertices.size(); i += 2) {
         const glm::vec3 across = geometry.vertices[i + 1].position - geometry.vertices[i].position;
         EXPECT_NEAR(glm::length(across), 0.5f, 1e-4f);

@@ -345,3 +345,113 @@ TEST_F(DrawListTest, MirroredInstancesBatchApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without light or texture a sphere shows only its outline: it draws as the
+// disc of its outline turned to face the camera, from any side; a lit,
+// textured or blended one (both its sides show), or one stretched out of
+// round, stays a sphere.
+TEST_F(DrawListTest, AnUnlitPlainEvenSphereDrawsAsADiscFacingTheCamera) {
+    Engine::CameraView tilted;
+    tilted.position = {0, 12, -9};
+    tilted.forward = glm::normalize(-tilted.position);
+    tilted.view = glm::lookAt(tilted.position, glm::vec3(0), glm::vec3(0, 1, 0));
+    tilted.projection = glm::perspective(glm::radians(40.0f), 1080.0f / 1920.0f, 0.1f, 100.0f);
+    struct Case {
+        const char* name;
+        bool lit;
+        const char* texture;
+        glm::vec3 scale;
+        bool disc;
+        Material::RenderMode mode = Material::RenderMode::Opaque;
+    };
+    const Case cases[] = {{"unlit plain", false, "", glm::vec3(1.5f), true},
+                          {"unlit plain, small", false, "", glm::vec3(0.1f), true},
+                          {"unlit plain, mirrored", false, "", glm::vec3(-1.5f), true},
+                          {"lit", true, "", glm::vec3(1.5f), false},
+                          {"textured", false, "textures/stone", glm::vec3(1.5f), false},
+                          {"stretched", false, "", glm::vec3(1.5f, 1.5f, 0.5f), false},
+                          {"transparent", false, "", glm::vec3(1.5f), false, Material::RenderMode::Transparent},
+                          {"additive", false, "", glm::vec3(1.5f), false, Material::RenderMode::Additive}};
+    const auto sphere = Engine::PrimitiveMesh(PrimitiveType::Sphere);
+    const Engine::LowDetailMesh low = Engine::LowDetailOf(*sphere);
+    for (const Engine::CameraView& view : {TopDown(), tilted}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Engine::Runtime::Get().Reset();
+            auto material = MakeMaterial("Glow", c.mode);
+            material->SetLit(c.lit);
+            material->SetMainTexture(c.texture);
+            GameObject& shot = Place(PrimitiveType::Sphere, material, {1, 2, 3});
+            shot.GetTransform().SetLocalScale(c.scale);
+            shot.GetTransform().SetEulerAngles({10, 70, 0});
+            const DrawList& drawn = Build({view});
+            ASSERT_EQ(drawn.draws.size(), 1u);
+            const MeshDraw& draw = drawn.draws[0];
+            const bool isDisc = draw.mesh == low.disc.get() || draw.mesh == low.lowDisc.get();
+            EXPECT_EQ(isDisc, c.disc);
+            if (!c.disc) continue;
+            EXPECT_FALSE(draw.mirrored) << "a disc turned to the camera is never inside out";
+            const glm::mat4& model = drawn.instances[draw.firstInstance].model;
+            EXPECT_NEAR(glm::distance(glm::vec3(model[3]), glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+            const float size = std::abs(c.scale.x);
+            EXPECT_NEAR(glm::length(glm::vec3(model[0])), size, 1e-4f);
+            EXPECT_NEAR(glm::length(glm::vec3(model[1])), size, 1e-4f);
+            // Its face (+z) looks back along the view, its sides lie across it.
+            EXPECT_NEAR(glm::dot(glm::vec3(model[2]) / size, -view.forward), 1.0f, 1e-4f);
+            EXPECT_NEAR(glm::dot(glm::vec3(model[0]), view.forward), 0.0f, 1e-4f);
+            EXPECT_NEAR(glm::dot(glm::vec3(model[1]), view.forward), 0.0f, 1e-4f);
+        }
+    }
+}
+
+// The disc has as many sides as the sphere it stands for, and a small one
+// the fewer sides of the small sphere.
+TEST_F(DrawListTest, TheSphereOutlineHasTheSpheresSides) {
+    const Engine::LowDetailMesh low = Engine::LowDetailOf(*Engine::PrimitiveMesh(PrimitiveType::Sphere));
+    ASSERT_TRUE(low.disc && low.lowDisc);
+    EXPECT_LT(low.lowDisc->IndexCount(), low.disc->IndexCount());
+    for (const Engine::Mesh* disc : {low.disc.get(), low.lowDisc.get()}) {
+        const std::size_t sides = disc->VertexCount();
+        EXPECT_EQ(disc->IndexCount(), 3 * (sides - 2)) << "a fan across the outline";
+        for (const glm::vec3& corner : disc->Vertices()) {
+            EXPECT_NEAR(glm::length(corner), 0.5f, 1e-5f);
+            EXPECT_EQ(corner.z, 0.0f);
+        }
+    }
+    EXPECT_FALSE(Engine::LowDetailOf(*Engine::PrimitiveMesh(PrimitiveType::Capsule)).disc);
+}
+
+// Opaque batches stay whole, grouped by material, but go nearest first: the
+// materials by their nearest batch, a material's batches by their nearest
+// instance, and the instances of a batch nearest first. What stands in front
+// then hides what lies behind before it is shaded.
+TEST_F(DrawListTest, OpaqueBatchesGoNearestFirstKeepingEachMaterialTogether) {
+    auto floor = MakeMaterial("Floor");
+    auto skin = MakeMaterial("Skin");
+    auto metal = MakeMaterial("Metal");
+    // The camera stands at height 20 looking down: higher is nearer.
+    Place(PrimitiveType::Plane, floor, {0, 0, 0});
+    Place(PrimitiveType::Cube, skin, {-2, 3, 0});
+    Place(PrimitiveType::Cube, skin, {2, 5, 0});
+    Place(PrimitiveType::Cube, metal, {0, 1, 2});
+    Place(PrimitiveType::Sphere, metal, {0, 4, -2});
+    Place(PrimitiveType::Cube, skin, {0, 2, 3});
+    Build();
+    ASSERT_EQ(list.draws.size(), 4u);
+    const auto heights = [&](const MeshDraw& draw) {
+        std::vector<float> out;
+        for (std::uint32_t i = 0; i < draw.instanceCount; ++i) out.push_back(list.instances[draw.firstInstance + i].model[3].y);
+        return out;
+    };
+    EXPECT_EQ(list.draws[0].material, skin.get());
+    EXPECT_EQ(heights(list.draws[0]), (std::vector<float>{5, 3, 2}));
+    EXPECT_EQ(list.draws[1].material, metal.get());
+    EXPECT_EQ(heights(list.draws[1]), (std::vector<float>{4}));
+    EXPECT_EQ(list.draws[2].material, metal.get());
+    EXPECT_EQ(heights(list.draws[2]), (std::vector<float>{1}));
+    EXPECT_EQ(list.draws[3].material, floor.get()) << "the floor behind everything goes last";
+}
+
+}  // namespace

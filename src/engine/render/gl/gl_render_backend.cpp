@@ -18,11 +18,19 @@ const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>
 
 }  // namespace
 
-GlRenderBackend::GlRenderBackend()
-    : lit("Lit", SharedVertexShader(), LitFragmentShader()),
-      unlit("Unlit", SharedVertexShader(), UnlitFragmentShader()) {
-    Locate(lit, litUniforms);
-    Locate(unlit, unlitUniforms);
+GlRenderBackend::Shading::Shading(std::string name, bool lit, bool textured)
+    : program(std::move(name), SharedVertexShader(), lit ? LitFragmentShader(textured) : UnlitFragmentShader(textured)) {
+    uniforms = {program.Uniform("uViewProjection"), program.Uniform("uUvTransform"),    program.Uniform("uTexture"),
+                program.Uniform("uColor"),          program.Uniform("uLightDirection"), program.Uniform("uLightColor"),
+                program.Uniform("uAmbient")};
+}
+
+GlRenderBackend::GlRenderBackend() {
+    for (bool lit : {false, true})
+        for (bool textured : {false, true})
+            shadings[ShadingIndex(lit, textured)] =
+                std::make_unique<Shading>(std::string(lit ? "Lit" : "Unlit") + (textured ? " textured" : " plain"), lit,
+                                          textured);
     glGenBuffers(1, &instanceBuffer);
     // Geometry made per camera: position, uv and colour per vertex; the
     // normal, matrix and effects inputs read their constants.
@@ -43,12 +51,6 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &dynamicArray);
     glDeleteBuffers(1, &dynamicVertices);
     glDeleteBuffers(1, &dynamicIndices);
-}
-
-void GlRenderBackend::Locate(const GlProgram& program, ProgramUniforms& out) {
-    out = {program.Uniform("uViewProjection"), program.Uniform("uUvTransform"),   program.Uniform("uTexture"),
-           program.Uniform("uColor"),          program.Uniform("uLightDirection"), program.Uniform("uLightColor"),
-           program.Uniform("uAmbient")};
 }
 
 void GlRenderBackend::SetViewport(int w, int h) {
@@ -103,10 +105,10 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& pass) {
     const Color lightColor = light ? light->GetColor() : Color{0, 0, 0, 1};
     const float intensity = light ? light->Intensity() : 0.0f;
     const Color ambient = RenderSettings::AmbientLight();
-    for (const GlProgram* program : {&lit, &unlit}) {
-        if (!program->Valid()) continue;
-        const ProgramUniforms& uniforms = program == &lit ? litUniforms : unlitUniforms;
-        glUseProgram(program->Id());
+    for (const auto& shading : shadings) {
+        if (!shading->program.Valid()) continue;
+        const ProgramUniforms& uniforms = shading->uniforms;
+        glUseProgram(shading->program.Id());
         glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform1i(uniforms.texture, 0);
         glUniform3f(uniforms.lightDirection, lightDirection.x, lightDirection.y, lightDirection.z);
@@ -114,17 +116,18 @@ void GlRenderBackend::DrawPass(const DrawList& list, const CameraPass& pass) {
         glUniform3f(uniforms.ambient, ambient.r, ambient.g, ambient.b);
     }
     glActiveTexture(GL_TEXTURE0);
-    const GlProgram* current = nullptr;
+    const Shading* current = nullptr;
     for (std::uint32_t i = 0; i < pass.drawCount; ++i) {
         const MeshDraw& draw = list.draws[pass.firstDraw + i];
-        const GlProgram& program = draw.material->Lit() ? lit : unlit;
-        if (!program.Valid()) continue;
-        if (current != &program) {
-            glUseProgram(program.Id());
-            current = &program;
+        const GLuint texture = textures.Get(draw.material->MainTexture());
+        const Shading& shading = *shadings[ShadingIndex(draw.material->Lit(), texture != textures.White())];
+        if (!shading.program.Valid()) continue;
+        if (current != &shading) {
+            glUseProgram(shading.program.Id());
+            current = &shading;
         }
         ApplyQueueState(draw.queue);
-        SetMaterial(*draw.material, &program == &lit ? litUniforms : unlitUniforms);
+        SetMaterial(*draw.material, texture, shading.uniforms);
         if (draw.mesh) {
             DrawMesh(draw, mirroredView);
         } else {
@@ -164,12 +167,12 @@ void GlRenderBackend::UploadGeometry(const DynamicGeometry& geometry) {
                  geometry.indices.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderBackend::SetMaterial(const Material& material, const ProgramUniforms& uniforms) {
+void GlRenderBackend::SetMaterial(const Material& material, GLuint texture, const ProgramUniforms& uniforms) {
     const Color& color = material.GetColor();
     glUniform4f(uniforms.color, color.r, color.g, color.b, color.a);
     const glm::vec2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
     glUniform4f(uniforms.uvTransform, scale.x, scale.y, offset.x, offset.y);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(material.MainTexture()));
+    glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void GlRenderBackend::DrawDynamic(const MeshDraw& draw) {

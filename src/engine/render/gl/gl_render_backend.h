@@ -2,7 +2,8 @@
 // GlRenderBackend: replays a frame's draw list with OpenGL 3.3 core (through
 // libepoxy) into the framebuffer bound when Draw is called, over the viewport
 // given. Per pass: clear as the camera asks, then each instanced draw with the
-// lit or unlit shader its material asks for, blended as its queue says.
+// lit or unlit shader its material asks for (its plain version when the
+// material has no texture), blended as its queue says.
 // Opaque draws of a closed, consistently wound part skip its back faces (the
 // part's winding is found when it uploads, so built-in and authored meshes
 // may wind either way); everything else draws both sides.
@@ -17,6 +18,9 @@
 #include "engine/render/render_system.h"
 
 #include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
 
 namespace Engine {
 class Material;
@@ -42,19 +46,24 @@ private:
     struct ProgramUniforms {
         GLint viewProjection, uvTransform, texture, color, lightDirection, lightColor, ambient;
     };
-    void Locate(const GlProgram& program, ProgramUniforms& out);
+    // A shader pair with where its uniforms are: lit or not, textured or not.
+    struct Shading {
+        Shading(std::string name, bool lit, bool textured);
+        GlProgram program;
+        ProgramUniforms uniforms{};
+    };
+    static constexpr int kShadings = 4;
+    static constexpr int ShadingIndex(bool lit, bool textured) { return (lit ? 2 : 0) + (textured ? 1 : 0); }
+
     void DrawPass(const DrawList& list, const CameraPass& pass);
-    void SetMaterial(const Material& material, const ProgramUniforms& uniforms);
+    void SetMaterial(const Material& material, GLuint texture, const ProgramUniforms& uniforms);
     void DrawMesh(const MeshDraw& draw, bool mirroredView);
     void SetFaceCulling(bool cull, bool frontIsCounterClockwise);
     void DrawDynamic(const MeshDraw& draw);
     void UploadGeometry(const DynamicGeometry& geometry);
     static void ApplyQueueState(RenderQueue queue);
 
-    GlProgram lit;
-    GlProgram unlit;
-    ProgramUniforms litUniforms{};
-    ProgramUniforms unlitUniforms{};
+    std::unique_ptr<Shading> shadings[kShadings];
     GlMeshCache meshes;
     GlTextureCache textures;
     GLuint instanceBuffer = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_shaders.h"
 
+#include <string>
+
 namespace Engine::Gl {
 namespace {
 
@@ -25,11 +27,11 @@ void main() {
 }
 )";
 
-// What both fragment stages start with: the vertex stage's outputs, the
-// texture and colour, and the block effects, applied after shading so a hit
-// whitens fully even in shadow.
+// What both fragment stages start with (after the version and whether the
+// surface samples its texture): the vertex stage's outputs, the texture and
+// colour, and the block effects, applied after shading so a hit whitens fully
+// even in shadow.
 #define QUOR_FRAGMENT_PREAMBLE                                              \
-    "#version 330 core\n"                                                   \
     "in vec3 vNormal;\n"                                                    \
     "in vec2 vUv;\n"                                                        \
     "in vec4 vColor;\n"                                                     \
@@ -43,7 +45,11 @@ void main() {
     "    rgb += effects.y * kGlow + vec3(effects.w);\n"                     \
     "    return vec4(rgb, color.a * effects.z);\n"                          \
     "}\n"                                                                   \
-    "vec4 Surface() { return texture(uTexture, vUv) * uColor * vColor; }\n"
+    "#ifdef TEXTURED\n"                                                     \
+    "vec4 Surface() { return texture(uTexture, vUv) * uColor * vColor; }\n" \
+    "#else\n"                                                               \
+    "vec4 Surface() { return uColor * vColor; }\n"                          \
+    "#endif\n"
 
 constexpr std::string_view kLit = QUOR_FRAGMENT_PREAMBLE R"(
 uniform vec3 uLightDirection;
@@ -68,7 +74,16 @@ void main() {
 }  // namespace
 
 std::string_view SharedVertexShader() { return kVertex; }
-std::string_view LitFragmentShader() { return kLit; }
-std::string_view UnlitFragmentShader() { return kUnlit; }
+namespace {
+std::string WithHeader(std::string_view body, bool textured) {
+    std::string source = "#version 330 core\n";
+    if (textured) source += "#define TEXTURED\n";
+    source += body;
+    return source;
+}
+}  // namespace
+
+std::string LitFragmentShader(bool textured) { return WithHeader(kLit, textured); }
+std::string UnlitFragmentShader(bool textured) { return WithHeader(kUnlit, textured); }
 
 }  // namespace Engine::Gl

@@ -8,8 +8,11 @@
 //
 // Lit: texture x material colour x vertex colour, lit by one directional
 // light and the ambient. Unlit: the same without light, for sprites, text,
-// strips and particles.
+// strips and particles. Each comes textured or plain: a surface without a
+// texture fetches none (white, as far as the picture goes), which a software
+// rasteriser pays for per pixel.
 
+#include <string>
 #include <string_view>
 
 namespace Engine::Gl {
@@ -25,7 +28,7 @@ enum Attribute : unsigned {
 };
 
 std::string_view SharedVertexShader();
-std::string_view LitFragmentShader();
-std::string_view UnlitFragmentShader();
+std::string LitFragmentShader(bool textured);
+std::string UnlitFragmentShader(bool textured);
 
 }  // namespace Engine::Gl

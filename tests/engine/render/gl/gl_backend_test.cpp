@@ -222,7 +222,7 @@ TEST_F(GlBackendTest, AShaderThatDoesNotCompileLogsGlsLogAndIsInvalid) {
     EXPECT_NE(line.find("Broken"), std::string::npos) << line;
     EXPECT_NE(line.find("fragment"), std::string::npos) << line;
     EXPECT_EQ(line.find("(GL gave no log)"), std::string::npos) << "GL's own log is in the line: " << line;
-    Engine::Gl::GlProgram fine("Fine", Engine::Gl::SharedVertexShader(), Engine::Gl::UnlitFragmentShader());
+    Engine::Gl::GlProgram fine("Fine", Engine::Gl::SharedVertexShader(), Engine::Gl::UnlitFragmentShader(true));
     EXPECT_TRUE(fine.Valid());
 }
 
@@ -292,6 +292,42 @@ TEST_F(GlBackendTest, ParticlesAndALineLandWhereTheCameraProjectsThem) {
     EXPECT_PRED3(GlTesting::Near, At({-1, 1, -3}), (Rgba{128, 128, 128, 255}), kTolerance) << "a quad of size 1";
     EXPECT_PRED3(GlTesting::Near, At({1, 0.5f, 2}), (Rgba{0, 255, 0, 255}), kTolerance) << At({1, 0.5f, 2});
     EXPECT_PRED3(GlTesting::Near, At({1, 0.5f, 2.6f}), (Rgba{128, 128, 128, 255}), kTolerance) << "half a unit wide";
+}
+
+}  // namespace
+
+namespace {
+
+// An unlit sphere (a glowing shot) covers a round patch of its radius seen
+// from above and seen at a slant: drawn as a disc, the disc faces the camera.
+TEST_F(GlBackendTest, AnUnlitSphereShowsARoundPatchFromAnySide) {
+    Place(PrimitiveType::Plane, Paint({0.5f, 0.5f, 0.5f, 1}), {0, 0, 0});
+    Place(PrimitiveType::Sphere, Paint({1, 0.9f, 0.3f, 1}, false), {0, 1, 0}, glm::vec3(2.0f));
+    struct View {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 euler;
+    };
+    const View views[] = {{"from above", {0, 10, 0}, {90, 0, 0}}, {"at a slant", {0, 8, -7}, {48.8f, 0, 0}}};
+    // 192 pixels for the view's 10 units: the sphere's radius of 1 is 19.2.
+    const float radius = 19.2f;
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        camera->GetTransform().SetPosition(view.position);
+        camera->GetTransform().SetEulerAngles(view.euler);
+        Frames(1);
+        const glm::vec3 centre = camera->WorldToScreenPoint({0, 1, 0});
+        const Rgba shot{255, 230, 77, 255};
+        for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1),
+                                          glm::normalize(glm::vec2(1, 1))}) {
+            const auto pixel = [&](float distance) {
+                return gl->Pixel(static_cast<int>(centre.x + direction.x * distance),
+                                 static_cast<int>(centre.y + direction.y * distance));
+            };
+            EXPECT_PRED3(GlTesting::Near, pixel(0.8f * radius), shot, kTolerance) << pixel(0.8f * radius);
+            EXPECT_FALSE(GlTesting::Near(pixel(1.3f * radius), shot, kTolerance)) << pixel(1.3f * radius);
+        }
+    }
 }
 
 }  // namespace
