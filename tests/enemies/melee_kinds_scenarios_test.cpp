@@ -5,7 +5,11 @@
 
 #include "authored_room_fixture.h"
 
+#include "enemies/controllers/impact_charge_attack_controller.h"
 #include "engine/object/ref.h"
+#include "levels/level.h"
+
+#include <glm/geometric.hpp>
 
 #include <gtest/gtest.h>
 
@@ -70,14 +74,57 @@ const MeleeKind kReachers[] = {
     {"Swiper", 1060, {3, 0, 13}, {5, 0, 18}},
     {"Bomber", 1062, {4, 0, 14}, {5, 0, 18}, true},
     {"Hopper", 1064, {4, 0, 14}, {5, 0, 18}},
+    {"Blinker", 1065, {4, 0, 14}, {5, 0, 18}},
+    {"Drifter", 1068, {4, 0, 14}, {5, 0, 18}},
     {"Pelgra", 1069, {5, 0, 14}, {5, 0, 16.5f}},
 };
 // The kinds with a stun state (the Pelgra's machine has none).
 const MeleeKind kStunnable[] = {
     {"Swiper", 1060, {3, 0, 13}, {5, 0, 18}},
     {"Bomber", 1062, {4, 0, 14}, {5, 0, 18}, true},
+    {"Blinker", 1065, {4, 0, 14}, {5, 0, 18}},
+    {"Jetpacker", 1066, {3, 0, 13}, {6, 0, 18}, false, true},
     {"Skirmisher", 1067, {3, 0, 13}, {6, 0, 18}, false, true},
+    {"Drifter", 1068, {4, 0, 14}, {5, 0, 18}},
 };
+
+// The Pelgra's machine has no stun state: a stunning hit mid-strike leaves it
+// striking, revealed, until it hides as its attack runs out.
+TEST_F(AuthoredRoom, APelgraHitMidStrikeIsNotStunnedAndStrikesOn) {
+    Enter({5, 0, 16.5f});
+    EnemyController& pelgra = Spawn(Definition(1069), {5, 0, 14});
+    pelgra.SetStunTuning(true, 1.0f, 1, 1.0f);
+    ASSERT_GT(StepUntil([&] { return StateOf(pelgra) == EnemyStateValue::Attacking; }, kReachLimit), 0);
+    pelgra.GetHealth()->TakeDamage(1, Quor::Combat::DamageSource::Player);
+    const int lost = HeroLost();
+    ASSERT_GT(StepUntil([&] { return HeroLost() > lost; }, 64 * 3), 0) << "stopped striking";
+    EXPECT_EQ(StateOf(pelgra), EnemyStateValue::Attacking);
+}
+
+// A flying rush aimed past the room's edge: the destination is held inside
+// the room and the duration is the clamped distance at the weapon's speed.
+TEST_F(AuthoredRoom, ARushTowardTheRoomsEdgeStopsAtItInTheClampedTime) {
+    constexpr float kSpeed = 2.0f;
+    Enter({5, 0, 20.5f});
+    EnemyController& drifter = Spawn(Definition(1068, [](auto& entity) { entity.attacks[0].speed = kSpeed; }),
+                                     {5, 0, 17});
+    auto& rush = *drifter.GetGameObject().GetComponent<Quor::AI::Controllers::ImpactChargeAttackController>();
+    using Rush = Quor::AI::Controllers::ImpactChargeAttackController::SubStateValues;
+    glm::vec3 start(0.0f);
+    auto charging = [&] { return StateOf(drifter) == EnemyStateValue::Attacking && rush.SubState() == Rush::Charging; };
+    ASSERT_GT(StepUntil(charging, kReachLimit,
+                        [&] {
+                            if (!charging()) start = drifter.GetTransform().Position();
+                        }),
+              0);
+    const glm::vec3 toHero = hero->GetTransform().Position() - start;
+    const glm::vec3 unclamped = start + glm::normalize(glm::vec3(toHero.x, 0.0f, toHero.z)) * rush.AttackRange();
+    glm::vec3 expected = unclamped;
+    controller->CurrentLevel()->ClampWorldPosToBounds(expected);
+    ASSERT_GT(glm::distance(unclamped, expected), 0.5f) << "the rush did not reach past the edge";
+    EXPECT_NEAR(glm::distance(rush.ChargeDestination(), expected), 0.0f, 1e-3f);
+    EXPECT_NEAR(rush.ChargeDuration(), glm::distance(start, expected) / kSpeed, 1e-3f);
+}
 
 std::string KindName(const ::testing::TestParamInfo<MeleeKind>& info) { return info.param.name; }
 INSTANTIATE_TEST_SUITE_P(Authored, MeleeKindScenario, ::testing::ValuesIn(kReachers), KindName);
