@@ -38,18 +38,10 @@ namespace {
 
 // The frames of `room`'s enemies, `parts` of them running (see above).
 void StepFightingRoom(benchmark::State& state, const QuorBench::EnemyKinds& kinds, int parts) {
-    Engine::ManualClock clock;
+    QuorBench::BenchedFightingRoom benched(state, 100, QuorBench::EnemyHealth::Invulnerable, kinds);
+    if (!benched.Built()) return;
+    const QuorBench::FightingRoom& room = benched.room;
     Engine::Runtime& runtime = Engine::Runtime::Get();
-    runtime.UseClock(clock);
-    runtime.Reset();
-    Engine::Log::CaptureSink quiet;
-    QuorBench::FightingRoom room;
-    if (const std::string error =
-            QuorBench::BuildFightingRoom(room, 100, QuorBench::EnemyHealth::Invulnerable, kinds);
-        !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     Quor::GameplayController& gameplay = *room.gameplay;
     const std::vector<Engine::Ref<Quor::AI::EnemyController>>& enemies = room.enemies;
     const double step = QuorBench::kFightingRoomStep;
@@ -79,13 +71,7 @@ void StepFightingRoom(benchmark::State& state, const QuorBench::EnemyKinds& kind
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["enemies"] = static_cast<double>(gameplay.CombatEnemyCount());
     state.counters["projectiles"] = static_cast<double>(gameplay.ActiveProjectiles().Size());
-    int complaints = 0;
-    for (const auto& line : quiet.Lines()) complaints += line.level >= Engine::Log::Level::Warning ? 1 : 0;
-    state.counters["complaints"] = complaints;
-    quiet.Clear();
-    runtime.Reset();
-    runtime.UseSystemClock();
-    Engine::Content::ClearCache();
+    state.counters["complaints"] = benched.Complaints();
 }
 
 void BM_EnemyStep(benchmark::State& state) {

@@ -183,4 +183,30 @@ std::string BuildFightingRoom(FightingRoom& room, int count, EnemyHealth enemyHe
     return {};
 }
 
+BenchedFightingRoom::BenchedFightingRoom(benchmark::State& state, int enemies, EnemyHealth health,
+                                         const EnemyKinds& kinds) {
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.UseClock(clock);
+    runtime.Reset();
+    if (const std::string error = BuildFightingRoom(room, enemies, health, kinds); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    built = true;
+}
+
+BenchedFightingRoom::~BenchedFightingRoom() {
+    quiet.Clear();
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.Reset();
+    runtime.UseSystemClock();
+    Engine::Content::ClearCache();
+}
+
+int BenchedFightingRoom::Complaints() const {
+    int complaints = 0;
+    for (const auto& line : quiet.Lines()) complaints += line.level >= Engine::Log::Level::Warning ? 1 : 0;
+    return complaints;
+}
+
 }  // namespace QuorBench

@@ -4,7 +4,11 @@
 // a set of kinds fighting it, stepped 100 times so every machine is under
 // way. Shared by the enemy step, room step and tile search benchmarks.
 
+#include "engine/log/capture_sink.h"
 #include "engine/object/ref.h"
+#include "engine/runtime/clock.h"
+
+#include <benchmark/benchmark.h>
 
 #include <glm/vec3.hpp>
 
@@ -66,5 +70,29 @@ std::string BuildFightingRoom(FightingRoom& room, int enemies, EnemyHealth healt
 // One more enemy of the catalogue's `tag`, made and started as the room's
 // own are, at `position`; nullptr when the tag is not in the catalogue.
 Quor::AI::EnemyController* AddFightingRoomEnemy(FightingRoom& room, const std::string& tag, glm::vec3 position);
+
+// One benchmark's fighting room: the runtime on a manual clock, a quiet log
+// and the room built in it, or the benchmark skipped with the error that
+// stopped it. The runtime, its clock and the content cache are put back when
+// it goes.
+class BenchedFightingRoom {
+public:
+    BenchedFightingRoom(benchmark::State& state, int enemies, EnemyHealth health,
+                        const EnemyKinds& kinds = kLandedKinds);
+    ~BenchedFightingRoom();
+    BenchedFightingRoom(const BenchedFightingRoom&) = delete;
+    BenchedFightingRoom& operator=(const BenchedFightingRoom&) = delete;
+
+    bool Built() const { return built; }
+    // The warnings and errors logged since it was made.
+    int Complaints() const;
+
+    FightingRoom room;
+
+private:
+    Engine::ManualClock clock;
+    Engine::Log::CaptureSink quiet;
+    bool built = false;
+};
 
 }  // namespace QuorBench

@@ -85,17 +85,10 @@ const SearchRow kRows[] = {
 };
 
 void TileSearch(benchmark::State& state, const SearchRow& row) {
-    Engine::ManualClock clock;
+    QuorBench::BenchedFightingRoom benched(state, 0, QuorBench::EnemyHealth::Invulnerable);
+    if (!benched.Built()) return;
+    QuorBench::FightingRoom& room = benched.room;
     Engine::Runtime& runtime = Engine::Runtime::Get();
-    runtime.UseClock(clock);
-    runtime.Reset();
-    Engine::Log::CaptureSink quiet;
-    QuorBench::FightingRoom room;
-    if (const std::string error = QuorBench::BuildFightingRoom(room, 0, QuorBench::EnemyHealth::Invulnerable);
-        !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     // A wall box round the hero: every sight ray to it ends on the box.
     Engine::GameObject& box = Engine::GameObject::Create("Walled");
     box.SetLayer(10);
@@ -107,8 +100,6 @@ void TileSearch(benchmark::State& state, const SearchRow& row) {
     const std::function<glm::vec3()> search = enemy ? row.prepare(*enemy) : std::function<glm::vec3()>();
     if (!search) {
         state.SkipWithError((std::string("no ") + row.tag + " with its mover").c_str());
-        runtime.Reset();
-        runtime.UseSystemClock();
         return;
     }
     runtime.StepFrames(1, QuorBench::kFightingRoomStep);
@@ -140,10 +131,6 @@ void TileSearch(benchmark::State& state, const SearchRow& row) {
     state.counters["tiles"] = static_cast<double>(tiles);
     state.counters["allocs_per_search"] = static_cast<double>(allocations) / iterations;
     state.counters["whole_walk"] = walkedWhole(found) ? 1.0 : 0.0;
-    quiet.Clear();
-    runtime.Reset();
-    runtime.UseSystemClock();
-    Engine::Content::ClearCache();
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
