@@ -1,13 +1,17 @@
 // Headless fights of the melee kinds of the second chapter: each copied from
 // its template and catalogue record into the baked room, against the hero
 // standing still and unarmed. Each reaches the hero and hurts it; stunned in
-// the middle of its attack it idles and harms no one while it is out.
+// the middle of its attack it idles and its attack harms no one while it is
+// out (a hopper that landed on the hero's spot still hurts by touch, as any
+// enemy's body does). The Pelgra has no stun and strikes on; a rush aimed
+// past the room's edge is held inside it.
 
 #include "authored_room_fixture.h"
 
 #include "enemies/controllers/impact_charge_attack_controller.h"
 #include "engine/object/ref.h"
 #include "levels/level.h"
+#include "weapons/colliders/enemy_contact_damage.h"
 
 #include <glm/geometric.hpp>
 
@@ -30,6 +34,9 @@ struct MeleeKind {
     bool diesOnImpact = false;
     // Whether hits already under way may still land after a stun (shots in flight).
     bool hitsOutliveTheStun = false;
+    // Whether it may end its attack on the hero's spot: its body's touch then
+    // still hurts while it is stunned, in contact-damage amounts only.
+    bool mayStandOnTheHero = false;
 };
 
 void PrintTo(const MeleeKind& c, std::ostream* out) { *out << c.name; }
@@ -64,7 +71,11 @@ TEST_P(StunnedMeleeKind, MidAttackItIdlesAndHarmsNoOne) {
     const int lost = HeroLost();
     ASSERT_GT(StepUntil([&] { return StateOf(enemy) != EnemyStateValue::Stunned; }, 64 * 3), 0);
     EXPECT_EQ(StateOf(enemy), EnemyStateValue::Idling);
-    if (!c.hitsOutliveTheStun) {
+    if (c.mayStandOnTheHero) {
+        const int touch = Quor::Combat::EnemyContactDamage::ScaledContactDamage();
+        ASSERT_GT(touch, 0);
+        EXPECT_EQ((HeroLost() - lost) % touch, 0) << "hurt by its attack while stunned";
+    } else if (!c.hitsOutliveTheStun) {
         EXPECT_EQ(HeroLost(), lost);
     }
 }
@@ -82,6 +93,7 @@ const MeleeKind kReachers[] = {
 const MeleeKind kStunnable[] = {
     {"Swiper", 1060, {3, 0, 13}, {5, 0, 18}},
     {"Bomber", 1062, {4, 0, 14}, {5, 0, 18}, true},
+    {"Hopper", 1064, {4, 0, 14}, {5, 0, 18}, false, false, true},
     {"Blinker", 1065, {4, 0, 14}, {5, 0, 18}},
     {"Jetpacker", 1066, {3, 0, 13}, {6, 0, 18}, false, true},
     {"Skirmisher", 1067, {3, 0, 13}, {6, 0, 18}, false, true},
