@@ -4,12 +4,16 @@
 // After 100 warm-up steps one iteration is one frame holding exactly one
 // physics step (physics, projectiles and every enemy handler).
 //
+// "kinds" rows fill the room with another set of kinds instead, every part
+// running. Each row counts the heap allocations of a step (allocs_per_step).
+//
 // The parts' shares come from the same room with one part switched off in
 // the bench itself, never in game code: "parts" 0 runs everything, 1 stops
 // replanning (the chasers keep their paths), 2 stops the machines (bodies
 // and physics remain), 3 stops the machines and the bodies (physics alone).
 
 #include "fighting_room.h"
+#include "../heap_allocations.h"
 
 #include "enemies/body/overlap_avoidance.h"
 #include "enemies/body/rigidbody_mover.h"
@@ -32,23 +36,16 @@
 
 namespace {
 
-void BM_EnemyStep(benchmark::State& state) {
-    Engine::ManualClock clock;
+// The frames of `room`'s enemies, `parts` of them running (see above).
+void StepFightingRoom(benchmark::State& state, const QuorBench::EnemyKinds& kinds, int parts) {
+    QuorBench::BenchedFightingRoom benched(state, 100, QuorBench::EnemyHealth::Invulnerable, kinds);
+    if (!benched.Built()) return;
+    const QuorBench::FightingRoom& room = benched.room;
     Engine::Runtime& runtime = Engine::Runtime::Get();
-    runtime.UseClock(clock);
-    runtime.Reset();
-    Engine::Log::CaptureSink quiet;
-    QuorBench::FightingRoom room;
-    if (const std::string error = QuorBench::BuildFightingRoom(room, 100, QuorBench::EnemyHealth::Invulnerable);
-        !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     Quor::GameplayController& gameplay = *room.gameplay;
     const std::vector<Engine::Ref<Quor::AI::EnemyController>>& enemies = room.enemies;
     const double step = QuorBench::kFightingRoomStep;
 
-    const int parts = static_cast<int>(state.range(0));
     for (const auto& enemy : enemies) {
         if (!enemy) continue;
         Engine::GameObject& object = enemy->GetGameObject();
@@ -65,17 +62,32 @@ void BM_EnemyStep(benchmark::State& state) {
             if (auto* avoid = object.GetComponent<Quor::AI::OverlapAvoidance>()) avoid->SetEnabled(false);
         }
     }
-    for (auto _ : state) runtime.StepFrames(1, step);
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = BenchHeapAllocations();
+        runtime.StepFrames(1, step);
+        allocations += BenchHeapAllocations() - before;
+    }
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["enemies"] = static_cast<double>(gameplay.CombatEnemyCount());
     state.counters["projectiles"] = static_cast<double>(gameplay.ActiveProjectiles().Size());
-    int complaints = 0;
-    for (const auto& line : quiet.Lines()) complaints += line.level >= Engine::Log::Level::Warning ? 1 : 0;
-    state.counters["complaints"] = complaints;
-    quiet.Clear();
-    runtime.Reset();
-    runtime.UseSystemClock();
-    Engine::Content::ClearCache();
+    state.counters["complaints"] = benched.Complaints();
+}
+
+void BM_EnemyStep(benchmark::State& state) {
+    StepFightingRoom(state, QuorBench::kLandedKinds, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_EnemyStep)->ArgName("parts")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// Every part running, the room filled with one set of kinds per row.
+const QuorBench::EnemyKinds* const kKindRows[] = {&QuorBench::kMeleeKinds};
+
+[[maybe_unused]] const bool kKindBenchmarksRegistered = [] {
+    for (const QuorBench::EnemyKinds* kinds : kKindRows)
+        benchmark::RegisterBenchmark((std::string("BM_EnemyStep/kinds:") + kinds->name).c_str(),
+                                     [kinds](benchmark::State& state) { StepFightingRoom(state, *kinds, 0); })
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace

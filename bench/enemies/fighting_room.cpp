@@ -37,6 +37,7 @@
 #include <glm/geometric.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -79,7 +80,7 @@ Quor::PlayerController& MakeHero(Quor::GameplayController& gameplay, glm::vec3 p
 
 // Which kind the i-th enemy is: 3 of 6 chasers, 2 of 6 shooters, and the
 // sixth cycles through the others.
-const char* KindOf(int i) {
+const char* LandedKindOf(int i) {
     static const char* const others[] = {"charger", "pulser", "striker", "mortar"};
     switch (i % 6) {
         case 0: case 1: case 2: return "grunt";
@@ -88,9 +89,33 @@ const char* KindOf(int i) {
     }
 }
 
+const char* MeleeKindOf(int i) {
+    static const char* const kinds[] = {"swiper", "rusher",     "bomber",  "dasher", "hopper",
+                                        "blinker", "jetpacker", "skirmisher", "drifter", "pelgra"};
+    return kinds[i % std::size(kinds)];
+}
+
 }  // namespace
 
-std::string BuildFightingRoom(FightingRoom& room, int count, EnemyHealth enemyHealth) {
+const EnemyKinds kLandedKinds{"landed", LandedKindOf};
+const EnemyKinds kMeleeKinds{"melee", MeleeKindOf};
+
+Quor::AI::EnemyController* AddFightingRoomEnemy(FightingRoom& room, const std::string& tag, glm::vec3 position) {
+    const auto found = room.byTag.find(tag);
+    if (found == room.byTag.end() || !found->second) return nullptr;
+    const Quor::Registries::Enemy& enemy = *found->second;
+    Engine::GameObject* copy = Engine::Instantiate(enemy.prefab, position, glm::quat(1, 0, 0, 0));
+    auto* made = copy ? copy->GetComponent<Quor::AI::EnemyController>() : nullptr;
+    if (!made) return nullptr;
+    made->Initialize(enemy);
+    if (room.health == EnemyHealth::Invulnerable)
+        made->GetHealth()->SetInvulnerability(true, Quor::Combat::InvulnerabilitySources::Debug);
+    Quor::GameplayEvents::EnemySpawn(made);
+    room.enemies.emplace_back(made);
+    return made;
+}
+
+std::string BuildFightingRoom(FightingRoom& room, int count, EnemyHealth enemyHealth, const EnemyKinds& kinds) {
     Engine::Runtime& runtime = Engine::Runtime::Get();
     Engine::Content::SetRoot(QUOR_CONTENT_DIR);
     Quor::RegisterCoreContent(Engine::Content::Registry::Get());
@@ -131,8 +156,8 @@ std::string BuildFightingRoom(FightingRoom& room, int count, EnemyHealth enemyHe
     auto list = Engine::Content::LoadAsset<Quor::Registries::EnemyListAsset>("lists/enemies");
     if (!data || !list) return "the catalogue or the enemy list did not load";
     Quor::Registries::EnemyRegistry registry(*list, *data);
-    std::map<std::string, std::shared_ptr<const Quor::Registries::Enemy>> byTag;
-    for (const auto& enemy : registry.AllEnemies()) byTag[enemy->entity.tag] = enemy;
+    room.health = enemyHealth;
+    for (const auto& enemy : registry.AllEnemies()) room.byTag[enemy->entity.tag] = enemy;
     // On the walkable tile centres in a shuffled order, away from the hero.
     // They are kept alive: the cost of N fighting enemies is measured, not
     // of a room that empties as the grenades' splash wears the crowd down.
@@ -142,14 +167,9 @@ std::string BuildFightingRoom(FightingRoom& room, int count, EnemyHealth enemyHe
     for (const glm::vec3 tile : Quor::AI::Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*level)) {
         if (room.enemies.size() == static_cast<std::size_t>(count)) break;
         if (glm::distance(tile, centre) < 3.0f || !mesh->SamplePosition({tile.x, 0.0f, tile.z}, 0.3f)) continue;
-        const auto& enemy = *byTag.at(KindOf(static_cast<int>(room.enemies.size())));
-        Engine::GameObject* copy = Engine::Instantiate(enemy.prefab, {tile.x, 0.0f, tile.z}, glm::quat(1, 0, 0, 0));
-        auto* made = copy->GetComponent<Quor::AI::EnemyController>();
-        made->Initialize(enemy);
-        if (enemyHealth == EnemyHealth::Invulnerable)
-            made->GetHealth()->SetInvulnerability(true, Quor::Combat::InvulnerabilitySources::Debug);
-        Quor::GameplayEvents::EnemySpawn(made);
-        room.enemies.emplace_back(made);
+        const char* tag = kinds.tagOf(static_cast<int>(room.enemies.size()));
+        if (!AddFightingRoomEnemy(room, tag, {tile.x, 0.0f, tile.z}))
+            return std::string("no enemy ") + tag + " in the catalogue";
     }
     if (enemyHealth == EnemyHealth::Sturdy) {
         // A health takes its figures from its record at the end of its first frame.
@@ -161,6 +181,32 @@ std::string BuildFightingRoom(FightingRoom& room, int count, EnemyHealth enemyHe
         runtime.StepFrames(100, step);
     }
     return {};
+}
+
+BenchedFightingRoom::BenchedFightingRoom(benchmark::State& state, int enemies, EnemyHealth health,
+                                         const EnemyKinds& kinds) {
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.UseClock(clock);
+    runtime.Reset();
+    if (const std::string error = BuildFightingRoom(room, enemies, health, kinds); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    built = true;
+}
+
+BenchedFightingRoom::~BenchedFightingRoom() {
+    quiet.Clear();
+    Engine::Runtime& runtime = Engine::Runtime::Get();
+    runtime.Reset();
+    runtime.UseSystemClock();
+    Engine::Content::ClearCache();
+}
+
+int BenchedFightingRoom::Complaints() const {
+    int complaints = 0;
+    for (const auto& line : quiet.Lines()) complaints += line.level >= Engine::Log::Level::Warning ? 1 : 0;
+    return complaints;
 }
 
 }  // namespace QuorBench

@@ -90,17 +90,10 @@ template <typename Frame>
 }
 
 void BM_RoomStep(benchmark::State& state) {
-    Engine::ManualClock clock;
+    QuorBench::BenchedFightingRoom benched(state, 100, QuorBench::EnemyHealth::Sturdy);
+    if (!benched.Built()) return;
+    QuorBench::FightingRoom& room = benched.room;
     Engine::Runtime& runtime = Engine::Runtime::Get();
-    runtime.UseClock(clock);
-    runtime.Reset();
-    Engine::Log::CaptureSink quiet;
-    QuorBench::FightingRoom room;
-    if (const std::string error = QuorBench::BuildFightingRoom(room, 100, QuorBench::EnemyHealth::Sturdy);
-        !error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     Quor::GameplayController& gameplay = *room.gameplay;
     Quor::PlayerController& hero = *room.hero;
     Quor::Combat::Combatant& fighter = *hero.GetCombatant();
@@ -141,13 +134,7 @@ void BM_RoomStep(benchmark::State& state) {
     state.counters["fired_per_step"] = static_cast<double>(firing.fired - firedBefore) / iterations;
     state.counters["damage_per_step"] = static_cast<double>(healthBefore - healthLeft()) / iterations;
     state.counters["enemies"] = static_cast<double>(gameplay.CombatEnemyCount());
-    int complaints = 0;
-    for (const auto& line : quiet.Lines()) complaints += line.level >= Engine::Log::Level::Warning ? 1 : 0;
-    state.counters["complaints"] = complaints;
-    quiet.Clear();
-    runtime.Reset();
-    runtime.UseSystemClock();
-    Engine::Content::ClearCache();
+    state.counters["complaints"] = benched.Complaints();
 }
 BENCHMARK(BM_RoomStep)->Unit(benchmark::kMillisecond);
 

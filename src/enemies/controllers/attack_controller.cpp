@@ -1,6 +1,8 @@
 #include "enemies/controllers/attack_controller.h"
 
+#include "combat/combat_damage.h"
 #include "combat/combatant.h"
+#include "combat/health.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/animator.h"
@@ -87,6 +89,24 @@ float AttackController::DistanceToPlayer() const {
 }
 
 Engine::Animator* AttackController::Animator() const { return AnimatorOf(visualController.Get()); }
+
+Combat::CombatDamage AttackController::MeleeHit() const {
+    const Weapons::Weapon* chosen = Weapon();
+    const Combat::Combatant* own = combatant.Get();
+    return Combat::CombatDamage(chosen ? chosen->Damage() : 0, Combat::DamageType::MeleeDamage,
+                                Combat::DamageSource::Enemy, Combat::DamageModifier::None, 0,
+                                own ? own->EntityId() : 0);
+}
+
+void AttackController::DealMeleeHit(Combat::Combatant& victim) const {
+    Combat::CombatDamage hit = MeleeHit();
+    victim.TakeDamage(hit);
+}
+
+void AttackController::DealMeleeHit(Combat::Health& victim) const {
+    Combat::CombatDamage hit = MeleeHit();
+    victim.TakeDamage(hit);
+}
 
 void AttackController::Describe(Engine::Content::TypeBuilder<AttackController>& type) {
     type.Field("attackTag", &AttackController::attackTag);

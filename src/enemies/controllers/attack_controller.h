@@ -25,8 +25,10 @@ namespace Quor {
 class VisualController;
 }
 namespace Quor::Combat {
+class CombatDamage;
 class Combatant;
-}
+class Health;
+}  // namespace Quor::Combat
 namespace Quor::Weapons {
 class Weapon;
 }
@@ -90,6 +92,11 @@ protected:
     // Marks the set-up failed: the controller becomes inert.
     void FailSetUp() { isSetUp = false; }
     Engine::Animator* Animator() const;
+    // The weapon's melee hit from this enemy (its damage, none without a
+    // weapon) dealt to `victim`: through its fighter with the dodge roll, or
+    // straight to the health of a victim without one.
+    void DealMeleeHit(Combat::Combatant& victim) const;
+    void DealMeleeHit(Combat::Health& victim) const;
 
     void Awake() override;
     void Start() override;
@@ -103,6 +110,7 @@ protected:
 
 private:
     float Combined(int attribute) const;
+    Combat::CombatDamage MeleeHit() const;
 
     mutable std::optional<int> attackingAnimId;
     std::string attackTag = "default";

@@ -3,15 +3,14 @@
 #include "combat/combatant.h"
 #include "combat/line_of_sight.h"
 #include "enemies/body/rigidbody_mover.h"
+#include "enemies/controllers/charge_support.h"
 #include "enemies/controllers/controller_support.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
-#include "presentation/tween/tween_params.h"
 #include "presentation/tween/tweener.h"
 #include "weapons/weapon/weapon.h"
 
@@ -40,29 +39,18 @@ void ChargeAttackTuning::Describe(Engine::Content::TypeBuilder<ChargeAttackTunin
 }
 
 void ChargeAttackController::OnAwake() {
-    Engine::GameObject* player = FindPlayerOrLog();
+    Engine::GameObject* player = FindChargeHero(GetGameObject(), bodyMover.Get());
     if (!player) {
         FailSetUp();
         return;
     }
     RigidbodyMover* body = bodyMover.Get();
-    if (!body) {
-        // Without a body the dash cannot move: it may not be entered.
-        Engine::Log::Error("{0}", "No RigidbodyMover found on " + GetGameObject().Name());
-        FailSetUp();
-        return;
-    }
     target = player;
     tweener = GetComponent<Tween::Tweener>();
     body->SetLookDirection(player->GetTransform().Position() - GetTransform().Position());
 
-    TimedSubState tracking;
-    tracking.value = Value(Sub::Tracking);
-    tracking.next = Value(Sub::Preparing);
-    tracking.style = TimerStyle::CountUp;
-    tracking.duration = [this] { return tuning.trackTime; };
-    tracking.scaledByAttackSpeed = true;
-    tracking.onStep = [this] { FacePlayer(); };
+    TimedSubState tracking = ChargeTracking(Value(Sub::Tracking), Value(Sub::Preparing),
+                                            [this] { return tuning.trackTime; }, [this] { FacePlayer(); });
     tracking.onDone = [this] {
         const Engine::GameObject* hero = target.Get();
         const glm::vec3 heroPosition = hero ? hero->GetTransform().Position() : GetTransform().Position();
@@ -87,10 +75,7 @@ void ChargeAttackController::OnAwake() {
     charge.value = Value(Sub::Charge);
     charge.next = Value(Sub::Attacking);
     charge.start = [this](std::function<void()> complete) { StartCharge(std::move(complete)); };
-    charge.tweenRunning = [this] {
-        const RigidbodyMover* mover = bodyMover.Get();
-        return mover && mover->IsUnderTweenControl();
-    };
+    charge.tweenRunning = [this] { return BodyTweenRunning(bodyMover.Get()); };
     sequencer.Add(std::move(charge));
 
     TimedSubState attacking;
@@ -126,11 +111,7 @@ bool ChargeAttackController::CanTransitionInWhenSetUp() const {
     return distance < AttackRange();
 }
 
-void ChargeAttackController::FacePlayer() {
-    const Engine::GameObject* player = target.Get();
-    RigidbodyMover* body = bodyMover.Get();
-    if (player && body) body->SetLookDirection(GroundDirection(body->Position(), player->GetTransform().Position()));
-}
+void ChargeAttackController::FacePlayer() { FaceHero(bodyMover.Get(), target.Get()); }
 
 void ChargeAttackController::StartCharge(std::function<void()> complete) {
     Audio::SoundManager::Instance().PlaySfx(&chargeSfx, GetGameObject());
@@ -142,19 +123,11 @@ void ChargeAttackController::StartCharge(std::function<void()> complete) {
     const float length = glm::length(toTarget);
     chargeDistance = std::min(length - tuning.attackEffectDistance, AttackRange());
     const Weapons::Weapon* weapon = Weapon();
-    const float speed = weapon ? weapon->Speed() : 0.0f;
-    // A weapon without speed takes the longest dash rather than dividing by 0.
-    chargeDuration =
-        speed > 0.0f ? std::clamp(chargeDistance / speed, MinChargeDuration, MaxChargeDuration) : MaxChargeDuration;
+    chargeDuration = ClampedChargeDuration(chargeDistance, weapon ? weapon->Speed() : 0.0f, MinChargeDuration,
+                                           MaxChargeDuration);
     const glm::vec3 direction = length > 0.0f ? toTarget / length : glm::vec3(0.0f);
-    Tween::Tweener* runner = tweener.Get();
-    if (!runner) return;
-    Tween::MoveTweenParams params;
-    params.targetPosition = start + direction * chargeDistance;
-    params.duration = chargeDuration;
-    params.easeType = tuning.chargeEaseType;
-    params.onComplete = std::move(complete);
-    body->MoveTween(*runner, std::move(params));
+    TweenCharge(*body, tweener.Get(), start + direction * chargeDistance, chargeDuration, tuning.chargeEaseType,
+                std::move(complete));
 }
 
 void ChargeAttackController::SpawnAttackObject() {

@@ -7,12 +7,12 @@
 #include "core/layer.h"
 #include "core/object_tags.h"
 #include "enemies/body/rigidbody_mover.h"
+#include "enemies/controllers/charge_support.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/animation_clip_list.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
@@ -20,7 +20,6 @@
 #include "levels/level.h"
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
-#include "presentation/tween/tween_params.h"
 #include "presentation/tween/tweener.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
@@ -58,14 +57,8 @@ void ImpactChargeTuning::Describe(Engine::Content::TypeBuilder<ImpactChargeTunin
 }
 
 void ImpactChargeAttackController::OnAwake() {
-    Engine::GameObject* player = FindPlayerOrLog();
+    Engine::GameObject* player = FindChargeHero(GetGameObject(), bodyMover.Get());
     if (!player) {
-        FailSetUp();
-        return;
-    }
-    if (!bodyMover) {
-        // Without a body the charge cannot move: it may not be entered.
-        Engine::Log::Error("{0}", "No RigidbodyMover found on " + GetGameObject().Name());
         FailSetUp();
         return;
     }
@@ -75,13 +68,8 @@ void ImpactChargeAttackController::OnAwake() {
     if (const EnemyController* enemy = enemyController.Get()) isFlying = enemy->IsFlying();
     halfExtents = glm::vec3(tuning.collisionBodyWidth * 0.5f, 0.5f, 0.5f);
 
-    TimedSubState tracking;
-    tracking.value = Value(Sub::Tracking);
-    tracking.next = Value(Sub::Preparing);
-    tracking.style = TimerStyle::CountUp;
-    tracking.duration = [this] { return tuning.trackTime; };
-    tracking.scaledByAttackSpeed = true;
-    tracking.onStep = [this] { FacePlayer(); };
+    TimedSubState tracking = ChargeTracking(Value(Sub::Tracking), Value(Sub::Preparing),
+                                            [this] { return tuning.trackTime; }, [this] { FacePlayer(); });
     tracking.onDone = [this] {
         // Called off when the way to the hero is blocked.
         if (!isFlying && DistanceToPlayer() >= tuning.ignoreLosDistance && !HasClearPath())
@@ -104,10 +92,7 @@ void ImpactChargeAttackController::OnAwake() {
     charging.value = Value(Sub::Charging);
     charging.next = Value(Sub::Cooldown);
     charging.start = [this](std::function<void()> complete) { StartCharge(std::move(complete)); };
-    charging.tweenRunning = [this] {
-        const RigidbodyMover* body = bodyMover.Get();
-        return body && body->IsUnderTweenControl();
-    };
+    charging.tweenRunning = [this] { return BodyTweenRunning(bodyMover.Get()); };
     charging.onStep = [this] { LookAhead(); };
     // The full length run without an impact dazes as well.
     charging.onDone = [this] { StopCharging(); };
@@ -176,11 +161,7 @@ void ImpactChargeAttackController::AttackStart() {
     sequencer.Begin(Value(Sub::Tracking));
 }
 
-void ImpactChargeAttackController::FacePlayer() {
-    const Engine::GameObject* player = target.Get();
-    RigidbodyMover* body = bodyMover.Get();
-    if (player && body) body->SetLookDirection(GroundDirection(body->Position(), player->GetTransform().Position()));
-}
+void ImpactChargeAttackController::FacePlayer() { FaceHero(bodyMover.Get(), target.Get()); }
 
 void ImpactChargeAttackController::StartCharge(std::function<void()> complete) {
     RigidbodyMover* body = bodyMover.Get();
@@ -193,17 +174,8 @@ void ImpactChargeAttackController::StartCharge(std::function<void()> complete) {
     body->SetHasKnockbackImmunity(true);
     if (const Levels::Level* level = CurrentLevel()) level->ClampWorldPosToBounds(chargeDestination);
     const float length = std::min(glm::distance(start, chargeDestination), chargeRange);
-    // A weapon without speed takes the longest charge rather than dividing by 0.
-    chargeDuration = chargeSpeed > 0.0f ? std::clamp(length / chargeSpeed, MinChargeDuration, MaxChargeDuration)
-                                        : MaxChargeDuration;
-    if (Tween::Tweener* runner = tweener.Get()) {
-        Tween::MoveTweenParams params;
-        params.targetPosition = chargeDestination;
-        params.duration = chargeDuration;
-        params.easeType = tuning.chargeEaseType;
-        params.onComplete = std::move(complete);
-        body->MoveTween(*runner, std::move(params));
-    }
+    chargeDuration = ClampedChargeDuration(length, chargeSpeed, MinChargeDuration, MaxChargeDuration);
+    TweenCharge(*body, tweener.Get(), chargeDestination, chargeDuration, tuning.chargeEaseType, std::move(complete));
     ShowChargeVfx(true);
     Audio::SoundManager::Instance().PlaySfx(&chargeSfx, GetGameObject());
 }

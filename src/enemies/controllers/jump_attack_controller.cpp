@@ -1,6 +1,5 @@
 #include "enemies/controllers/jump_attack_controller.h"
 
-#include "combat/combat_damage.h"
 #include "combat/combatant.h"
 #include "combat/health.h"
 #include "core/gameplay_events.h"
@@ -19,7 +18,6 @@
 #include "presentation/effects/default_sfx.h"
 #include "presentation/tween/tween_params.h"
 #include "presentation/tween/tweener.h"
-#include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>
 
@@ -197,14 +195,10 @@ void JumpAttackController::Land() {
 void JumpAttackController::OnTriggerEnter(Engine::Collider& other) {
     if (!IsCurrent() || (State() != Jump::Jumping && State() != Jump::Landed)) return;
     if (!other.GetGameObject().CompareTag(Tags::Player)) return;
-    const Weapons::Weapon* weapon = Weapon();
-    const Combat::Combatant* own = combatant.Get();
-    Combat::CombatDamage hit(weapon ? weapon->Damage() : 0, Combat::DamageType::MeleeDamage,
-                             Combat::DamageSource::Enemy, Combat::DamageModifier::None, 0, own ? own->EntityId() : 0);
     if (auto* victim = other.GetComponent<Combat::Combatant>())
-        victim->TakeDamage(hit);
+        DealMeleeHit(*victim);
     else if (auto* health = other.GetComponent<Combat::Health>())
-        health->TakeDamage(hit);
+        DealMeleeHit(*health);
 }
 
 void JumpAttackController::Describe(Engine::Content::TypeBuilder<JumpAttackController>& type) {

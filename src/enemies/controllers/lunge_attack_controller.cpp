@@ -1,6 +1,5 @@
 #include "enemies/controllers/lunge_attack_controller.h"
 
-#include "combat/combat_damage.h"
 #include "combat/combatant.h"
 #include "core/layer.h"
 #include "core/object_tags.h"
@@ -13,7 +12,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/time.h"
-#include "weapons/weapon/weapon.h"
 
 #include <limits>
 
@@ -94,11 +92,7 @@ void LungeAttackController::OnTriggerEnter(Engine::Collider& other) {
     if (!IsCurrent() || State() != Lunge::Lunging || !other.GetGameObject().CompareTag(Tags::Player)) return;
     auto* victim = other.GetComponent<Combat::Combatant>();
     if (!victim) return;
-    const Weapons::Weapon* weapon = Weapon();
-    const Combat::Combatant* own = combatant.Get();
-    Combat::CombatDamage hit(weapon ? weapon->Damage() : 0, Combat::DamageType::MeleeDamage,
-                             Combat::DamageSource::Enemy, Combat::DamageModifier::None, 0, own ? own->EntityId() : 0);
-    victim->TakeDamage(hit);
+    DealMeleeHit(*victim);
 }
 
 void LungeAttackController::Describe(Engine::Content::TypeBuilder<LungeAttackController>& type) {

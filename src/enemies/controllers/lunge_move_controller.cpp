@@ -35,12 +35,7 @@ void LungeMoveTuning::Describe(Engine::Content::TypeBuilder<LungeMoveTuning>& ty
 }
 
 void LungeMoveController::OnAwake() {
-    Engine::GameObject* player = FindPlayerOrLog();
-    if (!player) {
-        FailSetUp();
-        return;
-    }
-    target = player;
+    if (!TargetPlayerOrFail()) return;
     tweener = GetComponent<Tween::Tweener>();
     if (!bodyMover) bodyMover = GetComponent<RigidbodyMover>();
     SnapLookAtTarget();

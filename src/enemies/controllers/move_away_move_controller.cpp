@@ -29,12 +29,7 @@ void MoveAwayTuning::Describe(Engine::Content::TypeBuilder<MoveAwayTuning>& type
 }
 
 void MoveAwayMoveController::OnAwake() {
-    Engine::GameObject* player = FindPlayerOrLog();
-    if (!player) {
-        FailSetUp();
-        return;
-    }
-    target = player;
+    if (!TargetPlayerOrFail()) return;
     tweener = GetComponent<Tween::Tweener>();
     bodyMover = GetComponent<RigidbodyMover>();
 }
@@ -49,16 +44,15 @@ bool MoveAwayMoveController::ShouldTransitionOutWhenSetUp() const {
 
 glm::vec3 MoveAwayMoveController::FindNextPosition() const {
     const glm::vec3 own = GetTransform().Position();
-    const Engine::GameObject* hero = target.Get();
-    const Levels::Level* level = CurrentLevel();
-    if (!hero || !level) return own;
-    const glm::vec3 p = hero->GetTransform().Position();
-    const glm::vec3 sightPoint(p.x, 0.5f, p.z);
+    const std::optional<HeroTileSearch> search = TileSearchAroundHero();
+    if (!search) return own;
+    const glm::vec3 sightPoint = search->sightPoint;
     const Combat::Combatant* fighter = combatant.Get();
     std::optional<glm::vec3> fallback;
-    for (const glm::vec3 tile : Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*level)) {
+    for (const glm::vec3 tile : Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*search->level)) {
         const float d1 = glm::distance(tile, sightPoint);
-        if (d1 < tuning.minMoveDistance || glm::distance(tile, p) < tuning.minDistanceFromPlayer) continue;
+        if (d1 < tuning.minMoveDistance || glm::distance(tile, search->hero) < tuning.minDistanceFromPlayer)
+            continue;
         if (!fallback) fallback = tile;
         if (!tuning.requireLineOfSightToTarget) return tile;
         if (Combat::LineOfSight::HasLineOfSight(tile, sightPoint, d1, fighter ? fighter->IgnoreLayerMask() : 0,
@@ -112,14 +106,7 @@ void MoveAwayMoveController::Describe(Engine::Content::TypeBuilder<MoveAwayMoveC
         .Field("moveToPositionSfx", &MoveAwayMoveController::moveToPositionSfx);
 }
 
-void StationaryMoveController::OnAwake() {
-    Engine::GameObject* player = FindPlayerOrLog();
-    if (!player) {
-        FailSetUp();
-        return;
-    }
-    target = player;
-}
+void StationaryMoveController::OnAwake() { TargetPlayerOrFail(); }
 
 void StationaryMoveController::Describe(Engine::Content::TypeBuilder<StationaryMoveController>& type) {
     type.Inherit<MoveController>();

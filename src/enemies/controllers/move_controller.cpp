@@ -5,6 +5,8 @@
 #include "enemies/enemy_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/content/type_builder.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
 #include "presentation/visual/visual_controller.h"
 #include "weapons/weapon/weapon.h"
 
@@ -89,6 +91,24 @@ Engine::Animator* MoveController::Animator() const { return AnimatorOf(visualCon
 
 void MoveController::Describe(Engine::Content::TypeBuilder<MoveController>& type) {
     type.Field("moveSpeed", &MoveController::moveSpeed);
+}
+
+bool MoveController::TargetPlayerOrFail() {
+    Engine::GameObject* player = FindPlayerOrLog();
+    if (!player) {
+        FailSetUp();
+        return false;
+    }
+    target = player;
+    return true;
+}
+
+std::optional<MoveController::HeroTileSearch> MoveController::TileSearchAroundHero() const {
+    const Engine::GameObject* hero = target.Get();
+    const Levels::Level* level = CurrentLevel();
+    if (!hero || !level) return std::nullopt;
+    const glm::vec3 p = hero->GetTransform().Position();
+    return HeroTileSearch{level, p, glm::vec3(p.x, 0.5f, p.z)};
 }
 
 }  // namespace Quor::AI::Controllers

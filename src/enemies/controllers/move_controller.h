@@ -14,6 +14,10 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
+#include <glm/vec3.hpp>
+
+#include <optional>
+
 namespace Engine {
 class Animator;
 class GameObject;
@@ -23,6 +27,9 @@ class VisualController;
 }
 namespace Quor::Combat {
 class Combatant;
+}
+namespace Quor::Levels {
+class Level;
 }
 namespace Quor::Weapons {
 class Weapon;
@@ -77,6 +84,18 @@ protected:
     void SetSubState(int value) { subStates.SetSubState(value); }
     void FailSetUp() { isSetUp = false; }
     Engine::Animator* Animator() const;
+    // Finds the hero and keeps it as the target; without one ("Failed to find
+    // the PlayerController") the set-up fails. Whether it was found.
+    bool TargetPlayerOrFail();
+    // Where a search of the level's tiles around the hero starts: the level,
+    // the hero's position and its sight point 0.5 above the floor. Nothing
+    // without a hero or a level: the search then keeps the enemy's own spot.
+    struct HeroTileSearch {
+        const Levels::Level* level;
+        glm::vec3 hero;
+        glm::vec3 sightPoint;
+    };
+    std::optional<HeroTileSearch> TileSearchAroundHero() const;
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,5 @@
 #include "enemies/controllers/slam_attack_controller.h"
 
-#include "combat/combat_damage.h"
 #include "combat/combatant.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
@@ -13,7 +12,6 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
-#include "weapons/weapon/weapon.h"
 
 namespace Quor::AI::Controllers {
 
@@ -128,11 +126,7 @@ void SlamAttackController::OnSlamTriggerEntered(Engine::Collider& other) {
     if (!other.GetGameObject().CompareTag(Tags::Player) || State() != Slam::DamagePhase) return;
     Combat::Combatant* victim = other.GetComponent<Combat::Combatant>();
     if (!victim) return;
-    const Weapons::Weapon* weapon = Weapon();
-    const Combat::Combatant* own = combatant.Get();
-    Combat::CombatDamage hit(weapon ? weapon->Damage() : 0, Combat::DamageType::MeleeDamage,
-                             Combat::DamageSource::Enemy, Combat::DamageModifier::None, 0, own ? own->EntityId() : 0);
-    victim->TakeDamage(hit);
+    DealMeleeHit(*victim);
 }
 
 void SlamAttackController::Describe(Engine::Content::TypeBuilder<SlamAttackController>& type) {

@@ -1,6 +1,5 @@
 #include "enemies/controllers/swipe_attack_controller.h"
 
-#include "combat/combat_damage.h"
 #include "combat/combatant.h"
 #include "core/object_tags.h"
 #include "core/pool_manager.h"
@@ -18,7 +17,6 @@
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
 #include "weapons/colliders/collision_trigger_delegator.h"
-#include "weapons/weapon/weapon.h"
 
 #include <glm/geometric.hpp>
 
@@ -226,11 +224,7 @@ void SwipeAttackController::OnSwingTouched(Engine::Collider& other) {
     const Engine::GameObject* player = target.Get();
     Combat::Combatant* victim = player ? player->GetComponent<Combat::Combatant>() : nullptr;
     if (!victim) return;
-    const Weapons::Weapon* weapon = Weapon();
-    const Combat::Combatant* own = combatant.Get();
-    Combat::CombatDamage hit(weapon ? weapon->Damage() : 0, Combat::DamageType::MeleeDamage,
-                             Combat::DamageSource::Enemy, Combat::DamageModifier::None, 0, own ? own->EntityId() : 0);
-    victim->TakeDamage(hit);
+    DealMeleeHit(*victim);
 }
 
 void SwipeAttackController::Describe(Engine::Content::TypeBuilder<SwipeAttackController>& type) {

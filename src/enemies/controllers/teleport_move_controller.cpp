@@ -49,12 +49,7 @@ void TeleportTuning::Describe(Engine::Content::TypeBuilder<TeleportTuning>& type
 }
 
 void TeleportMoveController::OnAwake() {
-    Engine::GameObject* player = FindPlayerOrLog();
-    if (!player) {
-        FailSetUp();
-        return;
-    }
-    target = player;
+    if (!TargetPlayerOrFail()) return;
     agent = &Pathfinding::NavMeshHelper::InitAgent(GetGameObject(), &agentType);
     hasEnemyController = static_cast<bool>(enemyController);
     BuildSubStates();
@@ -74,16 +69,14 @@ bool TeleportMoveController::CanTransitionInWhenSetUp() const {
 
 glm::vec3 TeleportMoveController::FindTeleportLocation() const {
     const glm::vec3 own = GetTransform().Position();
-    const Engine::GameObject* hero = target.Get();
-    const Levels::Level* level = CurrentLevel();
-    if (!hero || !level) return own;
-    const glm::vec3 p = hero->GetTransform().Position();
-    const glm::vec3 sightPoint(p.x, 0.5f, p.z);
+    const std::optional<HeroTileSearch> search = TileSearchAroundHero();
+    if (!search) return own;
+    const glm::vec3 sightPoint = search->sightPoint;
     Combat::Combatant* fighter = combatant.Get();
     const float weaponRange = fighter ? fighter->GetCombatAttributeWithCurrentWeapon(CombatantAttributes::WeaponRange)
                                       : std::numeric_limits<float>::infinity();
     const Engine::Nav::NavAgent* navAgent = agent.Get();
-    for (const glm::vec3 tile : Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*level)) {
+    for (const glm::vec3 tile : Pathfinding::NavigationGrid::GetShuffledGridLocationsInWorldSpace(*search->level)) {
         // Capped by the weapon's reach: a range below the minimum rejects every tile.
         const float range = std::min(weaponRange, glm::distance(tile, sightPoint));
         if (range < tuning.minimumDistance) continue;

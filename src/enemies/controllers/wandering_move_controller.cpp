@@ -61,9 +61,12 @@ void WanderingMoveController::MoveStart() {
 
 void WanderingMoveController::MoveUpdate() {
     if (const Levels::Level* level = CurrentLevel()) {
-        glm::vec3 position = GetTransform().Position();
-        level->ClampWorldPosToBounds(position);
-        GetTransform().SetPosition(position);
+        const glm::vec3 position = GetTransform().Position();
+        glm::vec3 clamped = position;
+        level->ClampWorldPosToBounds(clamped);
+        // Written back only when outside: setting the transform of a moving
+        // body drops the move its body has under way.
+        if (clamped != position) GetTransform().SetPosition(clamped);
     }
     if (!mover) return;
     if (mover->HasReachedGoalPosition()) {

@@ -100,6 +100,14 @@ AnimatorParameterType Animator::ParameterType(int hash) const {
 }
 
 void Animator::SetBool(int hash, bool value) {
+    // A trigger is a bool the state machine clears once it is used: set as a
+    // bool it is set or reset, as authored machines that raise a trigger and
+    // later drop it with a false expect.
+    auto it = parameters.find(hash);
+    if (it != parameters.end() && it->second.type == AnimatorParameterType::Trigger) {
+        it->second.boolValue = value;
+        return;
+    }
     if (Parameter* p = Writable(hash, AnimatorParameterType::Bool)) p->boolValue = value;
 }
 

@@ -243,7 +243,8 @@ TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryMeleeKindKilled) {
     ExpectInOrder(trace, {"run 1 starts (from the launch)", "run 1 ", "chapter 2 selected", "play pressed (1 of 1)",
                           "room 2 (stage 1)", "room 2 cleared", "room 2: killed ", "results exit pressed (won)",
                           "run 2 won"});
-    for (const char* kind : {"swiper", "rusher", "bomber", "dasher", "hopper", "skirmisher", "drifter", "pelgra"}) {
+    for (const char* kind : {"swiper", "rusher", "bomber", "dasher", "hopper", "blinker", "jetpacker", "skirmisher",
+                             "drifter", "pelgra"}) {
         bool killed = false;
         for (std::size_t at = trace.find(": killed "); at != std::string::npos && !killed;
              at = trace.find(": killed ", at + 1)) {

@@ -72,6 +72,25 @@ TEST_F(AnimatorTest, AParameterKeepsItsFirstTypeAndAnotherTypeIsRefusedWithAWarn
     EXPECT_TRUE(animator.GetBool("Run"));
 }
 
+TEST_F(AnimatorTest, ATriggerSetAsABoolIsSetOrResetWithoutAWarningAndStaysATrigger) {
+    Animator& animator = MakeAnimator();
+    Engine::Log::CaptureSink sink;
+    for (int round = 0; round < 2; ++round) {  // raised and dropped again, as a hiding ambusher does each time
+        animator.SetTrigger("Reveal");
+        EXPECT_TRUE(animator.IsTriggerSet("Reveal"));
+        animator.SetBool("Reveal", false);
+        EXPECT_FALSE(animator.IsTriggerSet("Reveal"));
+    }
+    animator.SetBool("Reveal", true);
+    EXPECT_TRUE(animator.IsTriggerSet("Reveal"));
+    EXPECT_EQ(animator.ParameterType(Animator::StringToHash("Reveal")), Engine::AnimatorParameterType::Trigger);
+    EXPECT_FALSE(sink.Contains(Level::Warning, "not a"));
+    // A bool stays a bool: a trigger call on it is still refused.
+    animator.SetBool("Run", true);
+    animator.SetTrigger("Run");
+    EXPECT_TRUE(sink.Contains(Level::Warning, "is a Bool, not a Trigger"));
+}
+
 TEST_F(AnimatorTest, LayerWeightsAreKeptAndABadIndexIsLogged) {
     Animator& animator = MakeAnimator({{"Base", 0.0f, ""}, {"Pistol", 0.0f, ""}, {"Rifle", 0.5f, ""}});
     EXPECT_EQ(animator.LayerCount(), 3);
