@@ -1,5 +1,7 @@
 #include "app_options.h"
 
+#include "screenshot.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -73,7 +75,7 @@ std::string UsageText() {
            "                        second-chapter\n"
            "  --loadout SLOT=ID,... gear the bot's fresh account wears (slots: primary, secondary, launcher, ultimate)\n"
            "  --screenshot FILE     (with --window) save a frame as PNG, its points as FILE.json, then quit\n"
-           "  --screenshot-at WHEN  combat (10 frames after the first enemy comes; the default) or menu\n"
+           "  --screenshot-at WHEN  combat (10 frames after the first enemy comes; the default), menu or loading\n"
            "  --help                show this text\n";
 }
 
@@ -127,7 +129,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--screenshot-at") {
             if (!value(text)) break;
             o.screenshotAt = text;
-            if (text != "combat" && text != "menu") result.error = "--screenshot-at needs combat or menu";
+            if (!QuorApp::ScreenshotMomentNamed(text)) result.error = "--screenshot-at needs combat, menu or loading";
         } else if (flag == "--data-dir") {
             if (!value(text)) break;
             o.dataDir = text;

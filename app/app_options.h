@@ -40,7 +40,7 @@ struct AppOptions {
     // --loadout primary=8,launcher=41: what the bot's fresh account wears
     // instead of the starter bundle's gear of those slots.
     std::vector<LoadoutGear> loadout;
-    // --screenshot FILE [--screenshot-at combat|menu]: a window run saves one
+    // --screenshot FILE [--screenshot-at combat|menu|loading]: a window run saves one
     // frame there (with FILE.json beside it) and quits.
     std::optional<std::string> screenshot;
     std::string screenshotAt = "combat";

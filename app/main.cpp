@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     if (renderer && options.screenshot) {
         screenshot = std::make_unique<QuorApp::ScreenshotTaker>(QuorApp::ScreenshotRequest{
             .file = *options.screenshot,
-            .moment = options.screenshotAt == "menu" ? QuorApp::ScreenshotMoment::Menu : QuorApp::ScreenshotMoment::Combat});
+            .moment = QuorApp::ScreenshotMomentNamed(options.screenshotAt).value_or(QuorApp::ScreenshotMoment::Combat)});
         renderer->SetAfterDraw([taker = screenshot.get()] { taker->AfterFrameDrawn(); });
     }
 

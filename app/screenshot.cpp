@@ -13,6 +13,8 @@
 #include "hero/player/player_controller.h"
 #include "launch/game_controller.h"
 #include "levels/level.h"
+#include "ui/framework/loading_screen.h"
+#include "ui/framework/ui_controller.h"
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -135,6 +137,25 @@ void AddCombatPoints(ScreenshotPoints& out) {
     if (auto point = UiPoint(Engine::GameObject::Find(kExperienceBarName), height)) out.points["experience_bar"] = *point;
 }
 
+// The loading screen on show: the launch's, or one a relaunch brought up,
+// and not under the black fade between scenes.
+const Quor::UI::LoadingScreen* ShownLoadingScreen() {
+    const Quor::UI::UiController* ui = Quor::UI::UiController::Instance();
+    const Quor::UI::LoadingScreen* screen = ui ? ui->ActiveLoadingScreen() : nullptr;
+    if (!screen || !screen->IsLoading() || !screen->GetGameObject().ActiveInHierarchy()) return nullptr;
+    return ui->FadeImageEnabled() && ui->FadeAlpha() > 0.0f ? nullptr : screen;
+}
+
+// The screen's title stands above its middle and its bar and text below:
+// high up only its backdrop shows.
+constexpr glm::vec2 kLoadingBackdropClearOfContent{0.5f, 0.9f};
+
+void AddLoadingPoints(ScreenshotPoints& out) {
+    if (const Quor::UI::LoadingScreen* screen = ShownLoadingScreen())
+        if (auto point = UiPoint(&screen->GetGameObject(), out.height, kLoadingBackdropClearOfContent))
+            out.points["loading_screen"] = *point;
+}
+
 void AddMenuPoints(ScreenshotPoints& out) {
     if (Engine::UI::Button* button = Engine::UI::Button::FindByPath(kModeButtonPath))
         if (auto point = UiPoint(&button->GetGameObject(), out.height, kModeButtonClearOfLabel))
@@ -175,9 +196,16 @@ bool WriteBottomUpPng(const std::string& file, int width, int height, const std:
 ScreenshotTaker::ScreenshotTaker(ScreenshotRequest chosen) : request(std::move(chosen)) {}
 
 bool ScreenshotTaker::MomentCame() const {
-    if (request.moment == ScreenshotMoment::Menu) {
-        Engine::UI::Button* button = InState(Quor::GameState::InMenu) ? Engine::UI::Button::FindByPath(kModeButtonPath) : nullptr;
-        return button && button->GetGameObject().ActiveInHierarchy();
+    switch (request.moment) {
+        case ScreenshotMoment::Menu: {
+            Engine::UI::Button* button =
+                InState(Quor::GameState::InMenu) ? Engine::UI::Button::FindByPath(kModeButtonPath) : nullptr;
+            return button && button->GetGameObject().ActiveInHierarchy();
+        }
+        case ScreenshotMoment::Loading:
+            return ShownLoadingScreen() != nullptr;
+        case ScreenshotMoment::Combat:
+            break;
     }
     Quor::GameplayController* gameplay = InState(Quor::GameState::InLevel) ? Gameplay() : nullptr;
     return gameplay && LiveHero() && gameplay->CombatEnemyCount() > 0;
@@ -189,7 +217,7 @@ void ScreenshotTaker::AfterFrameDrawn() {
         if (!MomentCame()) return;
         framesSinceMoment = 0;
         Engine::Log::Info("Screenshot: the {0} moment came; saving the frame {1} frames on",
-                          request.moment == ScreenshotMoment::Menu ? "menu" : "combat", kScreenshotFramesAfterMoment);
+                          ScreenshotMomentName(request.moment), kScreenshotFramesAfterMoment);
         return;
     }
     if (++framesSinceMoment < kScreenshotFramesAfterMoment) return;
@@ -202,12 +230,11 @@ ScreenshotPoints ScreenshotTaker::MeasurePoints() const {
     ScreenshotPoints points;
     points.width = Engine::Screen::Width();
     points.height = Engine::Screen::Height();
-    if (request.moment == ScreenshotMoment::Menu) {
-        points.moment = "menu";
-        AddMenuPoints(points);
-    } else {
-        points.moment = "combat";
-        AddCombatPoints(points);
+    points.moment = std::string(ScreenshotMomentName(request.moment));
+    switch (request.moment) {
+        case ScreenshotMoment::Menu: AddMenuPoints(points); break;
+        case ScreenshotMoment::Loading: AddLoadingPoints(points); break;
+        case ScreenshotMoment::Combat: AddCombatPoints(points); break;
     }
     return points;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Screenshot: a window run that saves one frame and quits. The frame is the
 // tenth drawn after its moment comes: the first enemy of the first room in
-// play ("combat"), or the main menu shown ("menu"). Beside the PNG it writes
-// FILE.json with where the things a viewer looks for stand on that frame,
-// in the image's pixels from its top-left corner: the hero, the enemy
-// nearest it, a clear floor cell and the experience bar (combat), or a
-// point of the menu's mode button below its label (menu). A point whose object is missing is left out.
+// play ("combat"), the main menu shown ("menu") or the launch's loading
+// screen shown ("loading"). Beside the PNG it writes FILE.json with where the
+// things a viewer looks for stand on that frame, in the image's pixels from
+// its top-left corner: the hero, the enemy nearest it, a clear floor cell and
+// the experience bar (combat), a point of the menu's mode button below its
+// label (menu), or a point of the loading screen's own backdrop clear of its
+// title, bar and text (loading). A point whose object is missing is left out.
 
 #include <glm/vec2.hpp>
 
@@ -13,11 +15,29 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QuorApp {
 
-enum class ScreenshotMoment { Combat, Menu };
+enum class ScreenshotMoment { Combat, Menu, Loading };
+
+// The moments by the names --screenshot-at takes.
+inline constexpr std::pair<std::string_view, ScreenshotMoment> kScreenshotMoments[] = {
+    {"combat", ScreenshotMoment::Combat}, {"menu", ScreenshotMoment::Menu}, {"loading", ScreenshotMoment::Loading}};
+
+constexpr std::optional<ScreenshotMoment> ScreenshotMomentNamed(std::string_view name) {
+    for (const auto& [known, moment] : kScreenshotMoments)
+        if (known == name) return moment;
+    return std::nullopt;
+}
+
+constexpr std::string_view ScreenshotMomentName(ScreenshotMoment moment) {
+    for (const auto& [name, known] : kScreenshotMoments)
+        if (known == moment) return name;
+    return "combat";
+}
 
 struct ScreenshotRequest {
     std::string file;

@@ -5,9 +5,17 @@
 // bar before it offers pending level-ups. Once the run reaches its maximum
 // level the bar stays full and animates no more.
 
+#include "engine/content/content_fwd.h"
 #include "engine/event/subscription.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+
+#include <cstdint>
+
+namespace Engine::UI {
+class Image;
+class TextLabel;
+}  // namespace Engine::UI
 
 namespace Quor {
 class GameplayController;
@@ -30,7 +38,10 @@ public:
     bool IsGainingXp() const { return gainXp; }
     bool IsMaxLevel() const { return maxLevel; }
 
+    static void Describe(Engine::Content::TypeBuilder<ExperienceUi>& type);
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -40,11 +51,16 @@ private:
     void OnExitingState(GameplayState state);
     void OnEnteredState(GameplayState state);
     GameplayController* Controller() const;
+    void ShowLevel(int level);
 
     Engine::Ref<GameplayController> gameplayController;
+    Engine::Ref<Engine::UI::Image> fillImage;
+    Engine::Ref<Engine::UI::TextLabel> levelText;
     float fillAmount = 0.0f;
     float currentXp = 0.0f;
-    int newXp = 0;
+    // Wide: a gain past a level's end adds a whole level's cost to experience
+    // that may already stand near the int maximum.
+    std::int64_t newXp = 0;
     int currentLevel = 0;
     int newLevel = 0;
     bool gainXp = false;

@@ -8,6 +8,7 @@
 #include "ui_run/ability_select_card.h"
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/double_hp_bar.h"
+#include "ui_run/experience_ui.h"
 #include "ui_run/gameplay_transition_button.h"
 #include "ui_run/gameplay_ui.h"
 #include "ui_run/hud.h"
@@ -32,6 +33,7 @@ void RegisterRunUiContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<LootIcon>("LootIcon");
     registry.RegisterComponent<GameplayTransitionButton>("GameplayTransitionButton");
     registry.RegisterComponent<Hud>("Hud");
+    registry.RegisterComponent<ExperienceUi>("ExperienceUi");
     registry.RegisterComponent<WeaponButtonsController>("WeaponButtonsController");
     registry.RegisterComponent<NpcEncounters::AngelMenu>("AngelMenu");
     registry.RegisterComponent<NpcEncounters::DevilMenu>("DevilMenu");

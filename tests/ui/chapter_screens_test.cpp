@@ -61,6 +61,7 @@ TEST_F(ChapterScreensTest, TwoPendingLevelUpsOpenTwoScreensOneAfterTheOtherThenT
     controller->AddExperience(10);  // level 2
     controller->AddExperience(20);  // level 3
     ASSERT_TRUE(RunUntil(GameplayState::PostCombat));
+    RunReal(0.8);  // the experience bar runs its 0.75 s first; the level-ups wait for it
     for (int screen = 1; screen <= 2; ++screen) {
         SCOPED_TRACE(screen);
         RunReal(1.0);  // 0.8 s of game time before the screen

@@ -8,6 +8,8 @@
 #include "engine/fx/trail_renderer.h"
 #include "presentation/effects/default_vfx.h"
 
+#include <glm/geometric.hpp>
+
 namespace ShotTesting {
 namespace {
 
@@ -66,6 +68,27 @@ TEST_F(LifecycleTest, TrailFadeRunsOnceThenTheShotGoesBack) {
     shot.Stop();
     Steps(2);  // 0.1 s of fade in all
     ExpectBackInLaneOnce(shot, "shot_trail");
+}
+
+// A trail on the shot's look only draws: the shot goes back at once, and a
+// reused shot's trail starts where it is fired again, not where it ended.
+TEST_F(LifecycleTest, ALookTrailNeverHoldsTheShotBackNorStreaksOnReuse) {
+    Projectile& shot = Fire("shot_look_trail", *hero, {0, 0.5f, 0}, {0, 0, 1}, 10.0f);
+    auto* trail = shot.GetGameObject().GetComponentInChildren<Engine::TrailRenderer>(true);
+    ASSERT_NE(trail, nullptr);
+    Steps(5);
+    ASSERT_GT(trail->PointCount(), 1u);
+    shot.ReturnPoolableObject();
+    EXPECT_FALSE(shot.IsTrailDespawning());
+    EXPECT_FALSE(shot.GetGameObject().ActiveSelf());
+
+    const glm::vec3 again{30, 0.5f, 0};
+    Projectile& reused = Fire("shot_look_trail", *hero, again, {0, 0, 1}, 10.0f);
+    ASSERT_EQ(&reused, &shot);
+    Steps(1);
+    ASSERT_GT(trail->PointCount(), 0u);
+    for (std::size_t i = 0; i < trail->PointCount(); ++i)
+        EXPECT_LT(glm::distance(trail->PointPosition(i), again), 0.5f) << "point " << i;
 }
 
 TEST_F(LifecycleTest, ClearDuringATrailFadeHandsBackOnceAtOnce) {

@@ -1,8 +1,8 @@
 // The real quor executable in a window with --screenshot: it saves the frame
-// of its moment (the first enemy of a fresh account's first room, or the
-// menu of an account the bot has played), writes where the hero, the enemy,
-// a floor cell, the experience bar and the menu's mode button stand, and
-// quits. Each point's pixels must show the colour authored for what stands
+// of its moment (the first enemy of a fresh account's first room, the menu of
+// an account the bot has played, or the launch's loading screen), writes
+// where the hero, the enemy, a floor cell, the experience bar, the menu's
+// mode button and the loading screen's backdrop stand, and quits. Each point's pixels must show the colour authored for what stands
 // there (the lit surfaces face the camera, so light and ambient add up to
 // about their own colour), and be nearer it than any other point's colour.
 
@@ -194,6 +194,16 @@ TEST_F(ScreenshotTest, TheMenuAfterAPlayedRunShowsTheModeButtonInItsColour) {
                                          .get<std::string>());
     ExpectColours({{"mode_button", ImageColour(menu.at("objects").at(0), {"Hub", "PlayButton"})}},
                   {background, HexColour("#1B2433")});
+}
+
+// The launch holds its loading screen up for its minimum time: ten frames on
+// it still shows, its backdrop in its own colour and not the black of a
+// screen with nothing drawn.
+TEST_F(ScreenshotTest, TheLaunchShowsItsLoadingScreenInItsColour) {
+    const E2eTesting::QuorRun run = Screenshot("loading");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json screen = ReadJson(ContentRoot() / "templates" / "ui" / "loading_screen.json");
+    ExpectColours({{"loading_screen", ImageColour(screen, {})}}, {Rgb{0, 0, 0}});
 }
 
 }  // namespace

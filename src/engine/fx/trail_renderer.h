@@ -29,6 +29,8 @@ public:
         hasLaid = false;
     }
     std::size_t PointCount() const { return points.size(); }
+    // Where the point laid index-th from the oldest stands (index < PointCount()).
+    glm::vec3 PointPosition(std::size_t index) const { return points[index].position; }
 
     float StartWidth() const { return startWidth; }
     void SetStartWidth(float value) { startWidth = value; }

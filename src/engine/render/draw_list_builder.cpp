@@ -160,7 +160,18 @@ DrawListBuilder::~DrawListBuilder() = default;
 
 void DrawListBuilder::Build(std::span<const CameraView> views, DrawList& out, float deltaSeconds) {
     out.Clear();
-    if (views.empty()) return;
+    if (views.empty()) {
+        // No camera draws the world (a launch before its first scene's
+        // camera): the screen clears black and its canvases, the loading
+        // screen among them, still draw over it.
+        IOverlaySource* overlay = OverlaySource();
+        if (!overlay) return;
+        CameraPass black;  // a pass that only clears, to the view's black
+        black.view.clear = CameraClear::Color;
+        out.passes.push_back(black);
+        overlay->AddOverlayPasses(out, Camera::ScreenSize());
+        return;
+    }
     Gather(deltaSeconds);
     for (const CameraView& view : views) BuildPass(view, out);
     if (IOverlaySource* overlay = OverlaySource()) overlay->AddOverlayPasses(out, Camera::ScreenSize());

@@ -46,12 +46,22 @@ void StickLook::LateUpdate() {
     const glm::vec2 centre = Flat(stick->GetTransform().Position()) / scale;
     Place(baseObject, true, centre);
     Place(knobObject, true, knobObject ? Flat(knobObject->GetTransform().Position()) / scale : centre);
-    auto* baseRect = baseObject ? baseObject->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    if (!baseRect) return;
     // Wide enough for the knob at the range's edge to stay on the base.
     const auto* knobRect = knobObject ? knobObject->GetComponent<Engine::UI::RectTransform>() : nullptr;
     const float knobSize = knobRect ? knobRect->SizeDelta().x : 0.0f;
-    baseRect->SetSizeDelta(glm::vec2(2.0f * stick->MovementRange() / scale + knobSize));
+    const float baseRadius = stick->MovementRange() / scale + 0.5f * knobSize;
+    if (auto* baseRect = baseObject ? baseObject->GetComponent<Engine::UI::RectTransform>() : nullptr)
+        baseRect->SetSizeDelta(glm::vec2(2.0f * baseRadius));
+    // The stick turns its indicator's up along the finger and shows it while
+    // held; images are drawn unturned, so the indicator's mark rides the
+    // base's rim in that direction instead.
+    Engine::GameObject* indicator = stick->DirectionalIndicator();
+    if (indicator && indicator->ActiveSelf())
+        if (auto* rect = indicator->GetComponent<Engine::UI::RectTransform>()) {
+            rect->SetAnchorMin(glm::vec2(0.0f));
+            rect->SetAnchorMax(glm::vec2(0.0f));
+            rect->SetAnchoredPosition(centre + Flat(indicator->GetTransform().Up()) * baseRadius);
+        }
 }
 
 }  // namespace Quor

@@ -5,8 +5,9 @@
 // transforms, which laid-out elements ignore, so after each frame's updates
 // this places the base and knob images, anchored to the canvas's bottom-left
 // corner, at those points in canvas units (pixels over the canvas's scale
-// factor). The base is sized to the knob's travel. Presentation only: it
-// never touches the stick's state.
+// factor). The base is sized to the knob's travel, and the stick's direction
+// indicator, while shown, sits on the base's rim towards the finger.
+// Presentation only: it never touches the stick's state.
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"

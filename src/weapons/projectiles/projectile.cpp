@@ -39,6 +39,10 @@ void Projectile::Awake() {
     projectileMover = GetComponent<ProjectileMover>();
     if (!projectileMover) Engine::Log::Error("This projectile has no Projectile Mover! ({0})", Name());
     trailRenderer = GetComponent<Engine::TrailRenderer>();
+    std::vector<Engine::TrailRenderer*> trails;
+    GetGameObject().GetComponentsInChildren<Engine::TrailRenderer>(trails, true);
+    for (Engine::TrailRenderer* trail : trails)
+        if (trail != trailRenderer.Get()) lookTrails.emplace_back(trail);
     hasBlobShadow = static_cast<bool>(blobShadow);
     hasCombatCollider = static_cast<bool>(groundHitCombatEffect);
 }
@@ -75,6 +79,7 @@ void Projectile::InitPoolableObject() {
     lifeTimer = 0.0f;
     trailTimer = 0.0f;
     lease = LeaseState::Flying;
+    ResetTrail();
     if (sfxOnSpawn.IsSet()) PlaySfx(sfxOnSpawn, GetGameObject());
     if (sfxWhileTraveling.IsSet()) PlaySfx(sfxWhileTraveling, GetGameObject());
 }
@@ -245,6 +250,8 @@ void Projectile::EndLease() {
 
 void Projectile::ResetTrail() {
     if (Engine::TrailRenderer* trail = trailRenderer.Get()) trail->Clear();
+    for (const Engine::Ref<Engine::TrailRenderer>& look : lookTrails)
+        if (Engine::TrailRenderer* trail = look.Get()) trail->Clear();
 }
 
 bool Projectile::HasHitCombatant(std::uint64_t objectKey) const {

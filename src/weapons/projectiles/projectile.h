@@ -92,7 +92,8 @@ public:
     void Stop();
     // Ends the shot at once with its clear effect and sound.
     void Clear() override;
-    // Empties the trail, when there is one.
+    // Empties the trail and the look's trails, so a reused shot never draws
+    // a streak from where it was last.
     void ResetTrail();
 
     void InitPoolableObject() override;
@@ -195,6 +196,9 @@ private:
     Engine::Ref<ProjectileMover> projectileMover;
     Engine::TemplateRef groundHitCombatEffect;
     Engine::Ref<Engine::TrailRenderer> trailRenderer;
+    // Trails on the look's objects: drawn only, never waited on when the shot
+    // goes back to its pool (the object's own trail is).
+    std::vector<Engine::Ref<Engine::TrailRenderer>> lookTrails;
     Engine::Ref<Engine::GameObject> blobShadow;
     Audio::SfxConfig sfxOnSpawn, sfxWhileTraveling, sfxOnCollision;
     bool disableEnemyHitSfx = false;

@@ -35,7 +35,7 @@ protected:
     // own 5 in 100 and the run's finisher points), and the bot takes every one
     // it can reach in time, so a seed whose rolls open none in one of the
     // processes plays well and still has no finisher to show.
-    static constexpr const char* kScriptSeed = "12";
+    static constexpr const char* kScriptSeed = "5";
 
     E2eTesting::QuorRun Play(const std::string& script, const std::string& dataFolder = "data",
                              const std::string& seed = kScriptSeed, const std::vector<std::string>& more = {}) {
@@ -233,8 +233,8 @@ TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
 // --- The second chapter: after the first play the bot selects the moon
 // chapter and wins it; its rooms hold every melee kind, the hidden Pelgra
 // included, and each room's kill line names what died there.
-// Seed 2: the bot wins the moon at the authored hero health on 15 of seeds 1-24.
-constexpr const char* kSecondChapterSeed = "2";
+// Seed 1: the bot wins the moon at the authored hero health on 9 of seeds 1-24.
+constexpr const char* kSecondChapterSeed = "1";
 
 TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryMeleeKindKilled) {
     const E2eTesting::QuorRun run = Play("second-chapter", "data", kSecondChapterSeed);

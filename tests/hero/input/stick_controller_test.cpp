@@ -258,3 +258,31 @@ TEST_F(StickControllerTest, TheBaseAndKnobShowWhileHeldWhereTheStickAndKnobAreIn
 }
 
 }  // namespace
+
+// The indicator's mark rides the base's rim towards the finger, wherever the
+// finger pulls (here 2 pixels a canvas unit, the stick centred at 50, 50).
+TEST_F(StickControllerTest, TheIndicatorSitsOnTheBasesRimTowardsTheFinger) {
+    stick->GetGameObject().GetComponent<Engine::UI::Canvas>()->SetScaleFactor(2.0f);
+    Engine::GameObject& indicator = *stick->DirectionalIndicator();
+    const float knobSize = stick->Knob()->GetComponent<Engine::UI::RectTransform>()->SizeDelta().x;
+    const float rim = 25.0f + 0.5f * knobSize;
+    const struct {
+        glm::vec2 finger;
+        glm::vec2 direction;
+    } cases[] = {
+        {{100.0f, 300.0f}, {0.0f, 1.0f}},
+        {{130.0f, 100.0f}, {1.0f, 0.0f}},
+        {{70.0f, 70.0f}, {-0.70710678f, -0.70710678f}},
+    };
+    for (const auto& c : cases) {
+        Drag({100.0f, 100.0f}, c.finger);
+        ASSERT_TRUE(indicator.ActiveSelf());
+        const glm::vec2 at = indicator.GetComponent<Engine::UI::RectTransform>()->AnchoredPosition();
+        const glm::vec2 expected = glm::vec2(50.0f, 50.0f) + c.direction * rim;
+        EXPECT_NEAR(at.x, expected.x, 1e-3f) << c.finger.x << ", " << c.finger.y;
+        EXPECT_NEAR(at.y, expected.y, 1e-3f) << c.finger.x << ", " << c.finger.y;
+        ScriptedInput::FingerUp(1);
+        Frame();
+        EXPECT_FALSE(indicator.ActiveSelf());
+    }
+}
