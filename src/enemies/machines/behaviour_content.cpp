@@ -8,6 +8,8 @@
 #include "enemies/controllers/jetpack_move_controller.h"
 #include "enemies/controllers/jump_attack_controller.h"
 #include "enemies/controllers/melee_attack_controller.h"
+#include "enemies/controllers/missile_barrage_attack_controller.h"
+#include "enemies/controllers/mortar_attack_controller.h"
 #include "enemies/controllers/move_away_move_controller.h"
 #include "enemies/controllers/proximity_attack_controller.h"
 #include "enemies/controllers/slam_attack_controller.h"
@@ -58,6 +60,9 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
     registry.RegisterComponent<Controllers::TimedAttackController>("TimedAttackController");
+    registry.RegisterComponent<Controllers::MissileBarrageAttackController>("MissileBarrageAttackController");
+    registry.RegisterComponent<Controllers::MortarAttackController>("MortarAttackController");
+    registry.RegisterAsset<PhaseChange::MortarAttackPhaseChange>("MortarAttackPhaseChange");
     registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
     registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
     registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");
