@@ -27,7 +27,7 @@ bool PooledShots::Usable(const Engine::TemplateRef& prefab, const std::string& f
 
 Combat::Projectile* PooledShots::Fire(const Engine::TemplateRef& prefab, const std::string& field,
                                       glm::vec3 position, Combat::Combatant& owner, Weapons::Weapon& weapon,
-                                      Engine::Transform* target) {
+                                      Engine::Transform* target, std::optional<glm::vec3> facing) {
     if (!Usable(prefab, field, owner.GetGameObject())) return nullptr;
     Engine::GameObject& copy = Utils::PoolManager::Instance().LeasePooledObj(prefab, position);
     auto* shot = copy.GetComponent<Combat::Projectile>();
@@ -48,6 +48,7 @@ Combat::Projectile* PooledShots::Fire(const Engine::TemplateRef& prefab, const s
         values.speed = weapon.Speed();
         shot->Initialize(Engine::Ref<Combat::Combatant>(&owner), weapon, values, owner.IgnoreLayerMask(), true);
     }
+    if (facing) copy.GetTransform().SetRotation(LookRotation(*facing));
     return shot;
 }
 

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,12 @@ public:
     bool Usable(const Engine::TemplateRef& prefab, const std::string& field, const Engine::GameObject& owner);
 
     // Leases a copy of the shot template at the position and initialises it
-    // from the owner combined with the weapon, its target set when given.
-    // nullptr when the template is empty or has no projectile.
+    // from the owner combined with the weapon, its target set when given,
+    // then turned to face the direction when given. nullptr when the
+    // template is empty or has no projectile.
     Combat::Projectile* Fire(const Engine::TemplateRef& prefab, const std::string& field, glm::vec3 position,
-                             Combat::Combatant& owner, Weapons::Weapon& weapon, Engine::Transform* target);
+                             Combat::Combatant& owner, Weapons::Weapon& weapon, Engine::Transform* target,
+                             std::optional<glm::vec3> facing = std::nullopt);
     // Leases the flash at the position looking along the direction, with the
     // scale; nullptr when the template is empty.
     Engine::GameObject* Flash(const Engine::TemplateRef& prefab, const std::string& field,

@@ -4,6 +4,7 @@
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
 #include "enemies/controllers/charge_attack_controller.h"
+#include "enemies/controllers/flying_attack_controller.h"
 #include "enemies/controllers/impact_charge_attack_controller.h"
 #include "enemies/controllers/jetpack_move_controller.h"
 #include "enemies/controllers/jump_attack_controller.h"
@@ -15,12 +16,15 @@
 #include "enemies/controllers/slam_attack_controller.h"
 #include "enemies/controllers/stomp_controller.h"
 #include "enemies/controllers/swipe_attack_controller.h"
+#include "enemies/controllers/sweep_shot_attack_controller.h"
 #include "enemies/controllers/line_of_sight_move_controller.h"
+#include "enemies/controllers/lob_attack_controller.h"
 #include "enemies/controllers/lunge_attack_controller.h"
 #include "enemies/controllers/lunge_move_controller.h"
 #include "enemies/controllers/navigation_grid_move_controller.h"
 #include "enemies/controllers/pelgra_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
+#include "enemies/controllers/ripple_attack_controller.h"
 #include "enemies/controllers/teleport_move_controller.h"
 #include "enemies/controllers/timed_attack_controller.h"
 #include "enemies/controllers/wandering_move_controller.h"
@@ -63,6 +67,10 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::MissileBarrageAttackController>("MissileBarrageAttackController");
     registry.RegisterComponent<Controllers::MortarAttackController>("MortarAttackController");
     registry.RegisterAsset<PhaseChange::MortarAttackPhaseChange>("MortarAttackPhaseChange");
+    registry.RegisterComponent<Controllers::FlyingAttackController>("FlyingAttackController");
+    registry.RegisterComponent<Controllers::SweepShotAttackController>("SweepShotAttackController");
+    registry.RegisterComponent<Controllers::RippleAttackController>("RippleAttackController");
+    registry.RegisterComponent<Controllers::LobAttackController>("LobAttackController");
     registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
     registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
     registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");
