@@ -125,6 +125,10 @@ protected:
                                      float shotRate = 1.0f, const std::string& children = "",
                                      const std::string& modelFields = "") {
         Write("enemies/" + name + ".json", EnemyTemplate(name, attack, children, modelFields));
+        return SpawnWritten(name, position, shotRate);
+    }
+    // Copies and initialises the template written as enemies/<name>, as above.
+    Quor::AI::EnemyController& SpawnWritten(const std::string& name, glm::vec3 position, float shotRate = 1.0f) {
         Engine::TemplateRef prefab = Engine::Content::LoadTemplate("enemies/" + name);
         EXPECT_TRUE(prefab) << name;
         Engine::GameObject* copy = Engine::Instantiate(prefab, position, glm::quat(1, 0, 0, 0));

@@ -28,10 +28,12 @@ void AttackController::Awake() {
 }
 
 void AttackController::Start() {
-    weapon = FindWeaponWithTag(GetGameObject(), attackTag);
-    if (!weapon)
-        Engine::Log::Error("{0}", "Attack with tag " + attackTag + " cannot be found on: " + GetGameObject().Name());
+    weapon = FindWeaponWithTagOrLog(GetGameObject(), attackTag);
     OnStart();
+}
+
+void AttackController::UseWeaponWithTag(const std::string& tag) {
+    if (Weapons::Weapon* found = FindWeaponWithTagOrLog(GetGameObject(), tag)) weapon = found;
 }
 
 Weapons::Weapon* AttackController::Weapon() const { return weapon.Get(); }

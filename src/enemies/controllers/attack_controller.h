@@ -89,6 +89,9 @@ protected:
     int AttackingAnimId() const;
     float DistanceToPlayer() const;
     void SetSubState(int value) { subStates.SetSubState(value); }
+    // Makes the enemy's weapon of that tag this attack's weapon (a boss's
+    // phase change); without one, logs the lookup's error and keeps the weapon.
+    void UseWeaponWithTag(const std::string& tag);
     // Marks the set-up failed: the controller becomes inert.
     void FailSetUp() { isSetUp = false; }
     Engine::Animator* Animator() const;

@@ -79,6 +79,23 @@ Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_
     return nullptr;
 }
 
+Weapons::Weapon* FindWeaponWithTagOrLog(const Engine::GameObject& enemy, std::string_view tag) {
+    Weapons::Weapon* weapon = FindWeaponWithTag(enemy, tag);
+    if (!weapon)
+        Engine::Log::Error("{0}", "Attack with tag " + std::string(tag) + " cannot be found on: " + enemy.Name());
+    return weapon;
+}
+
+Engine::GameObject* FindModelReference(const VisualController* visualController, const std::string& key,
+                                       const Engine::GameObject& owner) {
+    const VisualComponents* components = visualController ? visualController->GetVisualComponents() : nullptr;
+    Engine::GameObject* reference = nullptr;
+    if (components && components->TryGetReference(key, reference) && reference) return reference;
+    Engine::Log::Info("No reference with tag {0} found on {1}", key,
+                      components ? components->GetGameObject().Name() : owner.Name());
+    return nullptr;
+}
+
 Engine::Animator* AnimatorOf(const VisualController* visualController) {
     VisualComponents* components = visualController ? visualController->GetVisualComponents() : nullptr;
     return components ? components->GetAnimator() : nullptr;

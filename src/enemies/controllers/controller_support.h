@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -44,6 +45,13 @@ Combat::GroundRect CurrentLevelBounds();
 // on an object without an enemy root, the first such weapon child (the
 // instances are the enemy's weapon children in the order it made them).
 Weapons::Weapon* FindWeaponWithTag(const Engine::GameObject& enemy, std::string_view tag);
+// As above; without one, logs "Attack with tag <tag> cannot be found on: <enemy>".
+Weapons::Weapon* FindWeaponWithTagOrLog(const Engine::GameObject& enemy, std::string_view tag);
+// The current model's reference under the key (the model's lookup reports a
+// missing one as an error); missing, also the plain line "No reference with
+// tag <key> found on <model>". nullptr without one.
+Engine::GameObject* FindModelReference(const VisualController* visualController, const std::string& key,
+                                       const Engine::GameObject& owner);
 // The current model's animator; nullptr without one.
 Engine::Animator* AnimatorOf(const VisualController* visualController);
 // Copies a combat-collider template under the parent, starts it again (its

@@ -4,21 +4,27 @@
 #include "enemies/controllers/basic_attack_controller.h"
 #include "enemies/controllers/basic_controllers.h"
 #include "enemies/controllers/charge_attack_controller.h"
+#include "enemies/controllers/flying_attack_controller.h"
 #include "enemies/controllers/impact_charge_attack_controller.h"
 #include "enemies/controllers/jetpack_move_controller.h"
 #include "enemies/controllers/jump_attack_controller.h"
 #include "enemies/controllers/melee_attack_controller.h"
+#include "enemies/controllers/missile_barrage_attack_controller.h"
+#include "enemies/controllers/mortar_attack_controller.h"
 #include "enemies/controllers/move_away_move_controller.h"
 #include "enemies/controllers/proximity_attack_controller.h"
 #include "enemies/controllers/slam_attack_controller.h"
 #include "enemies/controllers/stomp_controller.h"
 #include "enemies/controllers/swipe_attack_controller.h"
+#include "enemies/controllers/sweep_shot_attack_controller.h"
 #include "enemies/controllers/line_of_sight_move_controller.h"
+#include "enemies/controllers/lob_attack_controller.h"
 #include "enemies/controllers/lunge_attack_controller.h"
 #include "enemies/controllers/lunge_move_controller.h"
 #include "enemies/controllers/navigation_grid_move_controller.h"
 #include "enemies/controllers/pelgra_attack_controller.h"
 #include "enemies/controllers/ranged_attack_controller.h"
+#include "enemies/controllers/ripple_attack_controller.h"
 #include "enemies/controllers/teleport_move_controller.h"
 #include "enemies/controllers/timed_attack_controller.h"
 #include "enemies/controllers/wandering_move_controller.h"
@@ -58,6 +64,13 @@ void RegisterEnemyBehaviourContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Controllers::LineOfSightMoveController>("LineOfSightMoveController");
     registry.RegisterComponent<Controllers::RangedAttackController>("RangedAttackController");
     registry.RegisterComponent<Controllers::TimedAttackController>("TimedAttackController");
+    registry.RegisterComponent<Controllers::MissileBarrageAttackController>("MissileBarrageAttackController");
+    registry.RegisterComponent<Controllers::MortarAttackController>("MortarAttackController");
+    registry.RegisterAsset<PhaseChange::MortarAttackPhaseChange>("MortarAttackPhaseChange");
+    registry.RegisterComponent<Controllers::FlyingAttackController>("FlyingAttackController");
+    registry.RegisterComponent<Controllers::SweepShotAttackController>("SweepShotAttackController");
+    registry.RegisterComponent<Controllers::RippleAttackController>("RippleAttackController");
+    registry.RegisterComponent<Controllers::LobAttackController>("LobAttackController");
     registry.RegisterComponent<States::SimpleEnemyStateMachine>("SimpleEnemyStateMachine");
     registry.RegisterComponent<States::NoAttackStateMachine>("NoAttackStateMachine");
     registry.RegisterComponent<States::PelgraStateMachine>("PelgraStateMachine");

@@ -18,7 +18,9 @@ constexpr int kMaxPassesPerFrame = 4;
 }  // namespace
 
 void AnimationEvent::Describe(Content::TypeBuilder<AnimationEvent>& type) {
-    type.Field("time", &AnimationEvent::time).Field("function", &AnimationEvent::function);
+    type.Field("time", &AnimationEvent::time)
+        .Field("function", &AnimationEvent::function)
+        .Field("intParameter", &AnimationEvent::intParameter);
 }
 
 void AnimationEventClip::Describe(Content::TypeBuilder<AnimationEventClip>& type) {
@@ -26,6 +28,7 @@ void AnimationEventClip::Describe(Content::TypeBuilder<AnimationEventClip>& type
         .Field("length", &AnimationEventClip::length)
         .Field("loop", &AnimationEventClip::loop)
         .Field("whileBool", &AnimationEventClip::whileBool)
+        .Field("onTrigger", &AnimationEventClip::onTrigger)
         .Field("events", &AnimationEventClip::events);
 }
 
@@ -41,6 +44,18 @@ const AnimationEventClip* AnimationEventPlayer::ClipOf(int stateHash) const {
     return nullptr;
 }
 
+const AnimationEventClip* AnimationEventPlayer::TriggeredClip(Animator& animator) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const std::string& trigger = clips[i].onTrigger;
+        if (trigger.empty() || !animator.IsTriggerSet(trigger)) continue;
+        animator.ResetTrigger(trigger);
+        triggeredClip = i;
+        restartTriggered = true;
+        return &clips[i];
+    }
+    return triggeredClip < clips.size() ? &clips[triggeredClip] : nullptr;
+}
+
 void AnimationEventPlayer::Update() {
     Animator* animator = GetComponent<Animator>();
     if (!animator || animator->LayerCount() == 0) return;
@@ -48,8 +63,11 @@ void AnimationEventPlayer::Update() {
     const AnimationEventClip* clip = ClipOf(animator->CurrentState(0));
     for (std::size_t i = 0; !clip && i < clips.size(); ++i)
         if (!clips[i].whileBool.empty() && animator->GetBool(clips[i].whileBool)) clip = &clips[i];
+    if (!clip) clip = TriggeredClip(*animator);
+    else triggeredClip = static_cast<std::size_t>(-1);
     const int state = clip ? Animator::StringToHash(clip->state) : animator->CurrentState(0);
-    if (!tracking || state != playingState) {
+    if (!tracking || state != playingState || restartTriggered) {
+        restartTriggered = false;
         tracking = true;
         playingState = state;
         clipTime = 0.0f;
@@ -65,8 +83,9 @@ void AnimationEventPlayer::Update() {
     fresh = false;
     float remaining = delta;
     const float length = clip->length;
-    const bool loop = clip->loop;
     const std::size_t index = static_cast<std::size_t>(clip - clips.data());
+    // A clip a trigger started plays its one pass.
+    const bool loop = clip->loop && index != triggeredClip;
     for (int pass = 0; pass < kMaxPassesPerFrame && remaining > 0.0f; ++pass) {
         const float end = std::min(length, start + remaining);
         if (index >= clips.size() || !RaiseBetween(clips[index], fromZero ? -1.0f : start, end)) return;
@@ -78,20 +97,21 @@ void AnimationEventPlayer::Update() {
     }
     // Passes beyond the cap are skipped whole; the clip stays on its beat.
     clipTime = loop ? std::fmod(start + std::max(0.0f, remaining), length) : start;
+    if (index == triggeredClip && clipTime >= length) triggeredClip = static_cast<std::size_t>(-1);
 }
 
 bool AnimationEventPlayer::RaiseBetween(const AnimationEventClip& clip, float from, float to) {
     // Names first: a receiver may change the clips while it answers.
-    std::vector<std::string> due;
+    std::vector<AnimationEvent> due;
     for (const AnimationEvent& event : clip.events)
-        if (event.time > from && event.time <= to) due.push_back(event.function);
+        if (event.time > from && event.time <= to) due.push_back(event);
     if (due.empty()) return true;
     const Ref<AnimationEventPlayer> self(this);
-    for (const std::string& function : due) {
+    for (const AnimationEvent& event : due) {
         std::vector<IAnimationEventReceiver*> receivers;
         GetGameObject().GetComponents<IAnimationEventReceiver>(receivers);
         for (IAnimationEventReceiver* receiver : receivers) {
-            receiver->OnAnimationEvent(function);
+            receiver->OnAnimationEvent(event.function, event.intParameter);
             if (!self) return false;
         }
     }

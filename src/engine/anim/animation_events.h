@@ -7,7 +7,11 @@
 // to every component of the object that takes animation events. A state
 // (re)entered starts its clip at 0; a looping clip raises its events on
 // every pass, a clip that does not loop once per entry. A clip of no length
-// raises nothing.
+// raises nothing. An event may carry an integer argument (an id the
+// receiver looks up), handed over with the name. A clip with a trigger
+// named starts when that trigger is set while the layer's own state has no
+// clip: the trigger is used up and the clip plays once through (again from
+// 0 when the trigger is set anew).
 //   {"type":"AnimationEventPlayer","clips":[{"state":"Run","length":0.6,
 //     "events":[{"time":0.15,"function":"FootstepFx"},{"time":0.45,"function":"FootstepFx"}]}]}
 
@@ -19,10 +23,17 @@
 
 namespace Engine {
 
+class Animator;
+
 // Implemented by components that answer animation events by name.
 class IAnimationEventReceiver {
 public:
     virtual void OnAnimationEvent(const std::string& function) = 0;
+    // With the event's integer argument; receivers that take none hear the name only.
+    virtual void OnAnimationEvent(const std::string& function, int intParameter) {
+        (void)intParameter;
+        OnAnimationEvent(function);
+    }
 
 protected:
     ~IAnimationEventReceiver() = default;
@@ -31,6 +42,7 @@ protected:
 struct AnimationEvent {
     float time = 0.0f;  // seconds into the clip
     std::string function;
+    int intParameter = 0;
 
     static void Describe(Content::TypeBuilder<AnimationEvent>& type);
 };
@@ -43,6 +55,9 @@ struct AnimationEventClip {
     // with a bool named here also plays while that bool is set and the
     // layer's own state has no clip (a run clip on "Run", say).
     std::string whileBool;
+    // Nor from a trigger: a clip with a trigger named here plays once from
+    // 0 each time that trigger is set while the layer's state has no clip.
+    std::string onTrigger;
     std::vector<AnimationEvent> events;
 
     static void Describe(Content::TypeBuilder<AnimationEventClip>& type);
@@ -61,6 +76,9 @@ protected:
 
 private:
     const AnimationEventClip* ClipOf(int stateHash) const;
+    // The clip a set trigger starts (using the trigger up), or the one a
+    // trigger started that is still playing; nullptr when neither.
+    const AnimationEventClip* TriggeredClip(Animator& animator);
     // Raises the clip's events whose times lie in (from, to]; false when a
     // receiver destroyed this player.
     bool RaiseBetween(const AnimationEventClip& clip, float from, float to);
@@ -70,6 +88,9 @@ private:
     bool tracking = false;
     float clipTime = 0.0f;
     bool fresh = false;  // the state was entered and no time has passed in it
+    // The index of the clip a trigger started, while it plays (none: the largest index).
+    std::size_t triggeredClip = static_cast<std::size_t>(-1);
+    bool restartTriggered = false;
 };
 
 }  // namespace Engine

@@ -55,6 +55,7 @@ void ParticleShape::Describe(Content::TypeBuilder<ParticleShape>& type) {
     type.Field("kind", &ParticleShape::kind)
         .Field("angle", &ParticleShape::angle)
         .Field("radius", &ParticleShape::radius)
+        .Field("radiusThickness", &ParticleShape::radiusThickness)
         .Field("boxSize", &ParticleShape::boxSize);
 }
 

@@ -33,6 +33,23 @@ glm::vec4 EvaluateGradient(const std::vector<ColorKey>& keys, float t) {
     return ToVec4(keys.back().color);
 }
 
+// The distance share of a point drawn evenly over a disc (share m of its
+// radius), moved into the outer band of the given thickness so that points
+// stay evenly spread over the band's area; the whole disc is left as drawn.
+float BandedDiscShare(float m, float thickness) {
+    const float inner = 1.0f - std::clamp(thickness, 0.0f, 1.0f);
+    if (inner <= 0.0f) return 1.0f;
+    const float area = inner * inner + (1.0f - inner * inner) * m * m;
+    return m > 0.0f ? std::sqrt(area) / m : inner;
+}
+
+// The distance share of a point drawn evenly through a ball from an even
+// draw u, within the outer band of the given thickness.
+float BandedBallShare(float u, float thickness) {
+    const float inner = 1.0f - std::clamp(thickness, 0.0f, 1.0f);
+    return std::cbrt(inner * inner * inner + (1.0f - inner * inner * inner) * u);
+}
+
 }  // namespace
 
 float ParticleRandom::Value() {
@@ -129,13 +146,13 @@ void ParticleSystem::Emit(int count, float cycleTime) {
                 break;
             case ParticleShape::Kind::Cone: {
                 const glm::vec3 disc = random.InDisc();
-                local = disc * shape.radius;
+                local = disc * (shape.radius * BandedDiscShare(glm::length(disc), shape.radiusThickness));
                 direction = glm::normalize(glm::vec3(disc.x * std::sin(cone), disc.y * std::sin(cone), std::cos(cone)));
                 break;
             }
             case ParticleShape::Kind::Sphere: {
                 direction = random.OnSphere();
-                local = direction * (shape.radius * std::cbrt(random.Value()));
+                local = direction * (shape.radius * BandedBallShare(random.Value(), shape.radiusThickness));
                 break;
             }
             case ParticleShape::Kind::Box:

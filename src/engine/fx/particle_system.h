@@ -42,13 +42,16 @@ struct ParticleBurst {
 // Where particles start and which way they fly, in the object's space:
 // None from its origin along +z; Cone from a disc of `radius` across +z,
 // opening by `angle` degrees; Sphere from inside `radius`, outwards; Box from
-// inside `boxSize` centred on the origin, along +z.
+// inside `boxSize` centred on the origin, along +z. `radiusThickness` is
+// the outer share of the radius the cone's disc and the sphere emit from:
+// 1 the whole of it, 0 its rim only (0.25 of radius 8: a ring from 6 to 8).
 struct ParticleShape {
     enum class Kind : int { None = 0, Cone = 1, Sphere = 2, Box = 3 };
     Kind kind = Kind::Cone;
     float angle = 25.0f;
     float radius = 1.0f;
     glm::vec3 boxSize{1.0f};
+    float radiusThickness = 1.0f;  // kept within [0, 1]
     static void Describe(Content::TypeBuilder<ParticleShape>& type);
 };
 

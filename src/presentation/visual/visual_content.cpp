@@ -3,6 +3,7 @@
 #include "engine/anim/anim_content.h"
 #include "engine/content/registry.h"
 #include "engine/render/line_renderer.h"
+#include "presentation/visual/animation_event_projectile.h"
 #include "presentation/visual/animation_layer_controller.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
@@ -16,6 +17,7 @@ void RegisterPresentationVisualContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<VisualComponents>("VisualComponents");
     registry.RegisterComponent<BrakkVisualComponents>("BrakkVisualComponents");
     registry.RegisterComponent<Animation::AnimationLayerController>("AnimationLayerController");
+    registry.RegisterComponent<Animation::AnimationEventProjectile>("AnimationEventProjectile");
 }
 
 }  // namespace Quor

@@ -7,7 +7,7 @@
 namespace Quor {
 
 // Registers VisualController, VisualComponents, BrakkVisualComponents and
-// AnimationLayerController, with the engine's Animator and LineRenderer.
+// AnimationLayerController and AnimationEventProjectile, with the engine's Animator and LineRenderer.
 void RegisterPresentationVisualContent(Engine::Content::Registry& registry);
 
 }  // namespace Quor

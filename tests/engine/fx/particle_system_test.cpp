@@ -1,5 +1,6 @@
 // The emitter's timing: emission for its duration, alive until the last
-// particle's lifetime has run out, looping, Stop, and the stop action.
+// particle's lifetime has run out, looping, Stop, and the stop action; the
+// band of its shape's radius particles start in.
 
 #include "engine/engine_fixture.h"
 #include "engine/fx/particle_system.h"
@@ -7,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
 namespace {
 
+using Engine::ParticleShape;
 using Engine::ParticleStopAction;
 using Engine::ParticleSystem;
 
@@ -91,6 +97,56 @@ TEST_F(ParticleSystemTest, DeactivatingClearsWithoutTheStopAction) {
     EXPECT_TRUE(system.IsPlaying());
     EXPECT_FLOAT_EQ(system.PlayTime(), 0.0f);
     EXPECT_EQ(stopped, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring of radius 8 and thickness 0.25 emits from 6 to 8 only; the whole
+// radius (thickness 1) also from well inside; thickness beyond 0..1 is held.
+TEST_F(ParticleSystemTest, AShapeEmitsFromTheOuterBandItsThicknessGives) {
+    struct Case {
+        ParticleShape::Kind kind;
+        float thickness;
+        float nearest;  // least distance allowed
+        bool reachesInside;
+    };
+    const Case cases[] = {
+        {ParticleShape::Kind::Cone, 0.25f, 6.0f, false}, {ParticleShape::Kind::Sphere, 0.25f, 6.0f, false},
+        {ParticleShape::Kind::Cone, 0.0f, 8.0f, false},  {ParticleShape::Kind::Cone, 1.0f, 0.0f, true},
+        {ParticleShape::Kind::Sphere, 1.0f, 0.0f, true}, {ParticleShape::Kind::Cone, -3.0f, 8.0f, false},
+        {ParticleShape::Kind::Cone, 7.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 100 + static_cast<int>(c.thickness * 10));
+        ParticleSystem& system = Make(1.0f, 5.0f, false, ParticleStopAction::None);
+        system.SetStartSpeed(0.0f);
+        system.SetMaxParticles(2000);
+        system.SetEmissionRateOverTime(1000.0f);
+        ParticleShape shape;
+        shape.kind = c.kind;
+        shape.angle = 0.0f;
+        shape.radius = 8.0f;
+        shape.radiusThickness = c.thickness;
+        system.SetShape(shape);
+        // Particles move when something draws them; here the test steps them.
+        for (int step = 0; step < 50; ++step) {
+            Frames(1, 0.01);
+            system.Simulate(0.01f);
+        }
+        ASSERT_GT(system.Particles().size(), 100u);
+        float nearest = 100.0f, farthest = 0.0f;
+        for (const Engine::Particle& particle : system.Particles()) {
+            const float distance = glm::length(particle.position);
+            nearest = std::min(nearest, distance);
+            farthest = std::max(farthest, distance);
+        }
+        EXPECT_GE(nearest, c.nearest - 1e-3f);
+        EXPECT_LE(farthest, 8.0f + 1e-3f);
+        EXPECT_EQ(nearest < 4.0f, c.reachesInside);
+        Engine::Destroy(system.GetGameObject());
+    }
 }
 
 }  // namespace
