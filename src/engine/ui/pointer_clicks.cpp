@@ -136,7 +136,10 @@ void FindInCanvas(const Transform& node, const UiRect& parent, float scale, glm:
                   bool blocks, GameObject*& last) {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
-    if (!isRoot && object.GetComponent<Canvas>()) return;
+    // A nested canvas switched off, or with a pass of its own, is not part of this one.
+    if (const Canvas* nested = object.GetComponent<Canvas>();
+        !isRoot && nested && (!nested->IsActiveAndEnabled() || nested->OwnsPass()))
+        return;
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
         blocks = (blocks || group->IgnoreParentGroups()) && group->BlocksRaycasts();
     const UiRect rect = isRoot ? parent : ElementRect(object, parent);
@@ -146,6 +149,17 @@ void FindInCanvas(const Transform& node, const UiRect& parent, float scale, glm:
         last = &object;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         FindInCanvas(*node.GetChild(i), rect, scale, point, false, blocks, last);
+}
+
+// Whether the enabled canvas groups above an object let raycasts reach it.
+bool BlocksFromAbove(const GameObject& object) {
+    for (const Transform* at = object.GetTransform().Parent(); at; at = at->Parent()) {
+        const CanvasGroup* group = at->GetGameObject().GetComponent<CanvasGroup>();
+        if (!group || !group->IsActiveAndEnabled()) continue;
+        if (!group->BlocksRaycasts()) return false;
+        if (group->IgnoreParentGroups()) return true;
+    }
+    return true;
 }
 
 GameObject* DragTargetOf(GameObject& element) {
@@ -363,15 +377,14 @@ std::optional<PointerTarget> PointerClicks::HitTest(glm::vec2 screenPoint) {
     LayoutRebuilder::RebuildMarked();
     // Highest sort order first; among equals the canvas enabled later is on top.
     std::vector<Canvas*> canvases;
-    const std::vector<Canvas*>& enabled = Canvas::Enabled();
-    for (auto it = enabled.rbegin(); it != enabled.rend(); ++it)
-        if ((*it)->IsScreenSpace()) canvases.push_back(*it);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
-    for (Canvas* canvas : canvases) {
+    Canvas::ScreenPasses(canvases);
+    // The pass drawn last is on top.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        GameObject& start = canvas->GetGameObject();
         GameObject* element = nullptr;
-        FindInCanvas(canvas->GetGameObject().GetTransform(), {glm::vec2(0.0f), canvas->CanvasSize()},
-                     canvas->ScaleFactor(), screenPoint, true, true, element);
+        FindInCanvas(start.GetTransform(), RectTransform::CanvasRectOf(start), canvas->ScaleFactor(), screenPoint, true,
+                     BlocksFromAbove(start), element);
         if (element) return PointerTarget{Ref<GameObject>(element), Ref<GameObject>(ClickTargetOf(*element))};
     }
     return std::nullopt;

@@ -57,7 +57,7 @@ UiRect ElementRect(const GameObject& object, const UiRect& parent) {
 }
 
 UiRect RectTransform::CanvasRectOf(const GameObject& object) {
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->ParentCanvas()) {
         if (canvas->IsScreenSpace()) return {glm::vec2(0.0f), canvas->CanvasSize()};
         const RectTransform* own = object.GetComponent<RectTransform>();
         const glm::vec2 size = own ? own->SizeDelta() : glm::vec2(0.0f);

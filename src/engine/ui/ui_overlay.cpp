@@ -25,6 +25,18 @@ IGlyphSource*& InstalledGlyphs() {
 
 }  // namespace
 
+float GroupAlphaAbove(const GameObject& object) {
+    // Multiplied from the top down, so a group ignoring its parents restarts it.
+    std::vector<const CanvasGroup*> groups;
+    for (const Transform* at = object.GetTransform().Parent(); at; at = at->Parent())
+        if (const CanvasGroup* group = at->GetGameObject().GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
+            groups.push_back(group);
+    float alpha = 1.0f;
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        alpha = (*it)->IgnoreParentGroups() ? (*it)->Alpha() : alpha * (*it)->Alpha();
+    return alpha;
+}
+
 void SetGlyphSource(IGlyphSource* source) { InstalledGlyphs() = source; }
 IGlyphSource* GlyphSource() { return InstalledGlyphs(); }
 
@@ -48,7 +60,14 @@ const Material* UiOverlay::MaterialFor(const std::string& texture) {
 void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float alpha, const glm::mat4& toTarget,
                          DrawList& out) {
     if (!object.ActiveInHierarchy()) return;
-    const UiRect rect = object.GetComponent<Canvas>() ? parent : ElementRect(object, parent);
+    UiRect rect = parent;
+    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->ParentCanvas()) {
+        // A nested canvas switched off draws nothing; one with its own pass is drawn there.
+        if (!nested->IsActiveAndEnabled() || (nested->OwnsPass() && &object != passRoot)) return;
+        if (&object != passRoot) rect = ElementRect(object, parent);
+    } else if (!nested) {
+        rect = ElementRect(object, parent);
+    }
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
         alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     const auto emit = [&](const Material& material, auto&& add) {
@@ -90,14 +109,12 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
 
 void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
     LayoutRebuilder::RebuildMarked();
-    canvases.clear();
-    for (Canvas* canvas : Canvas::Enabled())
-        if (canvas->IsScreenSpace() && canvas->GetGameObject().ActiveInHierarchy()) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    Canvas::ScreenPasses(canvases);
     for (Canvas* canvas : canvases) {
         if (CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
             scaler->Apply();
+    }
+    for (Canvas* canvas : canvases) {
         CameraPass pass;
         pass.view.projection = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
         pass.view.clear = CameraClear::Nothing;
@@ -105,7 +122,11 @@ void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
         out.passes.push_back(pass);
         const float scale = canvas->ScaleFactor();
         const glm::mat4 toPixels = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
-        EmitTree(canvas->GetGameObject(), {glm::vec2(0.0f), canvas->CanvasSize()}, 1.0f, toPixels, out);
+        // A nested canvas's pass starts at its place, with the groups above it.
+        const GameObject& start = canvas->GetGameObject();
+        passRoot = &start;
+        EmitTree(start, RectTransform::CanvasRectOf(start), GroupAlphaAbove(start), toPixels, out);
+        passRoot = nullptr;
     }
 }
 

@@ -3,7 +3,8 @@
 // pass per canvas by sort order (ties in the order enabled). Each canvas's
 // images and texts are drawn in hierarchy order, parents first, with the
 // canvas groups' alpha; runs of one sprite (or the glyph atlas) share a draw.
-// World canvases are not drawn yet.
+// A nested canvas that overrides the sorting gets a pass of its own at its
+// order. World canvases are not drawn yet.
 
 #include "engine/render/overlay_source.h"
 
@@ -26,6 +27,9 @@ namespace Engine::UI {
 
 class Canvas;
 
+// The alpha the enabled canvas groups above an object (not its own) give it.
+float GroupAlphaAbove(const GameObject& object);
+
 class UiOverlay final : public IOverlaySource {
 public:
     // Makes the overlay the draw list's source (idempotent).
@@ -44,6 +48,7 @@ private:
     std::map<std::string, std::shared_ptr<Material>> materials;  // by texture
     std::vector<Canvas*> canvases;
     TextLine line;
+    const GameObject* passRoot = nullptr;  // the canvas whose pass is being emitted
 };
 
 }  // namespace Engine::UI
