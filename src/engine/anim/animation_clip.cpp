@@ -4,9 +4,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text_label.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,12 +16,9 @@ namespace Engine {
 namespace {
 
 void SetAlpha(GameObject& object, float alpha) {
-    if (auto* image = object.GetComponent<UI::Image>()) image->SetAlpha(alpha);
-    if (auto* label = object.GetComponent<UI::TextLabel>()) {
-        Color color = label->GetColor();
-        color.a = alpha;
-        label->SetColor(color);
-    }
+    std::vector<UI::Graphic*> graphics;
+    object.GetComponents<UI::Graphic>(graphics);
+    for (UI::Graphic* graphic : graphics) graphic->SetAlpha(alpha);
 }
 
 void SetRectValue(GameObject& object, AnimatedProperty property, float value) {

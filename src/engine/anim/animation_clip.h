@@ -31,7 +31,7 @@ enum class AnimatedProperty : int {
     LocalRotationZ,  // degrees about z
     AnchoredPositionX, AnchoredPositionY,
     SizeDeltaX, SizeDeltaY,
-    GraphicAlpha,    // the alpha of the Image or TextLabel there
+    GraphicAlpha,    // the alpha of the Graphics (Image, TextLabel) there
     GroupAlpha,      // the alpha of the CanvasGroup there
     Active,          // the object is active while the value is above 0.5
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine::UI {
@@ -78,6 +79,8 @@ void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) {
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+void RectMask::Describe(Content::TypeBuilder<RectMask>&) {}
+
 void RegisterUiContent(Content::Registry& registry) {
     registry.RegisterComponent<Button>("Button");
     registry.RegisterComponent<Selectable>("Selectable");
@@ -89,6 +92,7 @@ void RegisterUiContent(Content::Registry& registry) {
     registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
     registry.RegisterComponent<LayoutElement>("LayoutElement");
+    registry.RegisterComponent<RectMask>("RectMask");
 }
 
 }  // namespace Engine::UI

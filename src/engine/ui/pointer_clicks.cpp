@@ -9,13 +9,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_overlay.h"
 
 #include <algorithm>
 #include <limits>
@@ -60,9 +63,8 @@ State& Get() {
     return state;
 }
 
-template <class T>
 bool IsRaycastTarget(const GameObject& object) {
-    const T* graphic = object.GetComponent<T>();
+    const Graphic* graphic = object.GetComponent<Graphic>();
     return graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget();
 }
 
@@ -133,7 +135,7 @@ GameObject* PressTargetOf(GameObject& element) {
 // drawn last under the point whose groups block raycasts. A nested canvas is
 // searched on its own.
 void FindInCanvas(const Transform& node, const UiRect& parent, float scale, glm::vec2 point, bool isRoot,
-                  bool blocks, GameObject*& last) {
+                  bool blocks, std::optional<UiRect> clip, GameObject*& last) {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     // A nested canvas switched off, or with a pass of its own, is not part of this one.
@@ -143,12 +145,16 @@ void FindInCanvas(const Transform& node, const UiRect& parent, float scale, glm:
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
         blocks = (blocks || group->IgnoreParentGroups()) && group->BlocksRaycasts();
     const UiRect rect = isRoot ? parent : ElementRect(object, parent);
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
+        clip = clip ? Intersection(*clip, rect) : rect;
+    // Nothing below a mask is hit outside it.
+    if (clip && !UiRect{clip->min * scale, clip->max * scale}.Contains(point)) return;
     if (blocks && object.GetComponent<RectTransform>() &&
-        (IsRaycastTarget<Image>(object) || IsRaycastTarget<TextLabel>(object)) &&
+        IsRaycastTarget(object) &&
         UiRect{rect.min * scale, rect.max * scale}.Contains(point))
         last = &object;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        FindInCanvas(*node.GetChild(i), rect, scale, point, false, blocks, last);
+        FindInCanvas(*node.GetChild(i), rect, scale, point, false, blocks, clip, last);
 }
 
 // Whether the enabled canvas groups above an object let raycasts reach it.
@@ -384,7 +390,7 @@ std::optional<PointerTarget> PointerClicks::HitTest(glm::vec2 screenPoint) {
         GameObject& start = canvas->GetGameObject();
         GameObject* element = nullptr;
         FindInCanvas(start.GetTransform(), RectTransform::CanvasRectOf(start), canvas->ScaleFactor(), screenPoint, true,
-                     BlocksFromAbove(start), element);
+                     BlocksFromAbove(start), MaskAbove(start), element);
         if (element) return PointerTarget{Ref<GameObject>(element), Ref<GameObject>(ClickTargetOf(*element))};
     }
     return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // PointerClicks: turns touches into clicks on screen-space UI. A finger that
-// goes down over a raycast target (an Image or TextLabel with a
-// RectTransform, on a screen-space canvas) picks the topmost one: the
+// goes down over a raycast target (a Graphic such as an Image or TextLabel,
+// with a RectTransform, on a screen-space canvas, inside every RectMask
+// above it) picks the topmost one: the
 // canvas of the highest sort order, and in it the element drawn last. From
 // that element up to its canvas the first object with a Button or an
 // IPointerClickHandler takes the press; lifting the finger over an element

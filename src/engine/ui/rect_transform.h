@@ -30,6 +30,14 @@ struct UiRect {
     }
 };
 
+// Where two rectangles overlap; an empty rectangle (max at min) where they do not.
+inline UiRect Intersection(const UiRect& a, const UiRect& b) {
+    const glm::vec2 low{a.min.x > b.min.x ? a.min.x : b.min.x, a.min.y > b.min.y ? a.min.y : b.min.y};
+    glm::vec2 high{a.max.x < b.max.x ? a.max.x : b.max.x, a.max.y < b.max.y ? a.max.y : b.max.y};
+    high = {high.x < low.x ? low.x : high.x, high.y < low.y ? low.y : high.y};
+    return {low, high};
+}
+
 class RectTransform : public Component {
 public:
     glm::vec2 AnchorMin() const { return anchorMin; }

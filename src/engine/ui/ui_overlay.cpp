@@ -8,6 +8,7 @@
 #include "engine/ui/glyph_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_geometry.h"
 
@@ -24,6 +25,18 @@ IGlyphSource*& InstalledGlyphs() {
 }
 
 }  // namespace
+
+std::optional<UiRect> MaskAbove(const GameObject& object) {
+    std::optional<UiRect> clip;
+    for (const Transform* at = object.GetTransform().Parent(); at; at = at->Parent()) {
+        const GameObject& above = at->GetGameObject();
+        if (const RectMask* mask = above.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+            const UiRect rect = RectTransform::CanvasRectOf(above);
+            clip = clip ? Intersection(*clip, rect) : rect;
+        }
+    }
+    return clip;
+}
 
 float GroupAlphaAbove(const GameObject& object) {
     // Multiplied from the top down, so a group ignoring its parents restarts it.
@@ -70,6 +83,12 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
     }
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
         alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    const std::optional<UiRect> clipAbove = clip;
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
+        clip = clip ? Intersection(*clip, rect) : rect;
+    // Wholly outside the masks above: not drawn (its children may still be inside).
+    const bool shown = !clip || (rect.max.x > clip->min.x && rect.min.x < clip->max.x && rect.max.y > clip->min.y &&
+                                 rect.min.y < clip->max.y);
     const auto emit = [&](const Material& material, auto&& add) {
         const auto first = static_cast<std::uint32_t>(out.geometry.indices.size());
         add();
@@ -89,12 +108,12 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
         out.draws.push_back(draw);
         ++out.passes.back().drawCount;
     };
-    if (const Image* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) {
+    if (const Image* image = object.GetComponent<Image>(); shown && image && image->IsActiveAndEnabled()) {
         const Color& c = image->GetColor();
         const glm::vec4 color(c.r, c.g, c.b, c.a * alpha);
         emit(*MaterialFor(image->Sprite()), [&] { AddImage(*image, rect, color, toTarget, out.geometry); });
     }
-    if (const TextLabel* label = object.GetComponent<TextLabel>(); label && label->IsActiveAndEnabled()) {
+    if (const TextLabel* label = object.GetComponent<TextLabel>(); shown && label && label->IsActiveAndEnabled()) {
         if (IGlyphSource* glyphs = GlyphSource()) {
             const Color& c = label->GetColor();
             const glm::vec4 color(c.r, c.g, c.b, c.a * alpha);
@@ -105,6 +124,7 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
     const Transform& transform = object.GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i)
         EmitTree(transform.GetChild(i)->GetGameObject(), rect, alpha, toTarget, out);
+    clip = clipAbove;
 }
 
 void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
@@ -125,8 +145,10 @@ void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
         // A nested canvas's pass starts at its place, with the groups above it.
         const GameObject& start = canvas->GetGameObject();
         passRoot = &start;
+        clip = MaskAbove(start);
         EmitTree(start, RectTransform::CanvasRectOf(start), GroupAlphaAbove(start), toPixels, out);
         passRoot = nullptr;
+        clip.reset();
     }
 }
 

@@ -15,6 +15,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ class Canvas;
 
 // The alpha the enabled canvas groups above an object (not its own) give it.
 float GroupAlphaAbove(const GameObject& object);
+// Where the enabled RectMasks above an object (not its own) clip it, in its
+// canvas's units; nothing when none does.
+std::optional<UiRect> MaskAbove(const GameObject& object);
 
 class UiOverlay final : public IOverlaySource {
 public:
@@ -49,6 +53,7 @@ private:
     std::vector<Canvas*> canvases;
     TextLine line;
     const GameObject* passRoot = nullptr;  // the canvas whose pass is being emitted
+    std::optional<UiRect> clip;            // the masks' clip where EmitTree is
 };
 
 }  // namespace Engine::UI

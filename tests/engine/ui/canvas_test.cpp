@@ -11,7 +11,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_clicks.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_overlay.h"
 #include "engine/window/screen.h"
@@ -136,6 +138,52 @@ TEST_F(CanvasTest, ANestedCanvasSwitchedOffDrawsAndHitsNothingOfItsTree) {
     EXPECT_FLOAT_EQ(GroupAlphaAbove(inner), 1.0f);
     root.GetComponent<CanvasGroup>()->SetAlpha(0.25f);
     EXPECT_FLOAT_EQ(GroupAlphaAbove(inner), 0.25f);
+}
+
+TEST_F(CanvasTest, AMaskClipsTheHitsBelowItAndAPlainGraphicTakesTouchesButDrawsNothing) {
+    Canvas& root = MakeCanvas("Root", 0);
+    // A 100 x 100 mask at the centre holding a 300 x 100 strip.
+    GameObject& viewport = MakeImage("Viewport", root.GetGameObject());
+    viewport.GetComponent<Image>()->SetRaycastTarget(false);
+    viewport.AddComponent<RectMask>();
+    GameObject& strip = MakeImage("Strip", viewport);
+    strip.GetComponent<RectTransform>()->SetSizeDelta({300, 100});
+    GameObject& beyond = MakeImage("Beyond", viewport, {400, 0});
+    struct Case {
+        glm::vec2 point;
+        GameObject* hit;
+    };
+    const Case cases[] = {
+        {{540, 960}, &strip},
+        {{585, 960}, &strip},
+        {{640, 960}, nullptr},  // the strip is there, but outside the mask
+        {{940, 960}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point.x);
+        EXPECT_EQ(HitAt(c.point), c.hit);
+    }
+    // The image wholly outside is not drawn; the one across the edge is.
+    EXPECT_EQ(Passes(), std::make_pair(std::size_t{1}, std::size_t{1}));
+    Engine::DrawList list;
+    overlay.AddOverlayPasses(list, {1080, 1920});
+    EXPECT_EQ(list.geometry.vertices.size(), 8u);  // the viewport's quad and the strip's
+    // Masks within masks clip to where they overlap.
+    beyond.GetTransform().SetParent(&strip.GetTransform(), false);
+    strip.AddComponent<RectMask>();
+    beyond.GetComponent<RectTransform>()->SetAnchoredPosition({40, 0});
+    EXPECT_EQ(HitAt({570, 960}), &beyond);
+    EXPECT_EQ(HitAt({600, 960}), nullptr);
+
+    // A plain Graphic over it all takes the touch and adds no geometry.
+    GameObject& shield = GameObject::Create("Shield");
+    shield.GetTransform().SetParent(&root.GetTransform(), false);
+    shield.AddComponent<RectTransform>().SetSizeDelta({2000, 2000});
+    shield.AddComponent<Graphic>();
+    EXPECT_EQ(HitAt({540, 960}), &shield);
+    Engine::DrawList after;
+    overlay.AddOverlayPasses(after, {1080, 1920});
+    EXPECT_EQ(after.geometry.vertices.size(), list.geometry.vertices.size() + 4u);  // beyond now drawn, no shield
 }
 
 TEST_F(CanvasTest, TheSafeAreaIsTheWholeScreenUnlessSetAndStaysOnTheScreen) {
