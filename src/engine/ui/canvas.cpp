@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/content/type_builder.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_overlay.h"
 
@@ -15,6 +17,43 @@ std::vector<Canvas*>& EnabledCanvases() {
 }
 
 }  // namespace
+
+Canvas* Canvas::ParentCanvas() const {
+    for (const Transform* at = GetTransform().Parent(); at; at = at->Parent())
+        if (Canvas* canvas = at->GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
+            return canvas;
+    return nullptr;
+}
+
+namespace {
+const Canvas& RootOf(const Canvas& canvas) {
+    const Canvas* root = &canvas;
+    while (const Canvas* above = root->ParentCanvas()) root = above;
+    return *root;
+}
+}  // namespace
+
+int Canvas::SortingOrder() const {
+    if (overrideSorting) return sortingOrder;
+    const Canvas* above = ParentCanvas();
+    return above ? above->SortingOrder() : sortingOrder;
+}
+
+Canvas::RenderMode Canvas::GetRenderMode() const { return RootOf(*this).renderMode; }
+
+float Canvas::ScaleFactor() const {
+    const float factor = RootOf(*this).scaleFactor;
+    return factor > 0.0f ? factor : 1.0f;
+}
+
+void Canvas::ScreenPasses(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* canvas : EnabledCanvases())
+        if (canvas->GetGameObject().ActiveInHierarchy() && canvas->IsScreenSpace() && canvas->OwnsPass())
+            out.push_back(canvas);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+}
 
 glm::vec2 Canvas::CanvasSize() const { return Camera::ScreenSize() / ScaleFactor(); }
 
@@ -34,7 +73,9 @@ void DescribeEnum(Content::EnumNames<Canvas::RenderMode>& names) {
 }
 
 void Canvas::Describe(Content::TypeBuilder<Canvas>& type) {
-    type.Field("renderMode", &Canvas::renderMode).Field("sortingOrder", &Canvas::sortingOrder);
+    type.Field("renderMode", &Canvas::renderMode)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
 }  // namespace Engine::UI

@@ -21,15 +21,21 @@ void DescribeEnum(Content::EnumNames<Image::FillMethod>& names) {
 }
 
 void Image::Describe(Content::TypeBuilder<Image>& type) {
-    type.Field("color", &Image::color)
+    type.Inherit<Graphic>()
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
-        .Field("sprite", &Image::sprite)
-        .Field("raycastTarget", &Image::raycastTarget);
+        .Field("sprite", &Image::sprite);
 }
 
-void RegisterImageContent(Content::Registry& registry) { registry.RegisterComponent<Image>("Image"); }
+void Graphic::Describe(Content::TypeBuilder<Graphic>& type) {
+    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void RegisterImageContent(Content::Registry& registry) {
+    registry.RegisterComponent<Image>("Image");
+    registry.RegisterComponent<Graphic>("Graphic");
+}
 
 }  // namespace Engine::UI

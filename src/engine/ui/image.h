@@ -1,31 +1,25 @@
 #pragma once
-// Image: a picture (its sprite, a texture path; none is plain white) drawn
-// over its rectangle on a canvas, tinted by its colour (whose alpha is its
-// opacity). A filled image draws a share of itself: horizontally from the
+// Image: a Graphic that draws a picture (its sprite, a texture path; none
+// is plain white) over its rectangle on a canvas, tinted by its colour
+// (whose alpha is its opacity). A filled image draws a share of itself: horizontally from the
 // left (origin 0) or right (1), vertically from the bottom (0) or top (1), or
 // radially a full turn from the top (origin 0), right (1), bottom (2) or
 // left (3), clockwise unless told otherwise, as the amount grows.
 
-#include "engine/content/color.h"
 #include "engine/content/content_fwd.h"
-#include "engine/object/component.h"
+#include "engine/ui/graphic.h"
 
 #include <string>
 
 namespace Engine::UI {
 
-class Image : public Component {
+class Image : public Graphic {
 public:
     // How a filled image shows part of itself; None draws it whole.
     enum class FillMethod : int { None = 0, Radial360 = 1, Horizontal = 2, Vertical = 3 };
 
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string path) { sprite = std::move(path); }
-
-    const Color& GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
-    // The opacity alone; the colour channels are kept.
-    void SetAlpha(float alpha) { color.a = alpha; }
 
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod method) { fillMethod = method; }
@@ -38,19 +32,12 @@ public:
     bool FillClockwise() const { return fillClockwise; }
     void SetFillClockwise(bool value) { fillClockwise = value; }
 
-    // Whether a pointer over it is over this element (it hides what lies
-    // below from pointer clicks); on by default.
-    bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
-
     static void Describe(Content::TypeBuilder<Image>& type);
 
 protected:
     void Awake() override;
 
 private:
-    bool raycastTarget = true;
-    Color color;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;
     int fillOrigin = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // PointerClicks: turns touches into clicks on screen-space UI. A finger that
-// goes down over a raycast target (an Image or TextLabel with a
-// RectTransform, on a screen-space canvas) picks the topmost one: the
+// goes down over a raycast target (a Graphic such as an Image or TextLabel,
+// with a RectTransform, on a screen-space canvas, inside every RectMask
+// above it) picks the topmost one: the
 // canvas of the highest sort order, and in it the element drawn last. From
 // that element up to its canvas the first object with a Button or an
 // IPointerClickHandler takes the press; lifting the finger over an element
@@ -9,7 +10,9 @@
 // mouse makes its clicks through the finger the window gives its left button.
 //
 // Off until enabled: headless runs and the bot press buttons through their
-// click paths. Enabling is counted; each Enable needs its Disable.
+// click paths or UiAutomation. Enabling is counted; each Enable needs its
+// Disable. A pointer may be heard on its own (EnableFor): UiAutomation's
+// finger acts on the UI while the other fingers (the bot's stick) do not.
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -37,6 +40,9 @@ public:
     static void Enable();
     static void Disable();
     static bool Enabled();
+    // Hears one touch id even while not enabled; counted per id.
+    static void EnableFor(std::int64_t touchId);
+    static void DisableFor(std::int64_t touchId);
 
     // The topmost raycast target under a screen point (pixels, origin bottom left).
     static std::optional<PointerTarget> HitTest(glm::vec2 screenPoint);

@@ -13,11 +13,10 @@ void DescribeEnum(Content::EnumNames<TextLabel::Alignment>& names) {
 }
 
 void TextLabel::Describe(Content::TypeBuilder<TextLabel>& type) {
-    type.Field("text", &TextLabel::text)
-        .Field("color", &TextLabel::color)
+    type.Inherit<Graphic>()
+        .Field("text", &TextLabel::text)
         .Field("fontSize", &TextLabel::fontSize)
-        .Field("alignment", &TextLabel::alignment)
-        .Field("raycastTarget", &TextLabel::raycastTarget);
+        .Field("alignment", &TextLabel::alignment);
 }
 
 void RegisterTextLabelContent(Content::Registry& registry) { registry.RegisterComponent<TextLabel>("TextLabel"); }

@@ -3,7 +3,8 @@
 // pass per canvas by sort order (ties in the order enabled). Each canvas's
 // images and texts are drawn in hierarchy order, parents first, with the
 // canvas groups' alpha; runs of one sprite (or the glyph atlas) share a draw.
-// World canvases are not drawn yet.
+// A nested canvas that overrides the sorting gets a pass of its own at its
+// order. World canvases are not drawn yet.
 
 #include "engine/render/overlay_source.h"
 
@@ -14,6 +15,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,12 @@ class Material;
 namespace Engine::UI {
 
 class Canvas;
+
+// The alpha the enabled canvas groups above an object (not its own) give it.
+float GroupAlphaAbove(const GameObject& object);
+// Where the enabled RectMasks above an object (not its own) clip it, in its
+// canvas's units; nothing when none does.
+std::optional<UiRect> MaskAbove(const GameObject& object);
 
 class UiOverlay final : public IOverlaySource {
 public:
@@ -44,6 +52,8 @@ private:
     std::map<std::string, std::shared_ptr<Material>> materials;  // by texture
     std::vector<Canvas*> canvases;
     TextLine line;
+    const GameObject* passRoot = nullptr;  // the canvas whose pass is being emitted
+    std::optional<UiRect> clip;            // the masks' clip where EmitTree is
 };
 
 }  // namespace Engine::UI

@@ -4,6 +4,8 @@
 #include "engine/input/input_system.h"
 #include "engine/runtime/runtime.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace Engine {
@@ -13,6 +15,7 @@ struct ScreenState {
     int width = Screen::kHeadlessWidth;
     int height = Screen::kHeadlessHeight;
     float dpi = 0.0f;
+    std::optional<ScreenRect> safeArea;
 };
 
 ScreenState& State() {
@@ -38,9 +41,20 @@ void Screen::Set(int width, int height, float dpi) {
     height = std::max(height, 0);
     dpi = std::max(dpi, 0.0f);
     if (state.width == width && state.height == height && state.dpi == dpi) return;
-    state = ScreenState{width, height, dpi};
+    state = ScreenState{width, height, dpi, state.safeArea};
     Input::InputSystem::Get().Queue(Input::ScreenEvent{Size(), dpi});
 }
+
+ScreenRect Screen::SafeArea() {
+    const glm::vec2 screen = Size();
+    const std::optional<ScreenRect>& set = State().safeArea;
+    if (!set) return {glm::vec2(0.0f), screen};
+    const glm::vec2 low = glm::clamp(set->position, glm::vec2(0.0f), screen);
+    const glm::vec2 high = glm::clamp(set->position + glm::max(set->size, glm::vec2(0.0f)), low, screen);
+    return {low, high - low};
+}
+
+void Screen::SetSafeArea(std::optional<ScreenRect> area) { State().safeArea = area; }
 
 void Screen::Reset() { State() = ScreenState{}; }
 

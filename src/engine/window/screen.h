@@ -7,7 +7,16 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
+
 namespace Engine {
+
+// A rectangle of the screen in pixels, origin bottom left.
+struct ScreenRect {
+    glm::vec2 position{0.0f};
+    glm::vec2 size{0.0f};
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
 
 class Screen {
 public:
@@ -23,6 +32,13 @@ public:
     // A new size (each side at least 0) and density; the same values again
     // change and queue nothing.
     static void Set(int width, int height, float dpi);
+
+    // The part of the screen clear of notches and rounded corners: the
+    // whole screen unless the platform (or a test) set one; a set area is
+    // kept inside the screen as it is now.
+    static ScreenRect SafeArea();
+    // Sets the safe area, or (nothing) goes back to the whole screen.
+    static void SetSafeArea(std::optional<ScreenRect> area);
 
     // Back to the headless default (reset hook).
     static void Reset();
