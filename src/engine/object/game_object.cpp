@@ -60,7 +60,8 @@ void GameObject::RefreshActiveInHierarchy() {
     // reparent its siblings), on one stack shared by every level of the
     // recursion, so that switching a pooled object with children on or off
     // allocates nothing once the stack has grown.
-    static std::vector<Transform*> pending;
+    // Never destroyed: objects may still switch off while statics go away.
+    static std::vector<Transform*>& pending = *new std::vector<Transform*>();
     const std::size_t base = pending.size();
     struct Unwind {
         std::size_t base;
