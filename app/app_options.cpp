@@ -68,6 +68,8 @@ std::string UsageText() {
            "  --api-key KEY         game server API key for this run\n"
            "  --refresh-rate HZ     display refresh rate of the headless display\n"
            "  --accept-terms        accept the legal prompt automatically\n"
+           "  --password-hash COST  the local server's password hashing: interactive (the default) or minimal\n"
+           "                        (about 60 MB less memory; for throwaway accounts such as the bot's)\n"
            "  --testbed             end the launch in the testbed scene instead of the menu\n"
            "  --autoplay            a bot plays the chapter headless on a fresh data folder, then quits\n"
            "  --seed N              seeds the game's and the local server's random draws\n"
@@ -107,6 +109,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             o.showHelp = true;
         } else if (flag == "--accept-terms") {
             o.acceptTerms = true;
+        } else if (flag == "--password-hash") {
+            if (!value(text)) break;
+            if (text == "minimal" || text == "interactive") o.minimalPasswordHash = text == "minimal";
+            else result.error = "--password-hash needs interactive or minimal";
         } else if (flag == "--testbed") {
             o.testbed = true;
         } else if (flag == "--autoplay") {

@@ -32,6 +32,9 @@ struct AppOptions {
     std::optional<std::string> apiKey;
     std::optional<int> refreshRate;
     bool acceptTerms = false;
+    // --password-hash minimal: the local server hashes passwords at the
+    // lowest cost, for throwaway accounts (the bot's); interactive otherwise.
+    bool minimalPasswordHash = false;
     bool testbed = false;
     // A bot plays the chapter (see app/autoplay/).
     bool autoplay = false;

@@ -26,7 +26,7 @@ bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName
                                    const std::optional<std::string>& serverUrl,
                                    const std::optional<std::string>& apiKey,
                                    std::optional<std::uint64_t> randomSeed,
-                                   const std::vector<LoadoutGear>& newPlayerLoadout) {
+                                   const std::vector<LoadoutGear>& newPlayerLoadout, bool minimalPasswordHash) {
     if (serverUrl) return true;
     auto variant = Quor::LoadBuildVariant(variantName.value_or(kDefaultVariant));
     if (!variant || !variant->serverInfo || variant->serverInfo->BaseUrl() != kLocalServerWord) return true;
@@ -38,6 +38,11 @@ bool EmbeddedServer::StartIfWanted(const std::optional<std::string>& variantName
     options.apiKey = apiKey.value_or(variant->serverInfo->ApiKey());
     options.randomSeed = randomSeed;
     for (const LoadoutGear& gear : newPlayerLoadout) options.newPlayerLoadout.push_back({gear.gearType, gear.rid});
+    if (minimalPasswordHash) {
+        options.passwordStrength = Quor::DevServer::PasswordHashStrength::Minimal;
+        Engine::Log::Warning("The local game server hashes passwords at the minimal cost (--password-hash minimal): "
+                             "fit for throwaway accounts only");
+    }
     server = std::make_unique<Quor::DevServer::DevServer>(options);
     if (!server->Start()) {
         Engine::Log::Error("The local game server could not start");

@@ -25,12 +25,14 @@ public:
 
     // Starts the stand-in when the variant (the default one when none is
     // given) asks for it and no server address was given; a new account it
-    // registers wears newPlayerLoadout over the starter gear. Returns false only
+    // registers wears newPlayerLoadout over the starter gear; it hashes
+    // passwords at the interactive cost unless asked for the minimal one
+    // (said in the log). Returns false only
     // when it was wanted but could not start (logged).
     bool StartIfWanted(const std::optional<std::string>& variantName, const std::optional<std::string>& serverUrl,
                        const std::optional<std::string>& apiKey,
                        std::optional<std::uint64_t> randomSeed = std::nullopt,
-                       const std::vector<LoadoutGear>& newPlayerLoadout = {});
+                       const std::vector<LoadoutGear>& newPlayerLoadout = {}, bool minimalPasswordHash = false);
     bool Running() const { return server != nullptr; }
     // "http://127.0.0.1:PORT/" while running.
     std::string BaseUrl() const;

@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> serverSeed;
     if (options.seed) serverSeed = *options.seed;
     else if (options.autoplay) serverSeed = kAutoplaySeed;
-    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed, options.loadout))
+    if (!embeddedServer.StartIfWanted(options.variant, options.serverUrl, options.apiKey, serverSeed, options.loadout,
+                                      options.minimalPasswordHash))
         return 1;
     if (!options.loadout.empty() && !embeddedServer.Running()) {
         std::fprintf(stderr, "quor: --loadout sets up an account of the local game server, which this run does not use\n");

@@ -7,7 +7,8 @@ using QuorApp::ParseCommandLine;
 TEST(AppOptions, ReadsEveryFlag) {
     auto result = ParseCommandLine({"--headless", "--data-dir", "/tmp/q", "--frames", "12", "--seconds", "1.5",
                                     "--log-level", "error", "--variant", "local", "--server-url", "http://x/",
-                                    "--api-key", "k", "--refresh-rate", "120", "--accept-terms"});
+                                    "--api-key", "k", "--refresh-rate", "120", "--accept-terms", "--password-hash",
+                                    "minimal"});
     ASSERT_EQ(result.error, "");
     const auto& o = result.options;
     EXPECT_EQ(o.dataDir, "/tmp/q");
@@ -19,11 +20,15 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.apiKey, "k");
     EXPECT_EQ(o.refreshRate, 120);
     EXPECT_TRUE(o.acceptTerms);
+    EXPECT_TRUE(o.minimalPasswordHash);
+    EXPECT_FALSE(ParseCommandLine({"--password-hash", "interactive"}).options.minimalPasswordHash);
+    EXPECT_FALSE(ParseCommandLine({}).options.minimalPasswordHash);  // the strong cost unless asked
 }
 
 TEST(AppOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--seconds", "-1"}, {"--refresh-rate", "0"}, {"--bogus"},
+        {"--password-hash"}, {"--password-hash", "none"},
     };
     for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0];
 }

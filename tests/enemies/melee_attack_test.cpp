@@ -132,6 +132,42 @@ TEST_F(MeleeAttack, TurnsOnTheGroundAtItsRateThenStrikesInFrontAndHurtsTheHeroOn
     EXPECT_EQ(Lost(hero), kClawDamage);
 }
 
+// Strikes are leased: when its window closes a strike goes back to the pool,
+// and the next strike is that same copy, its window started again (so the
+// hero still inside is hurt again) and seated as a fresh copy would be: the
+// template root's own scale under an enemy of another scale.
+TEST_F(MeleeAttack, EachStrikeReusesThePooledCopyWhichHurtsAnewAndSitsAsAFreshCopy) {
+    Write("attacks/quick_strike.json", R"({"name": "QuickStrike", "scale": [2, 2, 2], "components": [
+        {"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": true},
+        {"type": "ContactCombatCollider"}]})");
+    std::string json = MeleeJson(0.0f, 0.0f, 0.0f, 1.0f);
+    json.replace(json.find("attacks/strike"), std::string("attacks/strike").size(), "attacks/quick_strike");
+    auto& hero = MakeHero({0, 0, 1});
+    auto& enemy = Spawn("striker", json, {0, 0, 0});
+    enemy.GetTransform().SetLocalScale(glm::vec3(1.5f));
+    auto& attack = *enemy.GetGameObject().GetComponent<MeleeAttackController>();
+    Engine::Ref<Engine::GameObject> first;
+    for (int strike = 1; strike <= 3; ++strike) {
+        SCOPED_TRACE(strike);
+        attack.StateEnter();
+        for (int step = 0; step < 5 && Strikes(enemy).empty(); ++step) attack.StateUpdate();
+        ASSERT_EQ(Strikes(enemy).size(), 1u);
+        Quor::Combat::ContactCombatCollider& copy = *Strikes(enemy).front();
+        if (strike == 1) first = &copy.GetGameObject();
+        EXPECT_EQ(&copy.GetGameObject(), first.Get());
+        const glm::vec3 scale = copy.GetTransform().LocalScale();
+        EXPECT_NEAR(scale.x, 2.0f, 1e-5f);
+        EXPECT_NEAR(scale.z, 2.0f, 1e-5f);
+        EXPECT_FALSE(copy.DetectionCollider()->Enabled());
+        Steps(3);  // the window opens, hits and closes
+        EXPECT_EQ(Lost(hero), strike * kClawDamage);
+        EXPECT_TRUE(Strikes(enemy).empty());  // back in the pool, not under the enemy
+        ASSERT_TRUE(first);                   // kept, not destroyed
+        EXPECT_FALSE(first->ActiveSelf());
+        attack.StateExit();
+    }
+}
+
 TEST_F(MeleeAttack, LineOfSightWhenAskedAndTheWeaponRangeGateEntry) {
     auto& hero = MakeHero({0, 0, 2});
     auto& enemy = Spawn("striker", MeleeJson(0, 0, 0), {0, 0, 0});

@@ -93,7 +93,7 @@ void BasicAttackController::SpawnAttackObject() {
         Combat::Combatant* fighter = combatant.Get();
         auto* current = fighter ? dynamic_cast<Weapons::Weapon*>(fighter->CurrentWeapon()) : nullptr;
         if (Engine::GameObject* copy =
-                SpawnCombatCollider(combatColliderPrefab, GetTransform(), fighter, current ? current->Damage() : 0)) {
+                LeaseCombatCollider(combatColliderPrefab, GetTransform(), fighter, current ? current->Damage() : 0)) {
             Engine::Transform& placed = copy->GetTransform();
             placed.SetRotation(LookRotation(goal->GetTransform().Position() - placed.Position()));
             placed.Translate(placed.TransformDirection(glm::vec3(0.0f, AttackObjectHeight, AttackRange())));

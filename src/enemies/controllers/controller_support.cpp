@@ -2,9 +2,12 @@
 
 #include "combat/combatant.h"
 #include "combat/line_of_sight.h"
+#include "core/pool_manager.h"
 #include "levels/level.h"
 #include "enemies/enemy_controller.h"
 #include "engine/content/instantiate.h"
+#include "engine/content/object_tree.h"
+#include "engine/content/template.h"
 #include "engine/fx/particle_system.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -101,16 +104,38 @@ Engine::Animator* AnimatorOf(const VisualController* visualController) {
     return components ? components->GetAnimator() : nullptr;
 }
 
+namespace {
+void ArmCombatCollider(Engine::GameObject& copy, const Combat::Combatant* owner, int damage) {
+    if (auto* volume = copy.GetComponent<Combat::CombatCollider>()) {
+        volume->Initialize();
+        volume->SetEffectAmount(damage);
+    }
+    if (owner) copy.SetLayer(owner->CombatEffectLayer());
+}
+}  // namespace
+
 Engine::GameObject* SpawnCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
                                         const Combat::Combatant* owner, int damage) {
     Engine::GameObject* copy = Engine::Instantiate(prefab, &parent);
     if (!copy) return nullptr;
-    if (auto* volume = copy->GetComponent<Combat::CombatCollider>()) {
-        volume->Initialize();
-        volume->SetEffectAmount(damage);
-    }
-    if (owner) copy->SetLayer(owner->CombatEffectLayer());
+    ArmCombatCollider(*copy, owner, damage);
     return copy;
+}
+
+Engine::GameObject* LeaseCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
+                                        const Combat::Combatant* owner, int damage) {
+    if (!prefab || prefab->Tree().nodes.empty()) return SpawnCombatCollider(prefab, parent, owner, damage);
+    Engine::GameObject& copy = Utils::PoolManager::Instance().LeasePooledObj(prefab);
+    // Seated as a fresh copy under the parent would be: the root's own local pose.
+    const Engine::Content::TreeNode& root = prefab->Tree().nodes.front();
+    Engine::Transform& seat = copy.GetTransform();
+    seat.SetParent(&parent, false);
+    seat.SetLocalPosition(root.position);
+    seat.SetLocalRotation(root.rotation);
+    seat.SetLocalScale(root.scale);
+    copy.SetLayer(root.layer);  // without an owner the copy keeps the template's layer
+    ArmCombatCollider(copy, owner, damage);
+    return &copy;
 }
 
 glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to) {

@@ -60,6 +60,11 @@ Engine::Animator* AnimatorOf(const VisualController* visualController);
 // it. nullptr when the copy fails.
 Engine::GameObject* SpawnCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
                                         const Combat::Combatant* owner, int damage);
+// As above, with the copy leased from the pool and seated under the parent
+// with the template root's local pose; a strike goes back to the pool when
+// its window closes, so striking makes no new objects once warm.
+Engine::GameObject* LeaseCombatCollider(const Engine::TemplateRef& prefab, Engine::Transform& parent,
+                                        const Combat::Combatant* owner, int damage);
 // Copies an effect template at the position, keeping the template's own
 // rotation; not pooled. nullptr when the template is unset.
 Engine::GameObject* InstantiateEffectAt(const Engine::TemplateRef& prefab, glm::vec3 position);

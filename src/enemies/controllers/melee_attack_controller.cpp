@@ -114,7 +114,7 @@ void MeleeAttackController::SpawnAttackObject() {
     if (!combatColliderPrefab) return;
     const Weapons::Weapon* weapon = Weapon();
     Engine::GameObject* copy =
-        SpawnCombatCollider(combatColliderPrefab, GetTransform(), combatant.Get(), weapon ? weapon->Damage() : 0);
+        LeaseCombatCollider(combatColliderPrefab, GetTransform(), combatant.Get(), weapon ? weapon->Damage() : 0);
     if (!copy) return;
     Engine::Transform& placed = copy->GetTransform();
     placed.SetRotation(LookRotation(GetTransform().Forward()));

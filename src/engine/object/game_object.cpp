@@ -56,9 +56,21 @@ void GameObject::RefreshActiveInHierarchy() {
     World& world = World::Get();
     // Hooks may add components or children; index loops re-check the sizes.
     for (std::size_t i = 0; i < components.size(); ++i) world.RefreshComponentState(*components[i]);
-    std::vector<Transform*> children;
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) children.push_back(transform.GetChild(i));
-    for (Transform* child : children) child->GetGameObject().RefreshActiveInHierarchy();
+    // The children are listed before any is refreshed (a child's hooks may
+    // reparent its siblings), on one stack shared by every level of the
+    // recursion, so that switching a pooled object with children on or off
+    // allocates nothing once the stack has grown.
+    // Never destroyed: objects may still switch off while statics go away.
+    static std::vector<Transform*>& pending = *new std::vector<Transform*>();
+    const std::size_t base = pending.size();
+    struct Unwind {
+        std::size_t base;
+        ~Unwind() { pending.resize(base); }
+    } unwind{base};
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) pending.push_back(transform.GetChild(i));
+    const std::size_t end = pending.size();
+    // By index: the deeper calls push above `end` and may move the storage.
+    for (std::size_t i = base; i < end; ++i) pending[i]->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }

@@ -190,16 +190,19 @@ void PhysicsBridge::Register(Rigidbody& body) {
     MirrorOf(body.GetTransform()).body = &body;
     AddToWorld(body);
     // Colliders below it that had no nearer body now move with it.
-    std::vector<Collider*> found;
-    body.GetGameObject().GetComponentsInChildren<Collider>(found);
-    std::vector<Ref<Collider>> candidates(found.begin(), found.end());
-    for (const Ref<Collider>& ref : candidates) {
+    // Nothing below runs outside code (the hold queues the contacts), so
+    // no second registration can reuse the lists while they are walked.
+    foundScratch.clear();
+    body.GetGameObject().GetComponentsInChildren<Collider>(foundScratch);
+    candidateScratch.assign(foundScratch.begin(), foundScratch.end());
+    for (const Ref<Collider>& ref : candidateScratch) {
         Collider* collider = ref.Get();
         if (!collider || collider->id == kNoCollider || collider->attachedBody == &body) continue;
         if (NearestRegisteredBody(*collider) != &body) continue;
         Detach(*collider);
         Attach(*collider, body);
     }
+    candidateScratch.clear();
 }
 
 void PhysicsBridge::AddToWorld(Rigidbody& body) {

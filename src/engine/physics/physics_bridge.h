@@ -104,6 +104,10 @@ private:
     std::vector<Mirror> mirrors;
     std::vector<std::uint32_t> freeMirrors;
     std::vector<Transform*> movedScratch;
+    // The colliders under a body being registered; kept, so that a pooled
+    // body switching on again allocates nothing.
+    std::vector<Collider*> foundScratch;
+    std::vector<Ref<Collider>> candidateScratch;
     std::uint64_t seenStamp = ~0ull;
     std::uint64_t seenFrame = ~0ull;
     Collider* leaving = nullptr;  // the collider being unregistered

@@ -22,12 +22,20 @@ Runtime::Runtime() : systemClock(std::make_unique<SystemClock>()), clock(systemC
 
 Runtime::SystemId Runtime::AddSystem(FramePhase phase, std::function<void()> callback) {
     SystemId id = nextSystemId++;
-    systems.push_back({id, phase, std::move(callback)});
+    systems.push_back(std::make_unique<System>(System{id, phase, std::move(callback)}));
     return id;
 }
 
 void Runtime::RemoveSystem(SystemId id) {
-    std::erase_if(systems, [id](const System& s) { return s.id == id; });
+    // During a pass the entry only stops running: erasing it would shift the
+    // next one under the pass's index and destroy a callback that may be the
+    // one running. The pass drops it at its end.
+    if (systemPassDepth > 0) {
+        for (const auto& system : systems)
+            if (system->id == id) system->removed = true;
+        return;
+    }
+    std::erase_if(systems, [id](const auto& system) { return system->id == id; });
 }
 
 void Runtime::UseClock(IClock& replacement) {
@@ -39,12 +47,20 @@ void Runtime::UseClock(IClock& replacement) {
 void Runtime::UseSystemClock() { UseClock(*systemClock); }
 
 void Runtime::RunSystems(FramePhase phase) {
-    // Index loop: a system may add another system while it runs.
-    for (std::size_t i = 0; i < systems.size(); ++i)
-        if (systems[i].phase == phase) {
-            auto callback = systems[i].callback;
-            callback();
+    // Index loop: a system may add another system while it runs (each lives
+    // in its own allocation, so a growing list moves no running callback).
+    ++systemPassDepth;
+    struct EndPass {
+        Runtime& runtime;
+        ~EndPass() {
+            if (--runtime.systemPassDepth == 0)
+                std::erase_if(runtime.systems, [](const auto& system) { return system->removed; });
         }
+    } endPass{*this};
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        System& system = *systems[i];
+        if (system.phase == phase && !system.removed) system.callback();
+    }
 }
 
 void Runtime::RunFixedSteps(double scaledDelta) {

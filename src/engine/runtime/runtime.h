@@ -85,12 +85,14 @@ private:
         SystemId id;
         FramePhase phase;
         std::function<void()> callback;
+        bool removed = false;  // removed during a pass; erased at its end
     };
     struct ResetHook {
         std::string name;
         std::function<void()> hook;
     };
-    std::vector<System> systems;
+    std::vector<std::unique_ptr<System>> systems;
+    int systemPassDepth = 0;
     std::vector<ResetHook> resetHooks;
     SystemId nextSystemId = 1;
     std::unique_ptr<IClock> systemClock;

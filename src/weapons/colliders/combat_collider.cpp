@@ -15,11 +15,24 @@ void CombatCollider::Initialize() {
     combatant = Engine::Ref<Combatant>(GetGameObject().GetComponentInParent<Combatant>());
 }
 
+void CombatCollider::RestartWindow() {
+    detectionTimer = 0.0f;
+    if (Engine::Collider* own = detectionCollider.Get()) own->SetEnabled(false);
+    restartFrame = Engine::Time::FrameCount();
+    restarted = true;
+}
+
+void CombatCollider::OnWindowEnded() { Engine::Destroy(GetGameObject()); }
+
 void CombatCollider::OnFixedUpdate() {
+    if (restarted) {
+        if (Engine::Time::FrameCount() == restartFrame) return;
+        restarted = false;
+    }
     Engine::Collider* own = detectionCollider.Get();
     if (detectionTimer >= collisionDetectionEndTime) {
         if (own) own->SetEnabled(false);
-        if (destroyAtEndTime) Engine::Destroy(GetGameObject());
+        if (destroyAtEndTime) OnWindowEnded();
     } else if (detectionTimer >= collisionDetectionStartTime) {
         if (own) own->SetEnabled(true);
     }

@@ -10,6 +10,8 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
+#include <cstdint>
+
 namespace Engine {
 class Collider;
 }
@@ -29,6 +31,10 @@ public:
     void OnFixedUpdate();
     // Back to the start of the window (a collider that was not destroyed waits again).
     void ResetTimer() { detectionTimer = 0.0f; }
+    // A copy handed out again: its collider off, its window from the start,
+    // and no window step before the next frame, as a fresh copy takes none
+    // before its Start.
+    void RestartWindow();
     void SetCombatant(Combatant* owner);
 
     float StartTime() const { return collisionDetectionStartTime; }
@@ -52,6 +58,9 @@ protected:
     void Awake() override { Initialize(); }
     void FixedUpdate() override { OnFixedUpdate(); }
 
+    // The window has closed on a collider that does not stay: gone by default.
+    virtual void OnWindowEnded();
+
     // The owner's entity id; 0 without an owner (a copy made without a parent).
     int OwnerEntityId() const;
     // The hero's fighter, or nullptr outside a level or before the hero exists.
@@ -64,6 +73,9 @@ private:
     DamageType effectType = DamageType::None;
     int effectAmount = 0;
     float detectionTimer = 0.0f;
+    // The frame of the last restart; no window step runs in it.
+    std::uint64_t restartFrame = 0;
+    bool restarted = false;
     Engine::Ref<Engine::Collider> detectionCollider;
     Engine::Ref<Combatant> combatant;
 };

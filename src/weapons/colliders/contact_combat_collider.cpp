@@ -2,6 +2,7 @@
 
 #include "combat/combat_damage.h"
 #include "combat/combatant.h"
+#include "core/pool_manager.h"
 #include "engine/content/type_builder.h"
 #include "engine/physics/collider.h"
 
@@ -15,6 +16,24 @@ void ContactCombatCollider::OnTriggerEnter(Engine::Collider& other) {
     CombatDamage hit(EffectAmount(), EffectType() | DamageType::MeleeDamage, DamageSource::Enemy,
                      DamageModifier::None, 0, victim->EntityId());
     victim->TakeDamage(hit);
+}
+
+void ContactCombatCollider::InitPoolableObject() {
+    leased = true;
+    RestartWindow();
+}
+
+void ContactCombatCollider::ReturnPoolableObject() {
+    if (!leased) return;
+    leased = false;
+    Utils::PoolManager::Instance().ReturnLeasedObj(GetGameObject());
+}
+
+void ContactCombatCollider::OnWindowEnded() {
+    if (leased)
+        ReturnPoolableObject();
+    else
+        CombatCollider::OnWindowEnded();
 }
 
 void ContactCombatCollider::Describe(Engine::Content::TypeBuilder<ContactCombatCollider>& type) {

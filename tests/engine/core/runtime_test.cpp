@@ -128,6 +128,31 @@ TEST_F(RuntimeTest, ASystemMayRemoveItselfAndAddAnotherWhileItRuns) {
     Runtime::Get().RemoveSystem(added);
 }
 
+// Removing systems mid-pass changes only what was removed: the system after
+// one that removed itself still runs in that pass, and a system removed by
+// an earlier one of the pass does not run at all.
+TEST_F(RuntimeTest, ASystemRemovedMidPassLeavesTheOthersOfThePassRunning) {
+    std::vector<std::string> calls;
+    Runtime::SystemId quitter = 0, victim = 0;
+    quitter = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] {
+        calls.push_back("quitter");
+        Runtime::Get().RemoveSystem(quitter);
+    });
+    const Runtime::SystemId next = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] {
+        calls.push_back("next");
+        Runtime::Get().RemoveSystem(victim);
+    });
+    victim = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] { calls.push_back("victim"); });
+    const Runtime::SystemId last = Runtime::Get().AddSystem(FramePhase::EndOfFrame, [&] { calls.push_back("last"); });
+    Frames(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"quitter", "next", "last"}));
+    calls.clear();
+    Frames(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next", "last"}));
+    Runtime::Get().RemoveSystem(next);
+    Runtime::Get().RemoveSystem(last);
+}
+
 }  // namespace
 
 namespace {
