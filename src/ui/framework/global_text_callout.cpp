@@ -33,7 +33,7 @@ Engine::Routine GlobalTextCallout::CloseAfterDuration() {
     Close();
 }
 
-void GlobalTextCallout::Init(const std::vector<std::shared_ptr<const GameApi::DataObjects::ResourceModel>>& resources,
+void GlobalTextCallout::Init(const std::vector<std::shared_ptr<GameApi::DataObjects::ResourceModel>>& resources,
                              std::string calloutText) {
     if (Engine::GameObject* group = warningGroup.Get()) group->SetActive(false);
     UiController* ui = UiController::Instance();
@@ -47,6 +47,14 @@ void GlobalTextCallout::Init(std::string info) {
     if (Engine::GameObject* group = warningGroup.Get()) group->SetActive(true);
     if (Engine::GameObject* group = itemGroup.Get()) group->SetActive(false);
     if (Engine::UI::TextLabel* label = calloutGroupText.Get()) label->SetText(std::move(info));
+}
+
+std::string GlobalTextCallout::Text() const {
+    const Engine::UI::TextLabel* warning = calloutGroupText.Get();
+    const Engine::GameObject* group = warningGroup.Get();
+    if (warning && (!group || group->ActiveSelf())) return warning->Text();
+    const Engine::UI::TextLabel* items = itemGroupText.Get();
+    return items ? items->Text() : std::string{};
 }
 
 void GlobalTextCallout::Close() {

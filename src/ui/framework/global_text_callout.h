@@ -35,11 +35,13 @@ public:
     static constexpr const char* AnimInName = "GlobalTextCallout";
 
     // Item form: one simple icon per resource, in order, and the text.
-    void Init(const std::vector<std::shared_ptr<const GameApi::DataObjects::ResourceModel>>& resources,
+    void Init(const std::vector<std::shared_ptr<GameApi::DataObjects::ResourceModel>>& resources,
               std::string calloutText);
     // Warning form: the warning group with the text, the item group hidden.
     void Init(std::string info);
 
+    // The text now shown (the warning's or the items').
+    std::string Text() const;
     void OnPointerClick() override { Close(); }
     void Close() override;
     void Destroy() override;

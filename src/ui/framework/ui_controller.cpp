@@ -4,6 +4,8 @@
 #include "ui/framework/global_tab_button_type.h"
 #include "ui/framework/menu_events.h"
 #include "ui/framework/global_popup.h"
+#include "ui/framework/global_text_callout.h"
+#include "ui/framework/icon_factory.h"
 #include "ui/framework/ok_cancel_popup.h"
 
 #include "core/mb_singleton.h"
@@ -60,6 +62,8 @@ void UiController::Describe(Engine::Content::TypeBuilder<UiController>& type) {
         .Field("defaultPopupLayerCount", &UiController::defaultPopupLayerCount)
         .Field("popupLayerTemplate", &UiController::popupLayerTemplate)
         .Field("globalPopupRef", &UiController::globalPopupRef)
+        .Field("globalTextCallout", &UiController::globalTextCallout)
+        .Field("iconFactory", &UiController::iconFactory)
         .Field("okCancelPopupTemplate", &UiController::okCancelPopupTemplate)
         .Field("purchaseConfirmTemplate", &UiController::purchaseConfirmTemplate)
         .Field("messagePopupTemplate", &UiController::messagePopupTemplate)
@@ -237,6 +241,8 @@ LoadingScreen* UiController::ActiveLoadingScreen() const {
     LoadingScreen* screen = activeLoadScreen.Get();
     return screen && !screen->IsDestroyQueued() && !screen->GetGameObject().IsDestroyQueued() ? screen : nullptr;
 }
+
+::Quor::UI::IconFactory* UiController::IconFactory() const { return iconFactory.Get(); }
 
 Engine::GameObject* UiController::LoadingLayer() const { return loadingLayer.Get(); }
 
@@ -560,9 +566,12 @@ GlobalPopup* UiController::SpawnGlobalPopupAnywhere(std::string header, std::str
                            std::move(body), std::move(buttons), {}, showCloseButton);
 }
 
-void UiController::AddGlobalTextCallout(std::string text) {
-    Engine::Log::Info("Callout: {0}", text);
-    lastTextCallout = std::move(text);
+GlobalTextCallout* UiController::AddGlobalTextCallout(std::string text) {
+    if (!globalTextCallout) return nullptr;
+    Engine::GameObject* copy = SpawnPopup(globalTextCallout, true);
+    GlobalTextCallout* callout = copy ? copy->GetComponent<GlobalTextCallout>() : nullptr;
+    if (callout) callout->Init(std::move(text));
+    return callout;
 }
 
 ConnectingOverlay* UiController::ActiveConnectingOverlay() const {

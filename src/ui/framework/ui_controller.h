@@ -43,6 +43,8 @@ class IPopup;
 class ConnectingOverlay;
 class LoadingScreen;
 class GlobalPopup;
+class GlobalTextCallout;
+class IconFactory;
 class MessagePopup;
 class OkCancelPopup;
 enum class GlobalTabButtonType : int;
@@ -167,10 +169,9 @@ public:
     // global popup template at the scene root, unregistered.
     static GlobalPopup* SpawnGlobalPopupAnywhere(std::string header, std::string body,
                                                  std::vector<PopupButtonConfig> buttons, bool showCloseButton);
-    // A short text shown on the notification layer; headless, it is logged
-    // and kept as the last callout.
-    void AddGlobalTextCallout(std::string text);
-    const std::string& LastTextCallout() const { return lastTextCallout; }
+    // The callout's warning form with the text on the notification layer;
+    // nothing without its template.
+    GlobalTextCallout* AddGlobalTextCallout(std::string text);
     // The connecting overlay on the overlay layer, shown after delay seconds
     // while a request or an advert is pending. One is tracked at a time: a
     // second while one is tracked is refused with a warning, as the first
@@ -192,6 +193,8 @@ public:
     void SetRevivePopupTemplate(Engine::TemplateRef popupTemplate) { revivePopup = std::move(popupTemplate); }
 
     Engine::GameObject* LoadingLayer() const;
+    // The scene's icon factory, or nullptr.
+    ::Quor::UI::IconFactory* IconFactory() const;
 
     // In-run interface. Chapters, Testbed and Gauntlet copy the HUD loader
     // template under the HUD layer and keep its GameplayUi; None and
@@ -245,6 +248,8 @@ private:
     Engine::TemplateRef revivePopup;
     Engine::TemplateRef popupLayerTemplate;
     Engine::TemplateRef globalPopupRef;
+    Engine::TemplateRef globalTextCallout;
+    Engine::Ref<::Quor::UI::IconFactory> iconFactory;
     Engine::TemplateRef okCancelPopupTemplate;
     Engine::TemplateRef purchaseConfirmTemplate;
     Engine::TemplateRef messagePopupTemplate;
@@ -281,7 +286,6 @@ private:
     bool fadeImageEnabled = false;
     float fadeAlpha = 0.0f;
     Engine::Subscription gameStateSubscription;
-    std::string lastTextCallout;
     static inline IApplicationStateSource* stateSource = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/content/registry.h"
 #include "ui/framework/connecting_overlay.h"
 #include "ui/framework/global_popup.h"
+#include "ui/framework/global_text_callout.h"
+#include "ui/framework/icon_factory.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/ok_cancel_popup.h"
 #include "ui/framework/popup.h"
@@ -19,6 +21,11 @@ void RegisterUiFrameworkContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Popup>("Popup");
     registry.RegisterComponent<GlobalPopup>("GlobalPopup");
     registry.RegisterComponent<OkCancelPopup>("OkCancelPopup");
+    registry.RegisterComponent<GlobalTextCallout>("GlobalTextCallout");
+    registry.RegisterComponent<IconFactory>("IconFactory");
+    registry.RegisterComponent<SimpleCurrencyIcon>("SimpleCurrencyIcon");
+    registry.RegisterComponent<SimpleEnergyIcon>("SimpleEnergyIcon");
+    registry.RegisterComponent<SimpleUpgradeTokenIcon>("SimpleUpgradeTokenIcon");
     registry.RegisterComponent<MessagePopup>("MessagePopup");
     registry.RegisterComponent<GlobalPopupButton>("GlobalPopupButton");
     registry.RegisterComponent<PopupSpawnButton>("PopupSpawnButton");
