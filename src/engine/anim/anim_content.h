@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// Registers Animator (idempotent).
+// Registers Animator, AnimationClipList, AnimationEventPlayer and Animation (idempotent).
 void RegisterAnimContent(Content::Registry& registry);
 
 }  // namespace Engine

@@ -17,6 +17,20 @@ namespace {
 constexpr int kMaxPassesPerFrame = 4;
 }  // namespace
 
+std::size_t DeliverAnimationEvent(GameObject& object, const std::string& function) {
+    std::vector<Ref<Component>> receivers;
+    for (std::size_t i = 0; Component* component = object.GetComponentAt(i); ++i)
+        if (dynamic_cast<IAnimationEventReceiver*>(component)) receivers.emplace_back(component);
+    std::size_t heard = 0;
+    for (const Ref<Component>& ref : receivers) {
+        Component* component = ref.Get();
+        if (!component) continue;
+        dynamic_cast<IAnimationEventReceiver*>(component)->OnAnimationEvent(function);
+        ++heard;
+    }
+    return heard;
+}
+
 void AnimationEvent::Describe(Content::TypeBuilder<AnimationEvent>& type) {
     type.Field("time", &AnimationEvent::time).Field("function", &AnimationEvent::function);
 }

@@ -28,6 +28,14 @@ protected:
     ~IAnimationEventReceiver() = default;
 };
 
+class GameObject;
+
+// Hands `function` to every IAnimationEventReceiver on the object (enabled
+// or not, as the player below does), in component order; answers how many heard it. Receivers are taken first, so
+// one that adds, removes or destroys components (its object's included) is
+// safe.
+std::size_t DeliverAnimationEvent(GameObject& object, const std::string& function);
+
 struct AnimationEvent {
     float time = 0.0f;  // seconds into the clip
     std::string function;

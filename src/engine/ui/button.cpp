@@ -7,11 +7,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine::UI {
-
-bool Button::Clickable() const { return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(GetGameObject()); }
 
 bool GroupsAllowInteraction(const GameObject& object) {
     for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
@@ -24,9 +24,14 @@ bool GroupsAllowInteraction(const GameObject& object) {
 }
 
 bool Button::Click() {
-    if (!Clickable()) return false;
-    OnClick.Raise();
-    return true;
+    if (!IsActiveAndEnabled()) return false;
+    const bool clickable = Clickable();
+    OnPointerClick();
+    return clickable;
+}
+
+void Button::OnPointerClick() {
+    if (Clickable()) OnClick.Raise();
 }
 
 Button* Button::FindByPath(std::string_view path) {
@@ -43,7 +48,28 @@ bool Button::ClickPath(std::string_view path) {
     return button && button->Click();
 }
 
-void Button::Describe(Content::TypeBuilder<Button>& type) { type.Field("interactable", &Button::interactable); }
+void Button::Describe(Content::TypeBuilder<Button>& type) { type.Inherit<Selectable>(); }
+
+void CanvasGroup::SetInteractable(bool value) {
+    if (interactable == value) return;
+    interactable = value;
+    Selectable::RefreshStatesUnder(GetGameObject());
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+    if (ignoreParentGroups == value) return;
+    ignoreParentGroups = value;
+    Selectable::RefreshStatesUnder(GetGameObject());
+}
+
+// A group switched on or off changes what the controls below may do.
+void CanvasGroup::OnEnable() {
+    if (!interactable || ignoreParentGroups) Selectable::RefreshStatesUnder(GetGameObject());
+}
+
+void CanvasGroup::OnDisable() {
+    if (!interactable || ignoreParentGroups) Selectable::RefreshStatesUnder(GetGameObject());
+}
 
 void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::alpha)
@@ -54,10 +80,15 @@ void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) {
 
 void RegisterUiContent(Content::Registry& registry) {
     registry.RegisterComponent<Button>("Button");
+    registry.RegisterComponent<Selectable>("Selectable");
     registry.RegisterComponent<Canvas>("Canvas");
     registry.RegisterComponent<CanvasScaler>("CanvasScaler");
     registry.RegisterComponent<CanvasGroup>("CanvasGroup");
     registry.RegisterComponent<RectTransform>("RectTransform");
+    registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+    registry.RegisterComponent<LayoutElement>("LayoutElement");
 }
 
 }  // namespace Engine::UI

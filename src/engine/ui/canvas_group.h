@@ -16,13 +16,18 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
+    // Changing it re-evaluates the selection states below (see Selectable).
+    void SetInteractable(bool value);
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value);
 
     static void Describe(Content::TypeBuilder<CanvasGroup>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float alpha = 1.0f;

@@ -9,7 +9,9 @@
 // mouse makes its clicks through the finger the window gives its left button.
 //
 // Off until enabled: headless runs and the bot press buttons through their
-// click paths. Enabling is counted; each Enable needs its Disable.
+// click paths or UiAutomation. Enabling is counted; each Enable needs its
+// Disable. A pointer may be heard on its own (EnableFor): UiAutomation's
+// finger acts on the UI while the other fingers (the bot's stick) do not.
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -37,6 +39,9 @@ public:
     static void Enable();
     static void Disable();
     static bool Enabled();
+    // Hears one touch id even while not enabled; counted per id.
+    static void EnableFor(std::int64_t touchId);
+    static void DisableFor(std::int64_t touchId);
 
     // The topmost raycast target under a screen point (pixels, origin bottom left).
     static std::optional<PointerTarget> HitTest(glm::vec2 screenPoint);

@@ -3,8 +3,41 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace Engine::UI {
+
+void RectTransform::Change(glm::vec2& field, glm::vec2 value) {
+    if (field == value) return;
+    field = value;
+    if (IsActiveAndEnabled()) LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::SetOffsetMin(glm::vec2 value) {
+    const glm::vec2 offset = value - OffsetMin();
+    if (offset == glm::vec2(0.0f)) return;
+    sizeDelta -= offset;
+    anchoredPosition += offset * (glm::vec2(1.0f) - pivot);
+    if (IsActiveAndEnabled()) LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 value) {
+    const glm::vec2 offset = value - OffsetMax();
+    if (offset == glm::vec2(0.0f)) return;
+    sizeDelta += offset;
+    anchoredPosition += offset * pivot;
+    if (IsActiveAndEnabled()) LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::PlaceByLayout(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+// An element appearing or going changes the layout it sits in.
+void RectTransform::OnEnable() { LayoutRebuilder::MarkForRebuild(*this); }
+void RectTransform::OnDisable() { LayoutRebuilder::MarkForRebuild(*this); }
 
 UiRect RectTransform::Resolve(const UiRect& parent) const {
     const glm::vec2 size = parent.Size();

@@ -5,6 +5,13 @@
 // (its own 0..1 point) sits at the anchors' pivot point moved by
 // anchoredPosition. All in canvas units, y up. An element without one takes
 // its parent's rectangle moved by its transform's local x and y.
+//
+// The offsets are another view of the same numbers: offsetMin is the lower
+// left corner's distance from the lower left anchor, offsetMax the upper
+// right corner's from the upper right anchor; setting one keeps the other.
+// A change of its numbers, and its object's activation, marks the layout
+// its parent belongs to for a rebuild (layout_rebuilder.h); setting a value
+// it already has marks nothing.
 
 #include "engine/content/content_fwd.h"
 #include "engine/object/component.h"
@@ -26,15 +33,23 @@ struct UiRect {
 class RectTransform : public Component {
 public:
     glm::vec2 AnchorMin() const { return anchorMin; }
-    void SetAnchorMin(glm::vec2 value) { anchorMin = value; }
+    void SetAnchorMin(glm::vec2 value) { Change(anchorMin, value); }
     glm::vec2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMax(glm::vec2 value) { anchorMax = value; }
+    void SetAnchorMax(glm::vec2 value) { Change(anchorMax, value); }
     glm::vec2 Pivot() const { return pivot; }
-    void SetPivot(glm::vec2 value) { pivot = value; }
+    void SetPivot(glm::vec2 value) { Change(pivot, value); }
     glm::vec2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(glm::vec2 value) { anchoredPosition = value; }
+    void SetAnchoredPosition(glm::vec2 value) { Change(anchoredPosition, value); }
     glm::vec2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(glm::vec2 value) { sizeDelta = value; }
+    void SetSizeDelta(glm::vec2 value) { Change(sizeDelta, value); }
+
+    glm::vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    glm::vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot); }
+    void SetOffsetMin(glm::vec2 value);
+    void SetOffsetMax(glm::vec2 value);
+
+    // Sets position and size as a layout group places it: marks nothing.
+    void PlaceByLayout(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
     // Its rectangle inside a parent rectangle.
     UiRect Resolve(const UiRect& parent) const;
@@ -46,7 +61,13 @@ public:
 
     static void Describe(Content::TypeBuilder<RectTransform>& type);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void Change(glm::vec2& field, glm::vec2 value);
+
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/glyph_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_geometry.h"
 
@@ -88,6 +89,7 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
 }
 
 void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
+    LayoutRebuilder::RebuildMarked();
     canvases.clear();
     for (Canvas* canvas : Canvas::Enabled())
         if (canvas->IsScreenSpace() && canvas->GetGameObject().ActiveInHierarchy()) canvases.push_back(canvas);
