@@ -1,7 +1,9 @@
 #include "ui/framework/ui_framework_content.h"
 
 #include "engine/content/registry.h"
+#include "ui/framework/animate_even_when_paused.h"
 #include "ui/framework/connecting_overlay.h"
+#include "ui/framework/quor_button.h"
 #include "ui/framework/global_popup.h"
 #include "ui/framework/global_text_callout.h"
 #include "ui/framework/icon_factory.h"
@@ -23,6 +25,8 @@ void RegisterUiFrameworkContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<OkCancelPopup>("OkCancelPopup");
     registry.RegisterComponent<GlobalTextCallout>("GlobalTextCallout");
     registry.RegisterComponent<IconFactory>("IconFactory");
+    registry.RegisterComponent<AnimateEvenWhenPaused>("AnimateEvenWhenPaused");
+    registry.RegisterComponent<QuorButton>("QuorButton");
     registry.RegisterComponent<SimpleCurrencyIcon>("SimpleCurrencyIcon");
     registry.RegisterComponent<SimpleEnergyIcon>("SimpleEnergyIcon");
     registry.RegisterComponent<SimpleUpgradeTokenIcon>("SimpleUpgradeTokenIcon");
