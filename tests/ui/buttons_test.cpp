@@ -14,6 +14,7 @@
 #include "engine/runtime/time.h"
 #include "ui/framework/animate_even_when_paused.h"
 #include "ui/framework/quor_button.h"
+#include "ui/framework/quor_tab_button.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,72 @@ TEST_F(QuorButtonTest, ClicksReachListenersOnlyWhileInteractable) {
     button.SetInteractable(false);
     EXPECT_FALSE(button.Click());
     EXPECT_EQ(clicks, 1);
+}
+
+class QuorTabButtonTest : public EngineTesting::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::Content::SetRoot(QUOR_CONTENT_DIR);
+        RegisterCoreContent(Engine::Content::Registry::Get());
+    }
+    QuorTabButton& Make() {
+        return *Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/buttons/quor_tab_button"))
+                    ->GetComponent<QuorTabButton>();
+    }
+    static std::string Look(QuorTabButton& button) {
+        std::string shown;
+        for (const char* group : {"InactiveGroup", "ActiveGroup", "FocusGroup", "DisabledGroup"})
+            if (button.GetTransform().Find(group)->GetGameObject().ActiveSelf()) shown += group;
+        return shown;
+    }
+};
+
+TEST_F(QuorTabButtonTest, EachOperationShowsExactlyOneLookAndAClickReportsTheId) {
+    QuorTabButton& button = Make();
+    EXPECT_EQ(Look(button), "InactiveGroup");
+    EXPECT_FALSE(button.GetTransform().Find("Pip")->GetGameObject().ActiveSelf());
+    std::vector<int> clicked;
+    button.Init(3, [&](int id) { clicked.push_back(id); });
+    button.OnPointerClick();
+    EXPECT_EQ(Look(button), "ActiveGroup");
+    button.Select();
+    EXPECT_EQ(clicked, (std::vector<int>{3, 3}));
+    button.SetFocus(true);
+    EXPECT_EQ(Look(button), "FocusGroup");
+    button.SetFocus(false);
+    EXPECT_EQ(Look(button), "InactiveGroup");
+    button.SetDisabled();
+    EXPECT_EQ(Look(button), "DisabledGroup");
+    button.Deselect();
+    EXPECT_EQ(Look(button), "InactiveGroup");
+    button.SetButtonPip(true);
+    EXPECT_TRUE(button.GetTransform().Find("Pip")->GetGameObject().ActiveSelf());
+    // A callback that re-initialises the button during its click.
+    button.Init(4, [&](int id) {
+        clicked.push_back(id);
+        button.Init(5, {});
+    });
+    button.Select();
+    button.Select();
+    EXPECT_EQ(clicked, (std::vector<int>{3, 3, 4}));
+    EXPECT_EQ(button.Id(), 5);
+}
+
+TEST_F(QuorTabButtonTest, AMissingGroupIsWarnedOnceAndTheLookNeverChangesButClicksStillReport) {
+    Engine::Log::CaptureSink sink;
+    Engine::GameObject& object = Engine::GameObject::Create("Tab");
+    Engine::GameObject& inactive = Engine::GameObject::Create("Inactive", &object.GetTransform());
+    QuorTabButton& button = object.AddComponent<QuorTabButton>();
+    EXPECT_TRUE(sink.Contains(Level::Warning, "Inactive Group on Tab is null!"));
+    EXPECT_EQ(sink.Count(Level::Warning), 1u);
+    EXPECT_FALSE(button.ReferencesValid());
+    int clicks = 0;
+    button.Init(1, [&](int) { ++clicks; });
+    button.Select();
+    button.SetFocus(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(inactive.ActiveSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/framework/animate_even_when_paused.h"
 #include "ui/framework/connecting_overlay.h"
 #include "ui/framework/quor_button.h"
+#include "ui/framework/quor_tab_button.h"
 #include "ui/framework/global_popup.h"
 #include "ui/framework/global_text_callout.h"
 #include "ui/framework/icon_factory.h"
@@ -27,6 +28,8 @@ void RegisterUiFrameworkContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<IconFactory>("IconFactory");
     registry.RegisterComponent<AnimateEvenWhenPaused>("AnimateEvenWhenPaused");
     registry.RegisterComponent<QuorButton>("QuorButton");
+    registry.RegisterComponent<QuorTabButton>("QuorTabButton");
+    registry.RegisterComponent<CloseButton>("CloseButton");
     registry.RegisterComponent<SimpleCurrencyIcon>("SimpleCurrencyIcon");
     registry.RegisterComponent<SimpleEnergyIcon>("SimpleEnergyIcon");
     registry.RegisterComponent<SimpleUpgradeTokenIcon>("SimpleUpgradeTokenIcon");
