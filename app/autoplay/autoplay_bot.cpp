@@ -37,7 +37,8 @@
 #include "rooms/spawning/combat_start_line.h"
 #include "rooms/pickups/powerup_pickup.h"
 #include "ui/framework/revive_popup.h"
-#include "ui/framework/warning_popup.h"
+#include "presentation/localization/localizer.h"
+#include "ui/framework/global_popup.h"
 #include "ui_run/ability_select_card.h"
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/level_up_slot_screen.h"
@@ -302,12 +303,12 @@ void AutoplayBot::OnRunEnded() {
 }
 
 bool AutoplayBot::AnswerPopups() {
-    auto* popup = FindLive<Quor::UI::WarningPopup>();
+    auto* popup = FindLive<Quor::UI::GlobalPopup>();
     if (!popup || popup->IsClosed()) return false;
     const auto& buttons = popup->Buttons();
     const std::string wanted = script.resumeAnswer == ResumeAnswer::Resume ? "ui_popup_resume" : "ui_popup_discard";
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].text != wanted) continue;
+        if (buttons[i].text != Quor::Localization::Localizer::GetLocalizedString(wanted)) continue;
         trace.push_back(fmt::format("resume prompt answered {0}", wanted));
         popup->PressButton(i);
         return true;

@@ -1,5 +1,7 @@
 #include "launch/core_content.h"
 
+#include "ui/framework/ui_framework_content.h"
+
 #include "launch/game_controller.h"
 #include "abilities/offering/ability_offering_content.h"
 #include "abilities/offering/ability_offering_source.h"
@@ -184,9 +186,7 @@ void RegisterCoreContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<Utils::PoolManager>("PoolManager");
     registry.RegisterComponent<Audio::SoundManager>("SoundManager");
     Audio::RegisterAudioDataContent(registry);
-    registry.RegisterComponent<UI::UiController>("UiController");
-    registry.RegisterComponent<UI::LoadingScreen>("LoadingScreen");
-    registry.RegisterComponent<UI::RevivePopup>("RevivePopup");
+    UI::RegisterUiFrameworkContent(registry);
     registry.RegisterComponent<UI::GameplayUi>("GameplayUi");
     UI::RegisterRunUiContent(registry);
     registry.RegisterAsset<BuildVariant>("BuildVariant");

@@ -20,7 +20,7 @@
 #include "server/attributes/brakk_attributes.h"
 #include "services/attribution/apps_flyer_controller.h"
 #include "ui/framework/ui_controller.h"
-#include "ui/framework/warning_popup.h"
+#include "ui/framework/global_popup.h"
 
 #include <chrono>
 #include <utility>
@@ -243,23 +243,26 @@ ErrorHandlerResult LaunchSequence::RestartConnectionHandler(const GameApi::Reque
 }
 
 void LaunchSequence::ShowUnableToConnectPopup() {
-    UI::WarningPopup::Spawn(
+    UI::UiController::SpawnGlobalPopupWarningAnywhere(
         Localizer::GetLocalizedString("ui_error_networkErrorHeader"),
         Localizer::GetLocalizedString("ui_error_unableToConnectToGameServer"),
-        UI::PopupButtonConfig{"ui_popup_closeButton", UI::ButtonColor::Red, [] { Engine::Application::Quit(); }});
+        {UI::PopupButtonConfig{Localizer::GetLocalizedString("ui_popup_closeButton"), UI::ButtonColor::Red,
+                               [] { Engine::Application::Quit(); }}},
+        false);
 }
 
 void LaunchSequence::ShowUnsupportedClientPopup() {
     std::string updateUrl = appUpdateUrl;
-    UI::WarningPopup::Spawn(Localizer::GetLocalizedString("ui_error_updateClientHeader"),
-                            Localizer::GetLocalizedString("ui_error_updateClientBody"),
-                            UI::PopupButtonConfig{"ui_error_updateClientButtonText", UI::ButtonColor::Green,
-                                                  [updateUrl] {
-                                                      // Headless builds have no browser to hand it to.
-                                                      if (!updateUrl.empty())
-                                                          Engine::Log::Info("Open in the browser: {0}", updateUrl);
-                                                      Engine::Application::Quit();
-                                                  }});
+    UI::UiController::SpawnGlobalPopupWarningAnywhere(
+        Localizer::GetLocalizedString("ui_error_updateClientHeader"),
+        Localizer::GetLocalizedString("ui_error_updateClientBody"),
+        {UI::PopupButtonConfig{Localizer::GetLocalizedString("ui_error_updateClientButtonText"), UI::ButtonColor::Green,
+                               [updateUrl] {
+                                   // Headless builds have no browser to hand it to.
+                                   if (!updateUrl.empty()) Engine::Log::Info("Open in the browser: {0}", updateUrl);
+                                   Engine::Application::Quit();
+                               }}},
+        false);
     if (UI::UiController* ui = UI::UiController::Instance()) ui->HideLoadingScreen();
 }
 

@@ -9,6 +9,7 @@
 #include "presentation/audio/sound_manager.h"
 #include "ui/framework/i_application_state_source.h"
 #include "ui/framework/i_chapter_unlock_model.h"
+#include "ui/framework/i_icon_registries.h"
 #include "ui/framework/i_revive_services.h"
 #include "ui/menus/i_menu_host.h"
 #include "server/inventory/inventory.h"
@@ -73,6 +74,25 @@ const Registries::ChapterRegistry* ChapterRegistryOf(const GameController& game)
     const GameRegistries* registries = game.GetRegistries();
     return registries ? &registries->Chapters() : nullptr;
 }
+
+// The resource icons read the current launch's registries.
+class GameControllerIconRegistries final : public UI::IIconRegistries {
+public:
+    const Registries::CurrencyRegistry* Currencies() const override { return Of(&GameRegistries::Currencies); }
+    const Registries::EnergyRegistry* Energies() const override { return Of(&GameRegistries::Energies); }
+    const Registries::PlayerWeaponRegistry* Weapons() const override { return Of(&GameRegistries::Weapons); }
+    const Registries::LauncherRegistry* Launchers() const override { return Of(&GameRegistries::Launchers); }
+    const Registries::EquipmentRegistry* Equipment() const override { return Of(&GameRegistries::Equipment); }
+    const Registries::UltimateRegistry* Ultimates() const override { return Of(&GameRegistries::Ultimates); }
+
+private:
+    template <class R>
+    static const R* Of(const R& (GameRegistries::*registry)() const) {
+        GameController* game = GameController::Instance();
+        const GameRegistries* registries = game ? game->GetRegistries() : nullptr;
+        return registries ? &(registries->*registry)() : nullptr;
+    }
+};
 
 // The hub's mode button enters modes through the game controller.
 class GameControllerMenuHost final : public UI::IMenuHost {
@@ -144,12 +164,14 @@ void LinkLowerLayersToGameController() {
     static GameControllerFades fades;
     static GameControllerChapterUnlock chapterUnlock;
     static GameControllerMenuHost menuHost;
+    static GameControllerIconRegistries iconRegistries;
     static GameControllerReviveServices reviveServices;
     Audio::SoundManager::UseSettingsSource(&soundSettings);
     UI::UiController::UseApplicationStateSource(&states);
     GameplayServices::UseScreenTransitions(&fades);
     UI::UseChapterUnlockModelSource(&chapterUnlock);
     UI::UseMenuHost(&menuHost);
+    UI::UseIconRegistries(&iconRegistries);
     UI::UseReviveServices(&reviveServices);
     LinkChapterModeToGameController();
 }

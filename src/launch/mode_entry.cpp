@@ -193,7 +193,7 @@ void ModeEntry::ShowResumePrompt(const ChapterPtr& chapter, const ChapterRun& ru
     using Localization::Localizer;
     PartRef<ModeEntry> self(owner, *this);
     std::vector<UI::PopupButtonConfig> buttons;
-    buttons.push_back({"ui_popup_discard", UI::ButtonColor::Red, [self] {
+    buttons.push_back({Localizer::GetLocalizedString("ui_popup_discard"), UI::ButtonColor::Red, [self] {
                            ModeEntry* entry = self.Get();
                            if (!entry) return;
                            if (entry->level.clearWeaponStats) entry->level.clearWeaponStats();
@@ -201,7 +201,7 @@ void ModeEntry::ShowResumePrompt(const ChapterPtr& chapter, const ChapterRun& ru
                            // No callback: the default one, which does nothing.
                            ChapterModeApi::EndChapter(AbandonedProgress()).Send(*entry->queue);
                        }});
-    buttons.push_back({"ui_popup_resume", UI::ButtonColor::Green, [self, chapter, run] {
+    buttons.push_back({Localizer::GetLocalizedString("ui_popup_resume"), UI::ButtonColor::Green, [self, chapter, run] {
                            ModeEntry* entry = self.Get();
                            if (!entry) return;
                            entry->hooks.changeGameState(GameState::InLevel, [self, chapter, run] {

@@ -4,7 +4,7 @@
 #include "presentation/localization/localizer.h"
 #include "server/api/request.h"
 #include "server/api/response.h"
-#include "ui/framework/warning_popup.h"
+#include "ui/framework/ui_controller.h"
 
 #include <utility>
 
@@ -18,10 +18,11 @@ GameApi::ErrorHandlerResult NetworkErrorPopup::Show(const GameApi::Request& requ
     if (isShowing) return GameApi::ErrorHandlerResult::Handled;
     isShowing = true;
     Engine::Log::Warning("Request {0} failed with code {1}", request.Address(), static_cast<int>(reply.responseCode));
-    UI::WarningPopup::Spawn(
+    UI::UiController::SpawnGlobalPopupWarningAnywhere(
         Localizer::GetLocalizedString("ui_error_networkErrorHeader"),
         Localizer::GetLocalizedString("ui_error_networkErrorBody", static_cast<int>(reply.responseCode), reply.message),
-        UI::PopupButtonConfig{"ui_popup_okButton", UI::ButtonColor::Green, relaunch});
+        {UI::PopupButtonConfig{Localizer::GetLocalizedString("ui_popup_okButton"), UI::ButtonColor::Green, relaunch}},
+        false);
     return GameApi::ErrorHandlerResult::Handled;
 }
 

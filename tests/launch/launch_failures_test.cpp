@@ -26,7 +26,7 @@ protected:
         EXPECT_EQ(Count(path), 1) << "no restart after 2010";
         EXPECT_EQ(Controller()->LaunchAttempts(), 1);
         EXPECT_FALSE(Controller()->IsLaunchRunning());
-        EXPECT_EQ(Popup()->Button().text, "ui_error_updateClientButtonText");
+        EXPECT_EQ(Popup()->Button().text, Quor::Localization::Localizer::GetLocalizedString("ui_error_updateClientButtonText"));
         EXPECT_FALSE(Quor::UI::UiController::Instance()->LoadingLayer()->ActiveSelf());
         Popup()->PressButton();
         EXPECT_TRUE(Logged(Level::Info, "Open in the browser: " + server->BaseUrl() + "/update/android"));
@@ -83,7 +83,7 @@ TEST_F(LaunchFailuresTest, ARegisterReplyWithoutItsAccountIsNotBelievedAndNothin
     EXPECT_EQ(Controller()->UserId(), -1) << "never set";
     EXPECT_FALSE(Logged(Level::Info, "Session 0 started"));
     EXPECT_FALSE(Controller()->IsHeartbeatRunning());
-    EXPECT_EQ(Popup()->Button().text, "ui_popup_closeButton");
+    EXPECT_EQ(Popup()->Button().text, Quor::Localization::Localizer::GetLocalizedString("ui_popup_closeButton"));
 }
 
 TEST_F(LaunchFailuresTest, AnAuthenticateReplyWithoutASessionTokenIsNotBelievedAndTheLaunchRestarts) {
@@ -121,8 +121,8 @@ TEST_F(LaunchFailuresTest, ThreeFailedCatalogueTokensEndInThePopupThatOnlyQuits)
     EXPECT_TRUE(Logged(Level::Error, "Failed to launch after 3 attempts. Aborting."));
     EXPECT_EQ(Controller()->LaunchAttempts(), 3);
     EXPECT_FALSE(Controller()->IsHeartbeatRunning());
-    Quor::UI::WarningPopup* popup = Popup();
-    EXPECT_EQ(popup->Button().text, "ui_popup_closeButton");
+    Quor::UI::GlobalPopup* popup = Popup();
+    EXPECT_EQ(popup->Button().text, Quor::Localization::Localizer::GetLocalizedString("ui_popup_closeButton"));
     EXPECT_EQ(popup->Button().color, Quor::UI::ButtonColor::Red);
     EXPECT_EQ(popup->Body(), "Unable to connect to the game server. Please try again later.");
     EXPECT_FALSE(Engine::Application::IsQuitting());
@@ -161,7 +161,7 @@ TEST_F(LaunchFailuresTest, AFailedInboxShowsTheNetworkErrorOnceAndItsButtonRelau
     EXPECT_EQ(Controller()->CurrentGameState(), GameState::Launching) << "the loading screen stays up";
     EXPECT_EQ(Count("game/ads/get-state"), 0);
     EXPECT_TRUE(Controller()->IsShowingNetworkError());
-    std::vector<Quor::UI::WarningPopup*> popups;
+    std::vector<Quor::UI::GlobalPopup*> popups;
     Engine::World::Get().FindObjectsOfType(popups);
     EXPECT_EQ(popups.size(), 1u);
     EXPECT_EQ(Popup()->Body(), "Something went wrong talking to the game server (code 3000): Injected test failure");
@@ -195,7 +195,7 @@ TEST_F(LaunchFailuresTest, TwoUnhandledErrorsShowOnePopupAndAfterItsButtonALater
         RunFrames(5);
     };
     auto popups = [] {
-        std::vector<Quor::UI::WarningPopup*> found;
+        std::vector<Quor::UI::GlobalPopup*> found;
         Engine::World::Get().FindObjectsOfType(found);
         return found.size();
     };
@@ -212,7 +212,7 @@ TEST_F(LaunchFailuresTest, TwoUnhandledErrorsShowOnePopupAndAfterItsButtonALater
     ASSERT_NO_FATAL_FAILURE(failingRequests(1));
     EXPECT_EQ(popups(), 1u) << "the relaunch let the next failure show its popup";
     EXPECT_TRUE(Controller()->IsShowingNetworkError());
-    EXPECT_EQ(Popup()->Button().text, "ui_popup_okButton");
+    EXPECT_EQ(Popup()->Button().text, Quor::Localization::Localizer::GetLocalizedString("ui_popup_okButton"));
 }
 
 }  // namespace

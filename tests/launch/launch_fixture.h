@@ -11,7 +11,8 @@
 #include "engine/object/world.h"
 #include "launch/credential_cipher.h"
 #include "launch/startup_options.h"
-#include "ui/framework/warning_popup.h"
+#include "presentation/localization/localizer.h"
+#include "ui/framework/global_popup.h"
 
 #include <chrono>
 #include <filesystem>
@@ -88,7 +89,7 @@ protected:
         return Controller() && Controller()->CurrentGameState() == state;
     }
     bool InMenu() const { return InState(Quor::GameController::GameState::InMenu); }
-    Quor::UI::WarningPopup* Popup() const { return Engine::FindObjectOfType<Quor::UI::WarningPopup>(); }
+    Quor::UI::GlobalPopup* Popup() const { return Engine::FindObjectOfType<Quor::UI::GlobalPopup>(); }
 
     // The paths served since the last RestartProcess.
     std::vector<std::string> Requests() const {

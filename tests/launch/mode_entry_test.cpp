@@ -11,7 +11,8 @@
 #include "launch/mode_entry.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/registries/entity_list_assets.h"
-#include "ui/framework/warning_popup.h"
+#include "presentation/localization/localizer.h"
+#include "ui/framework/global_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ protected:
         queue.SucceedLast<ChapterModeApi::StartChapterResponse>(
             [&](ChapterModeApi::StartChapterResponse& reply) { reply.attempt = Run(attempt); });
     }
-    Quor::UI::WarningPopup* Popup() const { return Engine::FindObjectOfType<Quor::UI::WarningPopup>(); }
+    Quor::UI::GlobalPopup* Popup() const { return Engine::FindObjectOfType<Quor::UI::GlobalPopup>(); }
 
     Owner* owner = nullptr;
     RecordingQueue queue;
@@ -308,15 +309,15 @@ TEST_F(ModeEntryTest, TheResumePromptOffersDiscardThenResume) {
     EXPECT_EQ(Popup(), nullptr);
     state = GameState::InMenu;
     Frames(2);
-    Quor::UI::WarningPopup* popup = Popup();
+    Quor::UI::GlobalPopup* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Header(), "Resume Chapter?");
     EXPECT_NE(popup->Body().find("Earth"), std::string::npos);
     EXPECT_FALSE(popup->ShowsCloseButton());
     ASSERT_EQ(popup->Buttons().size(), 2u);
-    EXPECT_EQ(popup->Buttons()[0].text, "ui_popup_discard");
+    EXPECT_EQ(popup->Buttons()[0].text, Quor::Localization::Localizer::GetLocalizedString("ui_popup_discard"));
     EXPECT_EQ(popup->Buttons()[0].color, Quor::UI::ButtonColor::Red);
-    EXPECT_EQ(popup->Buttons()[1].text, "ui_popup_resume");
+    EXPECT_EQ(popup->Buttons()[1].text, Quor::Localization::Localizer::GetLocalizedString("ui_popup_resume"));
     EXPECT_EQ(popup->Buttons()[1].color, Quor::UI::ButtonColor::Green);
     EXPECT_TRUE(queue.sent.empty());
 }
@@ -324,7 +325,7 @@ TEST_F(ModeEntryTest, TheResumePromptOffersDiscardThenResume) {
 TEST_F(ModeEntryTest, DiscardingClearsTheWeaponStatisticsAndAbandonsTheRunOnce) {
     entry->PromptToResumeChapter(chapters[1], Run(5));
     Frames(2);
-    Quor::UI::WarningPopup* popup = Popup();
+    Quor::UI::GlobalPopup* popup = Popup();
     ASSERT_NE(popup, nullptr);
     popup->PressButton(0);
     popup->PressButton(0);  // the popup has closed: a second press does nothing

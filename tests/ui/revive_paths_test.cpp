@@ -12,11 +12,13 @@
 #include "engine/log/capture_sink.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/button.h"
 #include "launch/core_content.h"
 #include "server/api/methods/chapter_mode_api.h"
 #include "server/data/resource_models.h"
+#include "ui/framework/global_text_callout.h"
 #include "ui/framework/i_revive_services.h"
 #include "ui/framework/revive_popup.h"
 #include "ui/framework/ui_controller.h"
@@ -70,6 +72,11 @@ public:
 
 class RevivePathsTest : public EngineTesting::EngineFixture {
 protected:
+    // The text of the callout on screen; empty without one.
+    static std::string CalloutText() {
+        GlobalTextCallout* callout = Engine::FindObjectOfType<GlobalTextCallout>();
+        return callout ? callout->Text() : std::string{};
+    }
     void SetUp() override {
         EngineFixture::SetUp();
         Engine::Content::SetRoot(QUOR_CONTENT_DIR);
@@ -158,7 +165,7 @@ TEST_F(RevivePathsTest, ARefusedGemReviveTurnsTheGemButtonOffAndTheOfferGoesOn) 
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(queue.defaultFailures, 0);  // handled here, no network popup
     EXPECT_FALSE(popup.GemReviveInteractable());
-    EXPECT_EQ(ui->LastTextCallout(), "Not enough gems");
+    EXPECT_EQ(CalloutText(), "Not enough gems");
     EXPECT_TRUE(popup.TimerRunning());
     EXPECT_TRUE(services.payments.empty());
     EXPECT_FALSE(ButtonOf(popup, "GemReviveButton")->Click());
@@ -180,7 +187,7 @@ TEST_F(RevivePathsTest, AFailedAdvertTurnsTheAdvertOffAndTheGemsCanStillRevive) 
         EXPECT_TRUE(answers.empty());
         EXPECT_FALSE(popup.AdReviveInteractable());
         EXPECT_TRUE(popup.TimerRunning());
-        EXPECT_NE(ui->LastTextCallout().find("advert could not be shown"), std::string::npos);
+        EXPECT_NE(CalloutText().find("advert could not be shown"), std::string::npos);
         EXPECT_TRUE(queue.sent.empty());
         popup.TryAdRevive();
         EXPECT_FALSE(services.pendingAd);

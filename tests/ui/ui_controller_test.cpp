@@ -1,5 +1,7 @@
 #include "ui/framework/ui_controller.h"
 
+#include "ui_root_fixture.h"
+
 #include "engine/content/content.h"
 #include "engine/content/content_root.h"
 #include "engine/content/instantiate.h"
@@ -28,44 +30,13 @@ namespace {
 using Engine::Log::Level;
 using State = UiController::TransitionState;
 
-class NamedPopup : public Engine::Component, public IPopup {
-public:
-    std::string name;
-    std::vector<std::string>* closed = nullptr;
-    void Close() override {
-        closed->push_back(name);
-        UiController::Instance()->ClosePopup(*this);
-    }
-    void Destroy() override { Engine::Destroy(GetGameObject()); }
-    Engine::Component& PopupComponent() override { return *this; }
-};
-
 struct FixedProgress : Engine::Object, ILoadProgressProvider {
     float value = 0.0f;
     float GetLoadProgress() const override { return value; }
 };
 
-class UiControllerTest : public EngineTesting::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::Content::SetRoot(QUOR_CONTENT_DIR);
-        RegisterCoreContent(Engine::Content::Registry::Get());
-        ui = Engine::Instantiate(Engine::Content::LoadTemplate("templates/ui/ui_root"))->GetComponent<UiController>();
-        ASSERT_NE(ui, nullptr);
-    }
-    NamedPopup& OpenPopup(std::string name) {
-        Engine::GameObject& object = Engine::GameObject::Create(name, &ui->GetTransform());
-        NamedPopup& popup = object.AddComponent<NamedPopup>();
-        popup.name = std::move(name);
-        popup.closed = &closed;
-        ui->RegisterPopup(popup);
-        return popup;
-    }
-
-    UiController* ui = nullptr;
-    std::vector<std::string> closed;
-};
+using UiControllerTest = Testing::UiRootFixture;
+using Testing::NamedPopup;
 
 TEST_F(UiControllerTest, FadeOutThenInWalksTheTransitionStates) {
     int calls = 0;
