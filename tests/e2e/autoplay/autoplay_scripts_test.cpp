@@ -233,8 +233,8 @@ TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
 // --- The second chapter: after the first play the bot selects the moon
 // chapter and wins it; its rooms hold every melee kind, the hidden Pelgra
 // included, and each room's kill line names what died there.
-// Seed 1: the bot wins the moon at the authored hero health on 9 of seeds 1-24.
-constexpr const char* kSecondChapterSeed = "1";
+// Seed 3: the bot wins the moon at the authored hero health on 6 of seeds 1-24.
+constexpr const char* kSecondChapterSeed = "3";
 
 TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryMeleeKindKilled) {
     const E2eTesting::QuorRun run = Play("second-chapter", "data", kSecondChapterSeed);
