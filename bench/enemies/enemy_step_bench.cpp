@@ -80,7 +80,7 @@ void BM_EnemyStep(benchmark::State& state) {
 BENCHMARK(BM_EnemyStep)->ArgName("parts")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Every part running, the room filled with one set of kinds per row.
-const QuorBench::EnemyKinds* const kKindRows[] = {&QuorBench::kMeleeKinds};
+const QuorBench::EnemyKinds* const kKindRows[] = {&QuorBench::kMeleeKinds, &QuorBench::kRangedKinds};
 
 [[maybe_unused]] const bool kKindBenchmarksRegistered = [] {
     for (const QuorBench::EnemyKinds* kinds : kKindRows)

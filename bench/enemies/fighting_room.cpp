@@ -95,10 +95,17 @@ const char* MeleeKindOf(int i) {
     return kinds[i % std::size(kinds)];
 }
 
+// The barrage, mortar, lob and ring kinds in turn.
+const char* RangedKindOf(int i) {
+    static const char* const kinds[] = {"jetpack_gunner", "mortar_caster", "lobber", "ring_caster"};
+    return kinds[i % std::size(kinds)];
+}
+
 }  // namespace
 
 const EnemyKinds kLandedKinds{"landed", LandedKindOf};
 const EnemyKinds kMeleeKinds{"melee", MeleeKindOf};
+const EnemyKinds kRangedKinds{"ranged", RangedKindOf};
 
 Quor::AI::EnemyController* AddFightingRoomEnemy(FightingRoom& room, const std::string& tag, glm::vec3 position) {
     const auto found = room.byTag.find(tag);

@@ -62,6 +62,8 @@ struct EnemyKinds {
 extern const EnemyKinds kLandedKinds;
 // The second chapter's melee kinds and movers, each in turn.
 extern const EnemyKinds kMeleeKinds;
+// The barrage, mortar, lob and ring kinds, each in turn.
+extern const EnemyKinds kRangedKinds;
 
 // Builds the room into `room` on the runtime's current (manual) clock; the
 // error that stopped it, or empty.

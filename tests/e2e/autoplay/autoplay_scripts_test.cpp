@@ -232,11 +232,13 @@ TEST_F(AutoplayScriptsTest, OneSeedGivesOneTraceAndAnUnknownScriptIsRefused) {
 
 // --- The second chapter: after the first play the bot selects the moon
 // chapter and wins it; its rooms hold every melee kind, the hidden Pelgra
-// included, and each room's kill line names what died there.
-// Seed 3: the bot wins the moon at the authored hero health on 6 of seeds 1-24.
-constexpr const char* kSecondChapterSeed = "3";
+// included, and the barrage, mortar, lob, ring and flying kinds; each room's
+// kill line names what died there.
+// Seed 13: with the ranged kinds in rooms c and d the bot wins the moon at the
+// authored hero health on 1 of seeds 1-14 (after a gem revive in the boss room).
+constexpr const char* kSecondChapterSeed = "13";
 
-TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryMeleeKindKilled) {
+TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryKindOfItsRoomsKilled) {
     const E2eTesting::QuorRun run = Play("second-chapter", "data", kSecondChapterSeed);
     EXPECT_EQ(run.exitCode, 0) << run.log;
     const std::string trace = TraceOf(run.log);
@@ -244,7 +246,8 @@ TEST_F(AutoplayScriptsTest, TheSecondChapterIsWonWithEveryMeleeKindKilled) {
                           "room 2 (stage 1)", "room 2 cleared", "room 2: killed ", "results exit pressed (won)",
                           "run 2 won"});
     for (const char* kind : {"swiper", "rusher", "bomber", "dasher", "hopper", "blinker", "jetpacker", "skirmisher",
-                             "drifter", "pelgra"}) {
+                             "drifter", "pelgra", "jetpack_gunner", "mortar_caster", "lobber", "ring_caster",
+                             "flyer"}) {
         bool killed = false;
         for (std::size_t at = trace.find(": killed "); at != std::string::npos && !killed;
              at = trace.find(": killed ", at + 1)) {
