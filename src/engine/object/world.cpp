@@ -39,8 +39,18 @@ void World::RegisterComponent(Component& component) {
         if (!(component.frameHooks & FrameHookBit(static_cast<FrameHook>(hook)))) continue;
         component.hookIndex[hook] = static_cast<std::uint32_t>(hookPasses[hook].size());
         hookPasses[hook].push_back(&component);
+        hookRunnable[hook].push_back(0);
     }
     RefreshComponentState(component);
+}
+
+void World::MarkRunnable(Component& component) {
+    const std::uint8_t runnable = component.started && component.activeAndEnabled ? 1 : 0;
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if (!(component.frameHooks & FrameHookBit(static_cast<FrameHook>(hook)))) continue;
+        const std::uint32_t index = component.hookIndex[hook];
+        if (index < hookPasses[hook].size() && hookPasses[hook][index] == &component) hookRunnable[hook][index] = runnable;
+    }
 }
 
 void World::RefreshComponentState(Component& component) {
@@ -54,6 +64,7 @@ void World::RefreshComponentState(Component& component) {
     bool shouldBeActive = component.enabled && object.activeInHierarchy && !object.destroying;
     if (shouldBeActive && !component.activeAndEnabled) {
         component.activeAndEnabled = true;
+        MarkRunnable(component);
         component.OnEnable();
         if (!component.started && !component.startQueued) {
             component.startQueued = true;
@@ -61,6 +72,7 @@ void World::RefreshComponentState(Component& component) {
         }
     } else if (!shouldBeActive && component.activeAndEnabled) {
         component.activeAndEnabled = false;
+        MarkRunnable(component);
         component.OnDisable();
     }
     if (!object.activeInHierarchy) RoutineScheduler::Get().StopAllFor(component);
@@ -76,6 +88,7 @@ void World::RunPendingStarts() {
             component->startQueued = false;
             if (component->started || !component->activeAndEnabled) continue;
             component->started = true;
+            MarkRunnable(*component);
             component->Start();
         }
         // Hand the memory back when no Start queued more, so the next frame's
@@ -89,14 +102,15 @@ void World::RunPendingStarts() {
 
 // Components added during a pass are not visited until the next frame; the
 // pass is read by index because a hook may add components (and so grow it).
+// The flags beside the pass say which entries to call, so a component that
+// is skipped is never read and one that is called is read once, by its call.
 template <typename CallHook>
 void World::RunHookPass(FrameHook hook, CallHook call) {
     std::vector<Component*>& pass = hookPasses[static_cast<int>(hook)];
+    std::vector<std::uint8_t>& runnable = hookRunnable[static_cast<int>(hook)];
     const std::size_t count = pass.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = pass[i];
-        if (component && component->started && component->activeAndEnabled) call(*component);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (runnable[i]) call(*pass[i]);
 }
 
 void World::FixedUpdateAll() {
@@ -203,6 +217,7 @@ void World::DestroyImmediate(Component& component) {
     component.destroying = true;
     if (component.activeAndEnabled) {
         component.activeAndEnabled = false;
+        MarkRunnable(component);
         component.OnDisable();
     }
     if (component.awoken) component.OnDestroy();
@@ -237,6 +252,7 @@ void World::DestroyImmediate(GameObject& object) {
             component.destroying = true;
             if (component.activeAndEnabled) {
                 component.activeAndEnabled = false;
+                MarkRunnable(component);
                 component.OnDisable();
             }
         }
@@ -261,7 +277,10 @@ void World::RemoveComponentSlot(Component& component) {
     for (int hook = 0; hook < kFrameHookCount; ++hook) {
         std::vector<Component*>& pass = hookPasses[hook];
         const std::uint32_t index = component.hookIndex[hook];
-        if (index < pass.size() && pass[index] == &component) pass[index] = nullptr;
+        if (index < pass.size() && pass[index] == &component) {
+            pass[index] = nullptr;
+            hookRunnable[hook][index] = 0;
+        }
     }
 }
 
@@ -291,13 +310,17 @@ void World::CompactComponents() {
     components.resize(write);
     for (int hook = 0; hook < kFrameHookCount; ++hook) {
         std::vector<Component*>& pass = hookPasses[hook];
+        std::vector<std::uint8_t>& runnable = hookRunnable[hook];
         std::uint32_t kept = 0;
-        for (Component* component : pass) {
+        for (std::size_t read = 0; read < pass.size(); ++read) {
+            Component* component = pass[read];
             if (!component) continue;
             component->hookIndex[hook] = kept;
+            runnable[kept] = runnable[read];
             pass[kept++] = component;
         }
         pass.resize(kept);
+        runnable.resize(kept);
     }
     componentHoles = false;
 }

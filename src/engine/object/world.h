@@ -6,6 +6,7 @@
 #include "engine/object/ref.h"
 #include "engine/object/type_match_cache.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ private:
     void RemoveObject(GameObject& object);
     void RemoveComponentSlot(Component& component);
     void CompactComponents();
+    // Brings the component's flags beside its passes in line with whether it
+    // is started, active and enabled; called wherever one of those changes.
+    void MarkRunnable(Component& component);
     template <typename CallHook>
     void RunHookPass(FrameHook hook, CallHook call);
 
@@ -105,6 +109,9 @@ private:
     // Per frame hook, the components whose type overrides it, in the order of
     // `components` (so calls keep the order of adding); holes as above.
     std::vector<Component*> hookPasses[kFrameHookCount];
+    // Beside each pass: 1 where the entry is started, active and enabled (0
+    // for holes), so the pass skips an entry without reading the component.
+    std::vector<std::uint8_t> hookRunnable[kFrameHookCount];
     bool componentHoles = false;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<GameObject>> objectDestroyQueue;

@@ -112,6 +112,41 @@ TEST_F(FrameHooks, DisabledAndDestroyedOverridersAreSkippedAndTheRestKeepTheirOr
     EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "c.Update", "d.Update", "a.Update", "c.Update", "d.Update"}));
 }
 
+// Which entries a pass calls is kept beside the pass: it has to follow the
+// entries when destroyed ones are compacted away, and follow state changes
+// made by an earlier component of the same pass.
+class Enabler : public Component {
+public:
+    Component* target = nullptr;
+
+protected:
+    void Update() override {
+        calls->push_back("enabler");
+        if (target) target->SetEnabled(true);
+        target = nullptr;
+    }
+};
+
+TEST_F(FrameHooks, WhichEntriesAreCalledFollowsCompactionAndChangesMadeMidPass) {
+    auto& enabler = Add<Enabler>("enabler");
+    auto& doomed = Add<UpdateOnly>("doomed");
+    auto& idle = Add<UpdateOnly>("idle");
+    auto& hidden = Add<UpdateOnly>("hidden");
+    Add<UpdateOnly>("last");
+    Frames(1);
+    idle.SetEnabled(false);
+    hidden.GetGameObject().SetActive(false);
+    DestroyImmediate(doomed.GetGameObject());
+    trace.clear();
+    Frames(1);  // the passes are compacted around the hole at this frame's end
+    EXPECT_EQ(trace, (std::vector<std::string>{"enabler", "last.Update"}));
+    enabler.target = &idle;
+    hidden.GetGameObject().SetActive(true);
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"enabler", "idle.Update", "hidden.Update", "last.Update"}));
+}
+
 // A component destroyed by one earlier in the same pass is not called.
 class Destroyer : public Component {
 public:
