@@ -5,6 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_elements.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_element.h"
@@ -60,16 +61,31 @@ void CanvasGroup::SetInteractable(bool value) {
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     if (ignoreParentGroups == value) return;
     ignoreParentGroups = value;
+    CanvasElements::MarkChanged();
     Selectable::RefreshStatesUnder(GetGameObject());
 }
 
 // A group switched on or off changes what the controls below may do.
 void CanvasGroup::OnEnable() {
+    CanvasElements::MarkChanged();
     if (!interactable || ignoreParentGroups) Selectable::RefreshStatesUnder(GetGameObject());
 }
 
 void CanvasGroup::OnDisable() {
+    CanvasElements::MarkChanged();
     if (!interactable || ignoreParentGroups) Selectable::RefreshStatesUnder(GetGameObject());
+}
+
+void CanvasGroup::SetAlpha(float value) {
+    if (alpha == value) return;
+    alpha = value;
+    CanvasElements::MarkChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    if (blocksRaycasts == value) return;
+    blocksRaycasts = value;
+    CanvasElements::MarkChanged();
 }
 
 void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) {
@@ -80,6 +96,8 @@ void CanvasGroup::Describe(Content::TypeBuilder<CanvasGroup>& type) {
 }
 
 void RectMask::Describe(Content::TypeBuilder<RectMask>&) {}
+void RectMask::OnEnable() { CanvasElements::MarkChanged(); }
+void RectMask::OnDisable() { CanvasElements::MarkChanged(); }
 
 void RegisterUiContent(Content::Registry& registry) {
     registry.RegisterComponent<Button>("Button");

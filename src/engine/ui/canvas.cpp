@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_elements.h"
 #include "engine/ui/ui_overlay.h"
 
 #include <algorithm>
@@ -59,12 +60,27 @@ glm::vec2 Canvas::CanvasSize() const { return Camera::ScreenSize() / ScaleFactor
 
 const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases(); }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+    renderMode = mode;
+    CanvasElements::MarkChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    overrideSorting = value;
+    CanvasElements::MarkChanged();
+}
+
 void Canvas::OnEnable() {
+    CanvasElements::MarkChanged();
     EnabledCanvases().push_back(this);
     UiOverlay::Install();
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+    CanvasElements::Forget(*this);
+    CanvasElements::MarkChanged();
+}
 
 void DescribeEnum(Content::EnumNames<Canvas::RenderMode>& names) {
     names.Add("ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay)

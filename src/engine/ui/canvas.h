@@ -27,14 +27,14 @@ public:
 
     // A nested canvas takes its root canvas's mode.
     RenderMode GetRenderMode() const;
-    void SetRenderMode(RenderMode mode) { renderMode = mode; }
+    void SetRenderMode(RenderMode mode);
     bool IsScreenSpace() const { return GetRenderMode() != RenderMode::WorldSpace; }
 
     // Its own order when it starts a pass, else the order of the canvas above.
     int SortingOrder() const;
     void SetSortingOrder(int order) { sortingOrder = order; }
     bool OverrideSorting() const { return overrideSorting; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     // The enabled canvas above it, or null for a root canvas.
     Canvas* ParentCanvas() const;
     // Whether it is drawn as a pass of its own: a root canvas, or a nested

@@ -14,12 +14,12 @@ namespace Engine::UI {
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
+    void SetAlpha(float value);
     bool Interactable() const { return interactable; }
     // Changing it re-evaluates the selection states below (see Selectable).
     void SetInteractable(bool value);
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
     void SetIgnoreParentGroups(bool value);
 

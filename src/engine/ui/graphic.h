@@ -23,6 +23,12 @@ public:
 
     static void Describe(Content::TypeBuilder<Graphic>& type);
 
+protected:
+    // A subclass overriding these calls them: the canvases list what draws.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
     bool raycastTarget = true;
     Color color;

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/content/type_builder.h"
+#include "engine/ui/canvas_elements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,16 @@ void Image::Describe(Content::TypeBuilder<Image>& type) {
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
-        .Field("sprite", &Image::sprite);
+        .Field("sprite", &Image::sprite)
+        .Field("sliced", &Image::sliced)
+        .Field("border", &Image::border)
+        .Field("borderUv", &Image::borderUv)
+        .Field("fillCenter", &Image::fillCenter);
 }
+
+void Graphic::OnEnable() { CanvasElements::MarkChanged(); }
+void Graphic::OnDisable() { CanvasElements::MarkChanged(); }
+void Graphic::OnDestroy() { CanvasElements::MarkChanged(); }
 
 void Graphic::Describe(Content::TypeBuilder<Graphic>& type) {
     type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);

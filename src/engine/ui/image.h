@@ -5,9 +5,17 @@
 // left (origin 0) or right (1), vertically from the bottom (0) or top (1), or
 // radially a full turn from the top (origin 0), right (1), bottom (2) or
 // left (3), clockwise unless told otherwise, as the amount grows.
+//
+// A sliced image (nine-slice) keeps its border unstretched: the border's
+// widths (left, bottom, right, top) in canvas units, drawn from the
+// fractions of the picture in borderUv, with the middle stretched between;
+// the centre is left out unless fillCenter. A rectangle too small for its
+// borders shrinks them in proportion. A filled image is never sliced.
 
 #include "engine/content/content_fwd.h"
 #include "engine/ui/graphic.h"
+
+#include <glm/vec4.hpp>
 
 #include <string>
 
@@ -20,6 +28,16 @@ public:
 
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string path) { sprite = std::move(path); }
+
+    bool Sliced() const { return sliced; }
+    void SetSliced(bool value) { sliced = value; }
+    // x left, y bottom, z right, w top.
+    glm::vec4 Border() const { return border; }
+    void SetBorder(glm::vec4 value) { border = value; }
+    glm::vec4 BorderUv() const { return borderUv; }
+    void SetBorderUv(glm::vec4 value) { borderUv = value; }
+    bool FillCenter() const { return fillCenter; }
+    void SetFillCenter(bool value) { fillCenter = value; }
 
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod method) { fillMethod = method; }
@@ -43,6 +61,10 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     std::string sprite;
+    bool sliced = false;
+    glm::vec4 border{0.0f};
+    glm::vec4 borderUv{0.0f};
+    bool fillCenter = true;
 };
 
 void DescribeEnum(Content::EnumNames<Image::FillMethod>& names);

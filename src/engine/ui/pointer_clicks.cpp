@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_elements.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -61,11 +62,6 @@ State& Get() {
         Runtime::Get().AddResetHook("engine.ui.pointer_clicks", [] { PointerClicks::Reset(); });
     }
     return state;
-}
-
-bool IsRaycastTarget(const GameObject& object) {
-    const Graphic* graphic = object.GetComponent<Graphic>();
-    return graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget();
 }
 
 template <class Handler>
@@ -130,42 +126,19 @@ GameObject* PressTargetOf(GameObject& element) {
     return pressed ? pressed : ClickTargetOf(element);
 }
 
-// Walks a canvas's active tree in drawing order, each element's rectangle
-// (canvas units) resolved inside its parent's; `last` ends as the element
-// drawn last under the point whose groups block raycasts. A nested canvas is
-// searched on its own.
-void FindInCanvas(const Transform& node, const UiRect& parent, float scale, glm::vec2 point, bool isRoot,
-                  bool blocks, std::optional<UiRect> clip, GameObject*& last) {
-    GameObject& object = node.GetGameObject();
-    if (!object.ActiveInHierarchy()) return;
-    // A nested canvas switched off, or with a pass of its own, is not part of this one.
-    if (const Canvas* nested = object.GetComponent<Canvas>();
-        !isRoot && nested && (!nested->IsActiveAndEnabled() || nested->OwnsPass()))
-        return;
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
-        blocks = (blocks || group->IgnoreParentGroups()) && group->BlocksRaycasts();
-    const UiRect rect = isRoot ? parent : ElementRect(object, parent);
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
-        clip = clip ? Intersection(*clip, rect) : rect;
-    // Nothing below a mask is hit outside it.
-    if (clip && !UiRect{clip->min * scale, clip->max * scale}.Contains(point)) return;
-    if (blocks && object.GetComponent<RectTransform>() &&
-        IsRaycastTarget(object) &&
-        UiRect{rect.min * scale, rect.max * scale}.Contains(point))
-        last = &object;
-    for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        FindInCanvas(*node.GetChild(i), rect, scale, point, false, blocks, clip, last);
-}
-
-// Whether the enabled canvas groups above an object let raycasts reach it.
-bool BlocksFromAbove(const GameObject& object) {
-    for (const Transform* at = object.GetTransform().Parent(); at; at = at->Parent()) {
-        const CanvasGroup* group = at->GetGameObject().GetComponent<CanvasGroup>();
-        if (!group || !group->IsActiveAndEnabled()) continue;
-        if (!group->BlocksRaycasts()) return false;
-        if (group->IgnoreParentGroups()) return true;
+// The element drawn last under the point (screen pixels) that raycasts
+// reach and that takes touches, or null.
+GameObject* FindInCanvas(const std::vector<CanvasElement>& elements, float scale, glm::vec2 point) {
+    const auto under = [&](const UiRect& rect) { return UiRect{rect.min * scale, rect.max * scale}.Contains(point); };
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const CanvasElement& element = *it;
+        // Nothing below a mask is hit outside it.
+        if (element.excluded || !element.blocks || (element.clip && !under(*element.clip))) continue;
+        const Graphic* graphic = element.hitGraphic;
+        if (graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && under(element.rect))
+            return &element.Object();
     }
-    return true;
+    return nullptr;
 }
 
 GameObject* DragTargetOf(GameObject& element) {
@@ -387,11 +360,8 @@ std::optional<PointerTarget> PointerClicks::HitTest(glm::vec2 screenPoint) {
     // The pass drawn last is on top.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
-        GameObject& start = canvas->GetGameObject();
-        GameObject* element = nullptr;
-        FindInCanvas(start.GetTransform(), RectTransform::CanvasRectOf(start), canvas->ScaleFactor(), screenPoint, true,
-                     BlocksFromAbove(start), MaskAbove(start), element);
-        if (element) return PointerTarget{Ref<GameObject>(element), Ref<GameObject>(ClickTargetOf(*element))};
+        if (GameObject* element = FindInCanvas(CanvasElements::Of(*canvas), canvas->ScaleFactor(), screenPoint))
+            return PointerTarget{Ref<GameObject>(element), Ref<GameObject>(ClickTargetOf(*element))};
     }
     return std::nullopt;
 }

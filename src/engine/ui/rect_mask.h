@@ -12,6 +12,10 @@ namespace Engine::UI {
 class RectMask : public Component {
 public:
     static void Describe(Content::TypeBuilder<RectMask>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include "engine/content/type_builder.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_elements.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace Engine::UI {
@@ -10,6 +11,7 @@ namespace Engine::UI {
 void RectTransform::Change(glm::vec2& field, glm::vec2 value) {
     if (field == value) return;
     field = value;
+    CanvasElements::MarkChanged();
     if (IsActiveAndEnabled()) LayoutRebuilder::MarkForRebuild(*this);
 }
 
@@ -17,6 +19,7 @@ void RectTransform::SetOffsetMin(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMin();
     if (offset == glm::vec2(0.0f)) return;
     sizeDelta -= offset;
+    CanvasElements::MarkChanged();
     anchoredPosition += offset * (glm::vec2(1.0f) - pivot);
     if (IsActiveAndEnabled()) LayoutRebuilder::MarkForRebuild(*this);
 }
@@ -25,6 +28,7 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMax();
     if (offset == glm::vec2(0.0f)) return;
     sizeDelta += offset;
+    CanvasElements::MarkChanged();
     anchoredPosition += offset * pivot;
     if (IsActiveAndEnabled()) LayoutRebuilder::MarkForRebuild(*this);
 }
@@ -33,11 +37,20 @@ void RectTransform::PlaceByLayout(glm::vec2 anchor, glm::vec2 position, glm::vec
     anchorMin = anchorMax = anchor;
     anchoredPosition = position;
     sizeDelta = size;
+    CanvasElements::MarkChanged();
 }
 
 // An element appearing or going changes the layout it sits in.
-void RectTransform::OnEnable() { LayoutRebuilder::MarkForRebuild(*this); }
-void RectTransform::OnDisable() { LayoutRebuilder::MarkForRebuild(*this); }
+void RectTransform::OnEnable() {
+    CanvasElements::MarkChanged();
+    LayoutRebuilder::MarkForRebuild(*this);
+}
+void RectTransform::OnDisable() {
+    CanvasElements::MarkChanged();
+    LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::OnDestroy() { CanvasElements::MarkChanged(); }
 
 UiRect RectTransform::Resolve(const UiRect& parent) const {
     const glm::vec2 size = parent.Size();

@@ -72,6 +72,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // A rectangle going away (even a disabled one) changes where its object sits.
+    void OnDestroy() override;
 
 private:
     void Change(glm::vec2& field, glm::vec2 value);

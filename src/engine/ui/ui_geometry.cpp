@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -57,6 +58,32 @@ void AddRadial(const Image& image, const UiRect& rect, glm::vec4 color, const gl
     }
 }
 
+// Nine quads: the border's corners unstretched, its edges stretched one
+// way, the centre both (or left out).
+void AddSliced(const Image& image, const UiRect& rect, glm::vec4 color, const glm::mat4& toTarget,
+               DynamicGeometry& out) {
+    const glm::vec4 border = glm::max(image.Border(), glm::vec4(0.0f));
+    const glm::vec4 uv = glm::clamp(image.BorderUv(), glm::vec4(0.0f), glm::vec4(1.0f));
+    const glm::vec2 size = glm::max(rect.Size(), glm::vec2(0.0f));
+    // Borders wider than the rectangle shrink together, keeping their ratio.
+    const glm::vec2 sums(border.x + border.z, border.y + border.w);
+    const glm::vec2 shrink(sums.x > size.x && sums.x > 0.0f ? size.x / sums.x : 1.0f,
+                           sums.y > size.y && sums.y > 0.0f ? size.y / sums.y : 1.0f);
+    const float xs[4] = {rect.min.x, rect.min.x + border.x * shrink.x, rect.max.x - border.z * shrink.x, rect.max.x};
+    const float ys[4] = {rect.min.y, rect.min.y + border.y * shrink.y, rect.max.y - border.w * shrink.y, rect.max.y};
+    const float us[4] = {0.0f, uv.x, 1.0f - uv.z, 1.0f};
+    const float vs[4] = {0.0f, uv.y, 1.0f - uv.w, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !image.FillCenter()) continue;
+            const UiRect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            // A slice of no area adds nothing.
+            if (!(part.max.x > part.min.x) || !(part.max.y > part.min.y)) continue;
+            AddRect(part, {us[column], vs[row]}, {us[column + 1], vs[row + 1]}, color, toTarget, out);
+        }
+    }
+}
+
 // Takes the text up to the next line break off the front of text.
 std::string_view NextLine(std::string_view& text) {
     const std::size_t end = text.find('\n');
@@ -72,7 +99,10 @@ void AddImage(const Image& image, const UiRect& rect, glm::vec4 color, const glm
     const float fill = image.FillAmount();
     switch (image.GetFillMethod()) {
         case Image::FillMethod::None:
-            AddRect(rect, {0, 0}, {1, 1}, color, toTarget, out);
+            if (image.Sliced())
+                AddSliced(image, rect, color, toTarget, out);
+            else
+                AddRect(rect, {0, 0}, {1, 1}, color, toTarget, out);
             return;
         case Image::FillMethod::Horizontal: {
             if (fill <= 0.0f) return;

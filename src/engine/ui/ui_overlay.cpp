@@ -3,6 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_elements.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/glyph_source.h"
@@ -59,6 +60,8 @@ void UiOverlay::Install() {
 }
 
 const Material* UiOverlay::MaterialFor(const std::string& texture) {
+    // Neighbours mostly share a texture: skip the look-up for a repeat.
+    if (lastMaterial && texture == lastTexture) return lastMaterial;
     auto [at, added] = materials.try_emplace(texture);
     if (added) {
         at->second = std::make_shared<Material>();
@@ -67,28 +70,12 @@ const Material* UiOverlay::MaterialFor(const std::string& texture) {
         at->second->SetLit(false);
         at->second->SetRenderMode(Material::RenderMode::Transparent);
     }
-    return at->second.get();
+    lastTexture = texture;
+    lastMaterial = at->second.get();
+    return lastMaterial;
 }
 
-void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float alpha, const glm::mat4& toTarget,
-                         DrawList& out) {
-    if (!object.ActiveInHierarchy()) return;
-    UiRect rect = parent;
-    if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->ParentCanvas()) {
-        // A nested canvas switched off draws nothing; one with its own pass is drawn there.
-        if (!nested->IsActiveAndEnabled() || (nested->OwnsPass() && &object != passRoot)) return;
-        if (&object != passRoot) rect = ElementRect(object, parent);
-    } else if (!nested) {
-        rect = ElementRect(object, parent);
-    }
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-    const std::optional<UiRect> clipAbove = clip;
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
-        clip = clip ? Intersection(*clip, rect) : rect;
-    // Wholly outside the masks above: not drawn (its children may still be inside).
-    const bool shown = !clip || (rect.max.x > clip->min.x && rect.min.x < clip->max.x && rect.max.y > clip->min.y &&
-                                 rect.min.y < clip->max.y);
+void UiOverlay::EmitElements(const std::vector<CanvasElement>& elements, const glm::mat4& toTarget, DrawList& out) {
     const auto emit = [&](const Material& material, auto&& add) {
         const auto first = static_cast<std::uint32_t>(out.geometry.indices.size());
         add();
@@ -108,23 +95,21 @@ void UiOverlay::EmitTree(const GameObject& object, const UiRect& parent, float a
         out.draws.push_back(draw);
         ++out.passes.back().drawCount;
     };
-    if (const Image* image = object.GetComponent<Image>(); shown && image && image->IsActiveAndEnabled()) {
-        const Color& c = image->GetColor();
-        const glm::vec4 color(c.r, c.g, c.b, c.a * alpha);
-        emit(*MaterialFor(image->Sprite()), [&] { AddImage(*image, rect, color, toTarget, out.geometry); });
-    }
-    if (const TextLabel* label = object.GetComponent<TextLabel>(); shown && label && label->IsActiveAndEnabled()) {
-        if (IGlyphSource* glyphs = GlyphSource()) {
+    IGlyphSource* glyphs = GlyphSource();
+    for (const CanvasElement& element : elements) {
+        if (!element.shown) continue;
+        if (const Image* image = element.image) {
+            const Color& c = image->GetColor();
+            const glm::vec4 color(c.r, c.g, c.b, c.a * element.alpha);
+            emit(*MaterialFor(image->Sprite()), [&] { AddImage(*image, element.rect, color, toTarget, out.geometry); });
+        }
+        if (const TextLabel* label = element.label; label && glyphs) {
             const Color& c = label->GetColor();
-            const glm::vec4 color(c.r, c.g, c.b, c.a * alpha);
+            const glm::vec4 color(c.r, c.g, c.b, c.a * element.alpha);
             emit(*MaterialFor(glyphs->AtlasTexture()),
-                 [&] { AddText(*label, rect, color, toTarget, *glyphs, line, out.geometry); });
+                 [&] { AddText(*label, element.rect, color, toTarget, *glyphs, line, out.geometry); });
         }
     }
-    const Transform& transform = object.GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i)
-        EmitTree(transform.GetChild(i)->GetGameObject(), rect, alpha, toTarget, out);
-    clip = clipAbove;
 }
 
 void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
@@ -142,13 +127,7 @@ void UiOverlay::AddOverlayPasses(DrawList& out, glm::vec2 screen) {
         out.passes.push_back(pass);
         const float scale = canvas->ScaleFactor();
         const glm::mat4 toPixels = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f));
-        // A nested canvas's pass starts at its place, with the groups above it.
-        const GameObject& start = canvas->GetGameObject();
-        passRoot = &start;
-        clip = MaskAbove(start);
-        EmitTree(start, RectTransform::CanvasRectOf(start), GroupAlphaAbove(start), toPixels, out);
-        passRoot = nullptr;
-        clip.reset();
+        EmitElements(CanvasElements::Of(*canvas), toPixels, out);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -27,6 +28,7 @@ class Material;
 namespace Engine::UI {
 
 class Canvas;
+struct CanvasElement;
 
 // The alpha the enabled canvas groups above an object (not its own) give it.
 float GroupAlphaAbove(const GameObject& object);
@@ -41,19 +43,18 @@ public:
 
     void AddOverlayPasses(DrawList& out, glm::vec2 screenPixels) override;
 
-    // Appends the geometry of an element tree: rects in canvas units turned
-    // to world or screen by toTarget; a draw per run of one material.
-    void EmitTree(const GameObject& object, const UiRect& parent, float alpha, const glm::mat4& toTarget,
-                  DrawList& out);
+    // Appends the geometry of a pass's elements: rects in canvas units
+    // turned to world or screen by toTarget; a draw per run of one material.
+    void EmitElements(const std::vector<CanvasElement>& elements, const glm::mat4& toTarget, DrawList& out);
 
 private:
     const Material* MaterialFor(const std::string& texture);
 
     std::map<std::string, std::shared_ptr<Material>> materials;  // by texture
+    std::string lastTexture;
+    const Material* lastMaterial = nullptr;
     std::vector<Canvas*> canvases;
     TextLine line;
-    const GameObject* passRoot = nullptr;  // the canvas whose pass is being emitted
-    std::optional<UiRect> clip;            // the masks' clip where EmitTree is
 };
 
 }  // namespace Engine::UI
