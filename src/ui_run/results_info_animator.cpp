@@ -18,9 +18,9 @@
 #include "server/registries/currency_registry.h"
 #include "server/registries/equipment_registry.h"
 #include "server/registries/player_weapon_registry.h"
+#include "ui/framework/loot_icon.h"
 #include "ui/framework/shown_text.h"
 #include "ui_run/i_loot_display_source.h"
-#include "ui_run/loot_icon.h"
 
 #include <fmt/format.h>
 
@@ -155,8 +155,7 @@ void ResultsInfoAnimator::FillLootIcon(LootIcon& icon, const ResourceModel& loot
             Engine::Log::Warning("No weapon with rid {0} for the loot icon of {1}", loot.rid, GetGameObject().Name());
             return;
         }
-        icon.SetLabel(Localization::Localizer::GetLocalizedString(weapon->weapon().weaponName));
-        icon.SetIcon(weapon->itemVisuals.icon);
+        icon.Init(Localization::Localizer::GetLocalizedString(weapon->weapon().weaponName), weapon->itemVisuals.icon, {});
         return;
     }
     if (dynamic_cast<const EquipmentResourceModel*>(&loot)) {
@@ -166,14 +165,14 @@ void ResultsInfoAnimator::FillLootIcon(LootIcon& icon, const ResourceModel& loot
             Engine::Log::Warning("No equipment with rid {0} for the loot icon of {1}", loot.rid, GetGameObject().Name());
             return;
         }
-        icon.SetIcon(piece->Sprite());
+        icon.Init(icon.Label(), piece->Sprite(), {});
         return;
     }
     if (const auto* currency = dynamic_cast<const CurrencyResourceModel*>(&loot)) {
-        icon.SetLabel(fmt::format("x{}", currency->amount));
+        // Without its display record the currency keeps the authored picture.
         const Registries::CurrencyRegistry* currencies = source ? source->Currencies() : nullptr;
-        if (auto display = currencies ? currencies->GetCurrencyDisplayData(loot.rid) : nullptr)
-            icon.SetIcon(display->visuals.icon);
+        auto display = currencies ? currencies->GetCurrencyDisplayData(loot.rid) : nullptr;
+        icon.Init(fmt::format("x{}", currency->amount), display ? display->visuals.icon : icon.Icon(), {});
         return;
     }
     Engine::Log::Warning("Unhandled loot type {0} with rid {1} on {2}", LootKindName(loot), loot.rid,

@@ -13,7 +13,6 @@
 #include "ui_run/gameplay_ui.h"
 #include "ui_run/hud.h"
 #include "ui_run/level_up_slot_screen.h"
-#include "ui_run/loot_icon.h"
 #include "ui_run/results_info_animator.h"
 #include "ui_run/slot_machine.h"
 #include "ui_run/weapon_buttons_controller.h"
@@ -30,7 +29,6 @@ void RegisterRunUiContent(Engine::Content::Registry& registry) {
     registry.RegisterComponent<AbilitySelectCard>("AbilitySelectCard");
     registry.RegisterComponent<ResultsInfoAnimator>("ResultsInfoAnimator");
     registry.RegisterComponent<ChapterResultScreen>("ChapterResultScreen");
-    registry.RegisterComponent<LootIcon>("LootIcon");
     registry.RegisterComponent<GameplayTransitionButton>("GameplayTransitionButton");
     registry.RegisterComponent<Hud>("Hud");
     registry.RegisterComponent<ExperienceUi>("ExperienceUi");

@@ -16,7 +16,7 @@
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/i_level_up_choice_services.h"
 #include "ui_run/level_up_slot_screen.h"
-#include "ui_run/loot_icon.h"
+#include "ui/framework/loot_icon.h"
 #include "ui_run/results_info_animator.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "server/data/server_fixture.h"
 #include "ui_run/chapter_result_screen.h"
 #include "ui_run/i_loot_display_source.h"
-#include "ui_run/loot_icon.h"
+#include "ui/framework/loot_icon.h"
 #include "ui_run/results_info_animator.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,8 @@
 #include "presentation/audio/sound_manager.h"
 #include "presentation/effects/default_sfx.h"
 #include "ui/framework/animate_even_when_paused.h"
+#include "ui/framework/button_clips.h"
+#include "ui/framework/quor_pointer_sfx.h"
 
 #include <string>
 
@@ -62,6 +64,12 @@ void QuorButton::Awake() {
             Engine::Log::Error("{0} is not set on QuorButton", entry.field);
         }
     }
+    // The button plays its own sounds; a second set would play each twice.
+    if (auto* sounds = GetGameObject().GetComponent<QuorPointerSfx>()) {
+        Engine::Log::Warning("An QuorPointerSfx component was found on {0} and will be ignored. Please remove.",
+                             GetGameObject().Name());
+        sounds->SetEnabled(false);
+    }
 }
 
 void QuorButton::ShowGroups(bool enabled, bool focused, bool disabled) {
@@ -110,14 +118,7 @@ void QuorButton::SetFocus(bool value) {
 
 void QuorButton::PlayClip(std::string_view name) {
     if (!IsInteractable()) return;
-    Engine::Animation* clips = anim.Get();
-    if (!clips) return;
-    if (AnimateEvenWhenPaused* paused = animatePaused.Get()) {
-        paused->SetClip(clips->GetClip(name));
-        paused->Play();
-    } else if (clips->GetClip(name)) {
-        clips->Play(name);
-    }
+    PlayButtonClip(anim.Get(), animatePaused.Get(), name);
 }
 
 void QuorButton::OnPointerDown() {

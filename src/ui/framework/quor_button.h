@@ -8,6 +8,7 @@
 #include "engine/object/ref.h"
 #include "engine/ui/button.h"
 #include "presentation/audio/sfx_config.h"
+#include "ui/framework/button_clips.h"
 
 #include <string_view>
 
@@ -22,9 +23,9 @@ class AnimateEvenWhenPaused;
 
 class QuorButton : public Engine::UI::Button {
 public:
-    static constexpr const char* IdleAnim = "BtnBaseIdle";
-    static constexpr const char* DownAnim = "BtnBaseDown";
-    static constexpr const char* UpAnim = "BtnBaseUp";
+    static constexpr const char* IdleAnim = ButtonIdleAnim;
+    static constexpr const char* DownAnim = ButtonDownAnim;
+    static constexpr const char* UpAnim = ButtonUpAnim;
 
     // Re-runs the state's look at once when the value changes.
     void SetFocus(bool value);

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "ui/framework/animate_even_when_paused.h"
+#include "ui/framework/button_clips.h"
 
 namespace Quor::UI {
 
@@ -71,16 +72,7 @@ void QuorTabButton::SetButtonPip(bool shown) {
     if (Engine::GameObject* pip = buttonPip.Get()) pip->SetActive(shown);
 }
 
-void QuorTabButton::PlayClip(std::string_view name) {
-    Engine::Animation* clips = anim.Get();
-    if (!clips) return;
-    if (AnimateEvenWhenPaused* paused = animatePaused.Get()) {
-        paused->SetClip(clips->GetClip(name));
-        paused->Play();
-    } else if (clips->GetClip(name)) {
-        clips->Play(name);
-    }
-}
+void QuorTabButton::PlayClip(std::string_view name) { PlayButtonClip(anim.Get(), animatePaused.Get(), name); }
 
 void CloseButton::Describe(Engine::Content::TypeBuilder<CloseButton>& type) {
     type.Field("closeTarget", &CloseButton::closeTarget);

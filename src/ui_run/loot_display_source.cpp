@@ -1,8 +1,4 @@
-#include "ui_run/loot_icon.h"
-
-#include "engine/content/type_builder.h"
 #include "engine/runtime/runtime.h"
-#include "engine/ui/text_label.h"
 #include "ui_run/i_loot_display_source.h"
 
 namespace Quor::UI {
@@ -19,18 +15,5 @@ void UseLootDisplaySource(ILootDisplaySource* source) {
 }
 
 ILootDisplaySource* CurrentLootDisplaySource() { return lootDisplaySource; }
-
-void LootIcon::Awake() { SetLabel(label); }
-
-void LootIcon::SetLabel(std::string value) {
-    label = std::move(value);
-    if (Engine::UI::TextLabel* text = labelText.Get()) text->SetText(label);
-}
-
-void LootIcon::Describe(Engine::Content::TypeBuilder<LootIcon>& type) {
-    type.Field("label", &LootIcon::label)
-        .Field("icon", &LootIcon::icon)
-        .Field("labelText", &LootIcon::labelText);
-}
 
 }  // namespace Quor::UI
