@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/runtime/time.h"
 #include "gameplay/gameplay_controller.h"
 #include "presentation/visual/visual_components.h"
 #include "presentation/visual/visual_controller.h"
@@ -142,6 +143,15 @@ glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to) {
     const glm::vec3 flat(to.x - from.x, 0.0f, to.z - from.z);
     const float length = glm::length(flat);
     return length > 1e-6f ? flat / length : glm::vec3(0.0f);
+}
+
+std::optional<glm::vec3> StepTurnTowards(const Engine::Transform& own, const Engine::GameObject* goal,
+                                         float radiansPerSecond) {
+    if (!goal) return std::nullopt;
+    const glm::vec3 desired = GroundDirection(own.Position(), goal->GetTransform().Position());
+    if (desired == glm::vec3(0.0f)) return std::nullopt;
+    const float maxRadians = static_cast<float>(Engine::Time::FixedDeltaTime()) * radiansPerSecond;
+    return RotateTowards(own.Forward(), desired, maxRadians);
 }
 
 glm::quat LookRotation(glm::vec3 direction) {

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,11 @@ Engine::GameObject* InstantiateOneShotEffectAt(const Engine::TemplateRef& prefab
 // The unit ground-plane direction from one point to another; zero when both
 // stand on one spot.
 glm::vec3 GroundDirection(glm::vec3 from, glm::vec3 to);
+// The facing `own` turns to this physics step on its way to face the goal on
+// the ground plane, at most `radiansPerSecond` a second; none without a goal
+// or with the goal on the same spot.
+std::optional<glm::vec3> StepTurnTowards(const Engine::Transform& own, const Engine::GameObject* goal,
+                                         float radiansPerSecond);
 // Rotation whose forward is the direction (identity for a zero direction).
 glm::quat LookRotation(glm::vec3 direction);
 using Utils::RotateTowards;

@@ -98,13 +98,9 @@ void MissileBarrageAttackController::TweenBody(glm::vec3 destination, float dura
 }
 
 void MissileBarrageAttackController::TurnTowardsTarget() {
-    const Engine::GameObject* goal = target.Get();
-    if (!goal) return;
     Engine::Transform& own = GetTransform();
-    const glm::vec3 desired = GroundDirection(own.Position(), goal->GetTransform().Position());
-    if (desired == glm::vec3(0.0f)) return;
-    const float maxRadians = static_cast<float>(Engine::Time::FixedDeltaTime()) * tuning.rotationSpeed;
-    own.SetRotation(LookRotation(RotateTowards(own.Forward(), desired, maxRadians)));
+    if (const auto facing = StepTurnTowards(own, target.Get(), tuning.rotationSpeed))
+        own.SetRotation(LookRotation(*facing));
 }
 
 void MissileBarrageAttackController::FireMissile() {

@@ -58,13 +58,10 @@ void MortarAttackController::ResolveModel(bool showFiringFx) {
 }
 
 void MortarAttackController::TurnTowardsTarget() {
-    const Engine::GameObject* goal = target.Get();
     RigidbodyMover* body = bodyMover.Get();
-    if (!goal || !body) return;
-    const glm::vec3 desired = GroundDirection(GetTransform().Position(), goal->GetTransform().Position());
-    if (desired == glm::vec3(0.0f)) return;
-    const float maxRadians = static_cast<float>(Engine::Time::FixedDeltaTime()) * tuning.rotationSpeed;
-    body->SetLookDirection(RotateTowards(GetTransform().Forward(), desired, maxRadians));
+    if (!body) return;
+    if (const auto facing = StepTurnTowards(GetTransform(), target.Get(), tuning.rotationSpeed))
+        body->SetLookDirection(*facing);
 }
 
 void MortarAttackController::PlayRisingShell(const MuzzleCache& muzzle) {
