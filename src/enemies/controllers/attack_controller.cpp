@@ -3,6 +3,7 @@
 #include "combat/combat_damage.h"
 #include "combat/combatant.h"
 #include "combat/health.h"
+#include "combat/line_of_sight.h"
 #include "enemies/controllers/controller_support.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/animator.h"
@@ -83,6 +84,14 @@ float AttackController::AttackRange() const {
 int AttackController::AttackingAnimId() const {
     if (!attackingAnimId) attackingAnimId = Engine::Animator::StringToHash(AttackingAnimName());
     return *attackingAnimId;
+}
+
+bool AttackController::SeesTarget(float distance) const {
+    const Engine::GameObject* goal = target.Get();
+    const Combat::Combatant* fighter = combatant.Get();
+    return goal && fighter &&
+           Combat::LineOfSight::HasLineOfSight(GetTransform().Position(), goal->GetTransform().Position(), distance,
+                                               fighter->IgnoreLayerMask(), "Player");
 }
 
 float AttackController::DistanceToPlayer() const {

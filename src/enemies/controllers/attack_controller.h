@@ -88,6 +88,9 @@ protected:
 
     int AttackingAnimId() const;
     float DistanceToPlayer() const;
+    // Whether a ray of `distance` from this enemy toward its target meets no
+    // blocker its fighter does not ignore; false without a target or fighter.
+    bool SeesTarget(float distance) const;
     void SetSubState(int value) { subStates.SetSubState(value); }
     // Makes the enemy's weapon of that tag this attack's weapon (a boss's
     // phase change); without one, logs the lookup's error and keeps the weapon.

@@ -101,12 +101,7 @@ void ChargeAttackController::OnAwake() {
 bool ChargeAttackController::CanTransitionInWhenSetUp() const {
     const float distance = DistanceToPlayer();
     if (tuning.requiresLineOfSightToAttack && distance > tuning.ignoreLosDistance) {
-        const Engine::GameObject* player = target.Get();
-        const Combat::Combatant* fighter = combatant.Get();
-        if (!player || !fighter) return false;
-        if (!Combat::LineOfSight::HasLineOfSight(GetTransform().Position(), player->GetTransform().Position(), distance,
-                                                 fighter->IgnoreLayerMask(), "Player"))
-            return false;
+        if (!SeesTarget(distance)) return false;
     }
     return distance < AttackRange();
 }

@@ -84,12 +84,7 @@ void MeleeAttackController::AttackStart() { sequencer.Begin(kStart); }
 bool MeleeAttackController::CanTransitionInWhenSetUp() const {
     const float distance = DistanceToPlayer();
     if (tuning.requiresLineOfSightToAttack) {
-        const Engine::GameObject* player = target.Get();
-        const Combat::Combatant* fighter = combatant.Get();
-        if (!player || !fighter) return false;
-        if (!Combat::LineOfSight::HasLineOfSight(GetTransform().Position(), player->GetTransform().Position(), distance,
-                                                 fighter->IgnoreLayerMask(), "Player"))
-            return false;
+        if (!SeesTarget(distance)) return false;
     }
     return distance < AttackRange();
 }

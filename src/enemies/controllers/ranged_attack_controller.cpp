@@ -164,11 +164,7 @@ void RangedAttackController::Fire() {
 }
 
 void RangedAttackController::RefreshLineOfSight() {
-    const Engine::GameObject* goal = target.Get();
-    Combat::Combatant* fighter = combatant.Get();
-    hasLineOfSightToTarget = goal && fighter &&
-                             Combat::LineOfSight::HasLineOfSight(GetTransform().Position(), goal->GetTransform().Position(),
-                                                                 AttackRange(), fighter->IgnoreLayerMask(), "Player");
+    hasLineOfSightToTarget = SeesTarget(AttackRange());
 }
 
 Engine::Routine RangedAttackController::SingleShot() {
